@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Typed entry into the six parameter fields: the key filter, Enter, and leaving a field.
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/eingabe.h"
+
+#include <QLineEdit>
+#include <functional>
+
+void TForm1::E_vgleichfKeyPress(QWidget*, QChar& key)
+{
+    if (key == QLatin1Char(','))
+        key = QLatin1Char('.');
+    const bool zahlzeichen = key == QChar(8) || key == QChar(13) || key == QLatin1Char('-') ||
+                             key == QLatin1Char('.') ||
+                             (key >= QLatin1Char('0') && key <= QLatin1Char('9'));
+    if (!zahlzeichen)
+        key = QChar(0);
+}
+
+void TForm1::E_vgleichfKeyUp(QWidget* sender, int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        EingExit(sender);
+}
+
+void TForm1::EingExit(QWidget* sender)
+{
+    struct Feldbereich {
+        QLineEdit* feld;
+        std::int32_t min;
+        std::int32_t max;
+        std::function<void(std::int32_t)> uebernimm;
+    };
+    const Feldbereich felder[] = {
+        {E_vgleichf, 0, 100000, [](std::int32_t v) { Szene.vgleichf = v; }},
+        {E_dt, 5, 100, [](std::int32_t v) { Szene.dt = static_cast<float>(v * 0.01); }},
+        {E_yMax, 10, 100000, [](std::int32_t v) { Szene.yMax = v; }},
+        {E_Winkel, 0, 90, [](std::int32_t v) { Szene.Winkel = v; }},
+        {E_FaktZeit, 1, 100, [](std::int32_t v) { Szene.FaktZeit = v; }},
+        {E_Hoehe, 0, 10000, [](std::int32_t v) { Szene.Hoehe = v; }},
+    };
+    std::int32_t code = 0;
+    for (const Feldbereich& f : felder) {
+        if (f.feld != sender)
+            continue;
+        const std::int32_t wert = PruefeEingabe(f.feld, f.min, f.max, code);
+        if (code == 0)
+            f.uebernimm(wert);
+        break;
+    }
+    Anzeigen();
+    Rahmen();
+}
+
+void TForm1::FokusWechsel(QWidget* alt, QWidget* neu)
+{
+    // Only a move to another control of this window leaves a field; a message box or another
+    // window taking the activation does not.
+    if (!alt || !neu || neu->window() != this)
+        return;
+    for (QLineEdit* feld : {E_vgleichf, E_dt, E_yMax, E_Winkel, E_FaktZeit, E_Hoehe}) {
+        if (alt == feld) {
+            EingExit(feld);
+            return;
+        }
+    }
+}

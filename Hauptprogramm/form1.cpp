@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's layout: every control with its place, size, settings and bindings.
+#include "Hauptprogramm/form1.h"
+
+#include "Hauptprogramm/hilfetext.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/scheibe.h"
+#include "hilfsmittel/tastenvorschau.h"
+#include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeitgeber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The design's font: 8 points at 96 dpi, a character height of 11 pixels.
+QFont Schrift(int pixel, bool fett)
+{
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(pixel);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+template <class T> T* Platziert(T* w, int links, int oben, int breite, int hoehe)
+{
+    w->setGeometry(links, oben, breite, hoehe);
+    return w;
+}
+
+Beschriftung* Bildbeschriftung(const QString& text, QWidget* eltern, int links, int oben)
+{
+    auto* l = new Beschriftung(text, eltern);
+    l->move(links, oben);
+    l->setFont(Schrift(11, true));
+    l->adjustSize();
+    // The mouse keeps talking to the picture beneath, so dragging and the read-out work
+    // over the labels too.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+Scheibe* Bildscheibe(QWidget* eltern, int links, int oben)
+{
+    auto* s = Platziert(new Scheibe(Qt::yellow, eltern), links, oben, 10, 10);
+    s->hide();
+    return s;
+}
+
+QLineEdit* Feld(const QString& text, QWidget* eltern, int links, int oben)
+{
+    auto* e = Platziert(new QLineEdit(text, eltern), links, oben, 53, 18);
+    e->setFixedHeight(18);
+    return e;
+}
+
+QScrollBar* Rollbalken(QWidget* eltern, int links, int oben, int min, int max, int position)
+{
+    auto* s = Platziert(new QScrollBar(Qt::Horizontal, eltern), links, oben, 97, 18);
+    s->setRange(min, max);
+    s->setValue(position);
+    s->setSingleStep(1);
+    s->setPageStep(10);
+    s->setFocusPolicy(Qt::StrongFocus);
+    return s;
+}
+
+QPushButton* Knopf(const QString& text, const QString& bild, QWidget* eltern, int links, int oben,
+                   int breite, int hoehe)
+{
+    auto* b = Platziert(new QPushButton(QIcon(bild), text, eltern), links, oben, breite, hoehe);
+    b->setIconSize(QSize(16, 16));
+    return b;
+}
+
+} // namespace
+
+TForm1::TForm1()
+{
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Parabolix"));
+    setWindowIcon(QIcon(QStringLiteral(":/bilder/icon-32.png")));
+    setFont(Schrift(11, false));
+    resize(792, 553);
+    move(0, 0);
+
+    BaueRechteTafel();
+    BaueLinkeTafel();
+    T_Uhr = new Zeitgeber(this);
+    Verbinde();
+    SetzeTabulatorfolge();
+    E_vgleichf->setFocus();
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // Destroying the controls moves the focus; this window's handlers are gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
+    // The drawing aids must not draw on a picture that is gone.
+    Zeichenziel = {};
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::BaueRechteTafel()
+{
+    Panel1 = Platziert(new QFrame(this), 192, 0, 600, 553);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+
+    Image1 = new Bildfeld(QSize(597, 545), Panel1);
+    Image1->move(1, 5);
+    L_yOben = Bildbeschriftung(QStringLiteral("L_yOben"), Panel1, 176, 4);
+    L_yUnten = Bildbeschriftung(QStringLiteral("L_yUnten"), Panel1, 160, 536);
+    L_xRechts = Bildbeschriftung(QStringLiteral("L_xRechts"), Panel1, 548, 268);
+    L_xLinks = Bildbeschriftung(QStringLiteral("L_xLinks"), Panel1, 4, 264);
+    L_Y2 = Bildbeschriftung(QStringLiteral("L_y2"), Panel1, 232, 240);
+    L_X1 = Bildbeschriftung(QStringLiteral("L_x1"), Panel1, 180, 292);
+    L_x2 = Bildbeschriftung(QStringLiteral("L_x2"), Panel1, 292, 296);
+    L_Koordinaten = Bildbeschriftung(QStringLiteral(" "), Panel1, 488, 4);
+    L_Koordinaten->setFont(Schrift(13, true));
+    L_Koordinaten->adjustSize();
+    SH_Ueberl = Bildscheibe(Panel1, 204, 72);
+    Sh_Fall = Bildscheibe(Panel1, 260, 72);
+    SH_Gleichf = Bildscheibe(Panel1, 232, 72);
+    L_y1 = Bildbeschriftung(QStringLiteral("L_y1"), Panel1, 232, 356);
+
+    Memo1 = Platziert(new QPlainTextEdit(Panel1), 8, 8, 577, 537);
+    Memo1->setPlainText(Hilfetext().join(QLatin1Char('\n')));
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Memo1->setFont(Schrift(16, true));
+    QPalette grau = Memo1->palette();
+    grau.setColor(QPalette::Base, grau.color(QPalette::Button));
+    Memo1->setPalette(grau);
+    Memo1->hide();
+}
+
+void TForm1::BaueLinkeTafel()
+{
+    Panel2 = Platziert(new QFrame(this), 0, 0, 185, 553);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setLineWidth(1);
+    Panel2->setFont(Schrift(11, true));
+
+    const auto beschriftung = [this](const QString& text, int links, int oben) {
+        auto* l = new Beschriftung(text, Panel2);
+        l->move(links, oben);
+        return l;
+    };
+    Label1 = beschriftung(QStringLiteral("gleichf. Geschw.  in cm/s"), 12, 8);
+    Label4 = beschriftung(QStringLiteral("Stroboskopblitz nach je 1/100s"), 12, 172);
+    Label5 = beschriftung(QStringLiteral("Bildhöhe in cm"), 12, 132);
+    Label2 = beschriftung(QStringLiteral("Zeitlupe Faktor"), 12, 216);
+    Markenzeichen = Platziert(new QLabel(Panel2), 96, 460, 81, 89);
+    Markenzeichen->setPixmap(QPixmap(QStringLiteral(":/bilder/logo.png")));
+    Markenzeichen->setScaledContents(true);
+
+    BitBtn1 = Knopf(QStringLiteral("Ende"), QStringLiteral(":/bilder/glyph-ende.png"), Panel2, 16,
+                    524, 70, 26);
+    BitBtn1->setFocusPolicy(Qt::ClickFocus);
+    E_vgleichf = Feld(QStringLiteral("E_vgleichf"), Panel2, 12, 24);
+    SB_vgleichf = Rollbalken(Panel2, 68, 24, 0, 100000, 0);
+    E_yMax = Feld(QStringLiteral("E_yMax"), Panel2, 12, 148);
+    SB_yMax = Rollbalken(Panel2, 68, 148, 10, 100000, 10);
+    StaticText1 = Platziert(new QLabel(QStringLiteral("Startwinkel in °"), Panel2), 12, 52, 91, 17);
+    BB_Stop = Knopf(QStringLiteral("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16,
+                    492, 65, 26);
+    BB_los = Knopf(QStringLiteral("Los!"), QStringLiteral(":/bilder/glyph-los.png"), Panel2, 16,
+                   492, 70, 26);
+    BB_los->setFocusPolicy(Qt::ClickFocus);
+    StaticText2 = Platziert(new QLabel(QStringLiteral("Starthöhe in cm"), Panel2), 12, 92, 94, 17);
+    GB_Kurvenauswahl = Platziert(new QGroupBox(QStringLiteral("Zeichnen"), Panel2), 8, 260, 169, 193);
+    BaueKurvenauswahl();
+    E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
+    SB_Winkel = Rollbalken(Panel2, 68, 68, 0, 90, 0);
+    E_FaktZeit = Feld(QStringLiteral("FaktZeit"), Panel2, 12, 232);
+    SB_FaktZeit = Rollbalken(Panel2, 68, 233, 1, 100, 10);
+    E_dt = Feld(QStringLiteral("dt"), Panel2, 12, 190);
+    SB_dt = Rollbalken(Panel2, 68, 191, 5, 100, 10);
+    E_Hoehe = Feld(QStringLiteral("Höhe"), Panel2, 12, 109);
+    SB_Hoehe = Rollbalken(Panel2, 68, 110, 0, 10000, 0);
+    BB_Hilfe = Knopf(QStringLiteral("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.png"),
+                     Panel2, 16, 460, 70, 26);
+}
+
+void TForm1::BaueKurvenauswahl()
+{
+    QGroupBox* gb = GB_Kurvenauswahl;
+    SB_Anpassen = Platziert(new QToolButton(gb), 8, 16, 153, 25);
+    SB_Anpassen->setText(QStringLiteral("anpassen bei Änderungen"));
+    SB_Anpassen->setCheckable(true);
+    SB_Anpassen->setFocusPolicy(Qt::NoFocus);
+    const auto kasten = [gb](const QString& text, int links, int oben, int breite, int hoehe) {
+        return Platziert(new QCheckBox(text, gb), links, oben, breite, hoehe);
+    };
+    CB_gleichf = kasten(QStringLiteral("gleichförmige Bewegung"), 8, 48, 149, 17);
+    CB_Fall = kasten(QStringLiteral("Fallbewegung"), 8, 80, 97, 17);
+    CB_Ueberl = kasten(QStringLiteral("Überlagerung"), 8, 112, 97, 17);
+    CB_Ueberl->setChecked(true);
+    CB_VerbGleich = kasten(QStringLiteral("Verbindung"), 28, 64, 97, 10);
+    CB_VerbFall = kasten(QStringLiteral("Verbindung"), 28, 96, 97, 10);
+    CB_Raster = kasten(QStringLiteral("Raster"), 8, 132, 97, 17);
+    BB_loeschen = Knopf(QStringLiteral("löschen"), QStringLiteral(":/bilder/glyph-loeschen.png"),
+                        gb, 8, 156, 153, 29);
+}
+
+void TForm1::Verbinde()
+{
+    connect(SB_vgleichf, &QScrollBar::valueChanged, this, &TForm1::SB_vgleichfChange);
+    connect(SB_Winkel, &QScrollBar::valueChanged, this, &TForm1::SB_WinkelChange);
+    connect(SB_Hoehe, &QScrollBar::valueChanged, this, &TForm1::SB_HoeheChange);
+    connect(SB_yMax, &QScrollBar::valueChanged, this, &TForm1::SB_yMaxChange);
+    connect(SB_dt, &QScrollBar::valueChanged, this, &TForm1::SB_dtChange);
+    connect(SB_FaktZeit, &QScrollBar::valueChanged, this, &TForm1::SB_FaktZeitChange);
+    connect(E_Hoehe, &QLineEdit::textChanged, this, &TForm1::E_HoeheChange);
+    connect(BB_Hilfe, &QPushButton::clicked, this, &TForm1::BB_HilfeClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BB_los, &QPushButton::clicked, this, &TForm1::BB_losClick);
+    connect(BB_Stop, &QPushButton::clicked, this, &TForm1::BB_StopClick);
+    connect(BB_loeschen, &QPushButton::clicked, this, &TForm1::BB_loeschenClick);
+    connect(T_Uhr, &Zeitgeber::tick, this, &TForm1::T_UhrTimer);
+    connect(Image1, &Bildfeld::mausBewegt, this, &TForm1::Image1MouseMove);
+
+    m_tasten = new Tastenvorschau(this, [this](QWidget*, QChar& key) { FormKeyPress(key); });
+    m_tasten->setzeAbbrechknoepfe({BB_Stop, BB_loeschen, BB_Hilfe}, Memo1);
+    for (QLineEdit* feld : {E_vgleichf, E_Winkel, E_Hoehe, E_yMax, E_dt, E_FaktZeit}) {
+        m_tasten->setzeZeichenbehandlung(
+            feld, [this](QWidget* sender, QChar& key) { E_vgleichfKeyPress(sender, key); });
+        m_tasten->setzeLoslassbehandlung(
+            feld, [this](QWidget* sender, int key) { E_vgleichfKeyUp(sender, key); });
+    }
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::FokusWechsel);
+}
+
+void TForm1::SetzeTabulatorfolge()
+{
+    QWidget* const folge[] = {Memo1,         E_vgleichf,   SB_vgleichf, E_yMax,      SB_yMax,
+                              BB_Stop,       CB_Ueberl,    CB_gleichf,  CB_VerbGleich, CB_Fall,
+                              CB_VerbFall,   CB_Raster,    BB_loeschen, E_Winkel,    SB_Winkel,
+                              E_FaktZeit,    SB_FaktZeit,  E_dt,        SB_dt,       E_Hoehe,
+                              SB_Hoehe,      BB_Hilfe};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+}
+
+void TForm1::FormCreate()
+{
+    Grundwerte();
+    Zeichenziel.Bild = Image1;
+    Zeichenziel.L_X1 = L_X1;
+    Zeichenziel.L_x2 = L_x2;
+    Zeichenziel.L_y1 = L_y1;
+    Zeichenziel.L_Y2 = L_Y2;
+    Zeichenziel.BeimLoeschen = [] { Szene.WinkelAlt = -1; };
+    BildLoeschen(Zeichenziel.Bild);
+    Anzeigen();
+}
+
+void TForm1::BB_HilfeClick() { Memo1->setHidden(!Memo1->isHidden()); }
+
+void TForm1::BitBtn1Click() { close(); }
+
+void TForm1::FormKeyPress(QChar& key)
+{
+    if (key == QChar(13))
+        key = QChar(0);
+}

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: every control, and the handlers their events reach.
+#pragma once
+
+#include <QWidget>
+
+class Beschriftung;
+class Bildfeld;
+class QAbstractButton;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+class Scheibe;
+class Tastenvorschau;
+class Zeitgeber;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Right panel: the picture and what stands on it.
+    QFrame* Panel1 = nullptr;
+    Bildfeld* Image1 = nullptr;
+    Beschriftung* L_yOben = nullptr;
+    Beschriftung* L_yUnten = nullptr;
+    Beschriftung* L_xRechts = nullptr;
+    Beschriftung* L_xLinks = nullptr;
+    Beschriftung* L_Y2 = nullptr;
+    Beschriftung* L_X1 = nullptr;
+    Beschriftung* L_x2 = nullptr;
+    Beschriftung* L_Koordinaten = nullptr;
+    Scheibe* SH_Ueberl = nullptr;
+    Scheibe* Sh_Fall = nullptr;
+    Scheibe* SH_Gleichf = nullptr;
+    Beschriftung* L_y1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    // Left panel: the parameters and the buttons.
+    QFrame* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Markenzeichen = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QLineEdit* E_vgleichf = nullptr;
+    QScrollBar* SB_vgleichf = nullptr;
+    QLineEdit* E_yMax = nullptr;
+    QScrollBar* SB_yMax = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QPushButton* BB_Stop = nullptr;
+    QPushButton* BB_los = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QGroupBox* GB_Kurvenauswahl = nullptr;
+    QLineEdit* E_Winkel = nullptr;
+    QScrollBar* SB_Winkel = nullptr;
+    QLineEdit* E_FaktZeit = nullptr;
+    QScrollBar* SB_FaktZeit = nullptr;
+    QLineEdit* E_dt = nullptr;
+    QScrollBar* SB_dt = nullptr;
+    QLineEdit* E_Hoehe = nullptr;
+    QScrollBar* SB_Hoehe = nullptr;
+    QPushButton* BB_Hilfe = nullptr;
+
+    // The group box "Zeichnen".
+    QToolButton* SB_Anpassen = nullptr;
+    QCheckBox* CB_gleichf = nullptr;
+    QCheckBox* CB_Fall = nullptr;
+    QCheckBox* CB_Ueberl = nullptr;
+    QCheckBox* CB_VerbGleich = nullptr;
+    QCheckBox* CB_VerbFall = nullptr;
+    QCheckBox* CB_Raster = nullptr;
+    QPushButton* BB_loeschen = nullptr;
+
+    Zeitgeber* T_Uhr = nullptr;
+
+    // Handlers.
+    void FormCreate();
+    void FormKeyPress(QChar& key);
+    void SB_vgleichfChange();
+    void SB_WinkelChange();
+    void SB_HoeheChange();
+    void SB_yMaxChange();
+    void SB_dtChange();
+    void SB_FaktZeitChange();
+    void E_HoeheChange();
+    void BB_HilfeClick();
+    void BitBtn1Click();
+    void BB_losClick();
+    void BB_StopClick();
+    void BB_loeschenClick();
+    void T_UhrTimer();
+    void E_vgleichfKeyPress(QWidget* sender, QChar& key);
+    void E_vgleichfKeyUp(QWidget* sender, int key);
+    void EingExit(QWidget* sender);
+    void Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+
+private:
+    void BaueRechteTafel();
+    void BaueLinkeTafel();
+    void BaueKurvenauswahl();
+    void Verbinde();
+    void SetzeTabulatorfolge();
+    void FokusWechsel(QWidget* alt, QWidget* neu);
+
+    Tastenvorschau* m_tasten = nullptr;
+};
+
+// The one main window; set before its create handler runs.
+extern TForm1* Form1;
+
+// Shows the six parameters in their fields and scroll bars.
+void Anzeigen();
+// One tick of a run.
+void Schritt();

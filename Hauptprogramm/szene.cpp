@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/szene.h"
+
+#include "Hauptprogramm/bewegung.h"
+#include "Hauptprogramm/form1.h"
+#include "hilfsmittel/abbildung.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/raster.h"
+#include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zahltext.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+#include <cmath>
+
+TSzene Szene;
+
+namespace {
+
+Leinwand& Zeichenflaeche() { return Zeichenziel.Bild->leinwand(); }
+
+QString Zentimeter(float wert) { return IntText(RundeGerade(wert), 0) + QStringLiteral("cm"); }
+
+// The direction indicator, 1000 pixels long from the origin, so it reaches past every edge.
+void Richtungszeiger(int grad)
+{
+    const long double a = Bogenmass(grad);
+    const int x0 = xBild(0);
+    const int y0 = yBild(0);
+    Leinwand& leinwand = Zeichenflaeche();
+    leinwand.GeheZu(x0, y0);
+    leinwand.LinieZu(x0 + static_cast<int>(RundeGerade(double(1000 * std::cos(a)))),
+                     y0 - static_cast<int>(RundeGerade(double(1000 * std::sin(a)))));
+}
+
+bool OhneZeiger(int grad) { return grad == 0 || grad == 90; }
+
+} // namespace
+
+void Grundwerte()
+{
+    Szene.vgleichf = 200;
+    Szene.dt = 0.1f;
+    Szene.yMax = 150;
+    Szene.Hoehe = 0;
+    Szene.Winkel = 0;
+    Szene.WinkelAlt = -1;
+    Szene.xUrsprung = 0.1f;
+    Szene.yUrsprung = 0.1f;
+    Szene.FaktZeit = 1;
+    Szene.BahnGezeigt = false;
+}
+
+void Rahmen()
+{
+    TForm1& f = *Form1;
+    Szene.yOben = static_cast<float>(double(Szene.yMax) * Szene.yUrsprung);
+    f.L_yOben->setzeText(Zentimeter(Szene.yOben));
+    Szene.yUnten = static_cast<float>(-(1.0 - Szene.yUrsprung) * Szene.yMax);
+    f.L_yUnten->setzeText(Zentimeter(Szene.yUnten));
+    SetzeGrenzenY(Szene.yOben, Szene.yUnten);
+
+    Szene.xLinks = static_cast<float>(-double(Szene.xUrsprung) * WeltBreite());
+    Szene.xRechts = static_cast<float>((1.0 - Szene.xUrsprung) * WeltBreite());
+    f.L_xRechts->setzeText(Zentimeter(Szene.xRechts));
+    f.L_xLinks->setzeText(Zentimeter(Szene.xLinks));
+    SetzeGrenzenX(Szene.xLinks, Szene.xRechts);
+
+    if (f.CB_Raster->isChecked()) {
+        ZeichneRaster(Szene.xLinks, Szene.xRechts, Szene.yOben, Szene.yUnten);
+    } else {
+        f.L_X1->hide();
+        f.L_x2->hide();
+        f.L_y1->hide();
+        f.L_Y2->hide();
+    }
+
+    Linie(0, Szene.yOben, 0, Szene.yUnten);
+    Linie(Szene.xRechts, 0, Szene.xLinks, 0);
+    const auto boden = static_cast<float>(-Szene.Hoehe);
+    Linie(Szene.xRechts, boden, Szene.xLinks, boden);
+
+    // Drawn by inversion, so drawing the old indicator again erases it.
+    Leinwand& leinwand = Zeichenflaeche();
+    leinwand.stiftmodus = Leinwand::Stiftmodus::NichtXor;
+    if (Szene.Winkel != Szene.WinkelAlt) {
+        if (Szene.WinkelAlt > 0 && Szene.WinkelAlt != 90)
+            Richtungszeiger(Szene.WinkelAlt);
+        if (!OhneZeiger(Szene.Winkel))
+            Richtungszeiger(Szene.Winkel);
+        Szene.WinkelAlt = Szene.Winkel;
+    }
+    leinwand.stiftmodus = Leinwand::Stiftmodus::Kopieren;
+
+    const int rechtsDerYAchse = xBild(0) + 10;
+    f.L_yUnten->move(rechtsDerYAchse, f.L_yUnten->y());
+    f.L_yOben->move(rechtsDerYAchse, f.L_yOben->y());
+    const int unterDerXAchse = yBild(0) + 10;
+    f.L_xRechts->move(f.L_xRechts->x(), unterDerXAchse);
+    f.L_xLinks->move(f.L_xLinks->x(), unterDerXAchse);
+}
+
+float xGleichf(float t) { return GleichfX(Szene.vx, t); }
+float yUeberl(float t) { return UeberlY(Szene.vy, t); }
+float yFall(float t) { return FallY(t); }
+
+void Marke(float x, float y)
+{
+    Leinwand& leinwand = Zeichenflaeche();
+    leinwand.pinselfarbe = Qt::black;
+    const int spalte = xBild(x);
+    const int zeile = yBild(y);
+    leinwand.Ellipse(spalte - 5, zeile - 5, spalte + 5, zeile + 5);
+}
+
+void Blitz(float t)
+{
+    const TForm1& f = *Form1;
+    const long double a = Bogenmass(Szene.Winkel);
+    Szene.vx = static_cast<float>(std::cos(a) * Szene.vgleichf);
+    Szene.vy = static_cast<float>(std::sin(a) * Szene.vgleichf);
+    const float x = xGleichf(t);
+    const float y = yUeberl(t);
+    const float yf = yFall(t);
+    const float yGleichf = static_cast<float>(double(y) - yf);
+    const bool fall = f.CB_Fall->isChecked();
+    const bool gleichf = f.CB_gleichf->isChecked();
+    if (f.CB_Ueberl->isChecked())
+        Marke(x, y);
+    if (fall)
+        Marke(0, yf);
+    if (gleichf)
+        Marke(x, yGleichf);
+
+    Leinwand& leinwand = Zeichenflaeche();
+    const QColor farbe = leinwand.stiftfarbe;
+    leinwand.stiftfarbe = Qt::white;
+    if (f.CB_VerbFall->isChecked() && fall)
+        Linie(0, yf, x, y);
+    if (f.CB_VerbGleich->isChecked() && gleichf)
+        Linie(x, yGleichf, x, y);
+    leinwand.stiftfarbe = farbe;
+}
+
+void Nachzeichnen()
+{
+    if (!Szene.BahnGezeigt || !Form1->SB_Anpassen->isChecked())
+        return;
+    BildLoeschen(Zeichenziel.Bild);
+    Rahmen();
+    for (int i = 0; i <= 20; ++i)
+        Blitz(static_cast<float>(i * double(Szene.dt)));
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The demonstration's state and the drawing of one set-up of the picture: the frame, the
+// motions and the stroboscope marks.
+#pragma once
+
+struct TSzene {
+    int Blitzzahl = 0;   // flashes drawn in the current run, also the index of the next one
+    int vgleichf = 0;    // cm/s, speed along the launch direction
+    int Hoehe = 0;       // cm, start point above the ground line
+    int yMax = 0;        // cm, height of the picture
+    int Winkel = 0;      // degrees above the horizontal
+    int WinkelAlt = 0;   // degrees of the direction indicator on the picture; -1 none
+    int FaktZeit = 0;    // slow motion: motion time is real time divided by it
+    float dt = 0;        // s, stroboscope interval
+    float xUrsprung = 0; // origin as fractions of the picture's width and height
+    float yUrsprung = 0;
+    float xLinks = 0; // cm, visible bounds of the last set-up
+    float xRechts = 0;
+    float yOben = 0;
+    float yUnten = 0;
+    float vx = 0; // cm/s, start velocity
+    float vy = 0;
+    bool BahnGezeigt = false; // a run was started since the picture was last cleared
+};
+extern TSzene Szene;
+
+void Grundwerte();
+void Rahmen();
+float xGleichf(float t);
+float yUeberl(float t);
+float yFall(float t);
+void Marke(float x, float y);
+void Blitz(float t);
+void Nachzeichnen();

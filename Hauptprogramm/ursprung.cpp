@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mouse over the picture: the cursor near the origin, dragging the origin, and the
+// read-out of the mouse position in centimetres.
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zahltext.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+#include <cstdlib>
+
+void TForm1::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y)
+{
+    const int dx = std::abs(x - xBild(0));
+    const int dy = std::abs(y - yBild(0));
+    Image1->setCursor(dx <= 9 && dy <= 9 ? Qt::DragMoveCursor : Qt::ArrowCursor);
+
+    // Caught within 39 pixels, so a quick drag does not lose the origin.
+    if (dx <= 39 && dy <= 39 && (buttons & Qt::LeftButton)) {
+        Szene.xUrsprung = static_cast<float>(double(x) / Image1->width());
+        Szene.yUrsprung = static_cast<float>(double(y) / Image1->height());
+        if (SB_Anpassen->isChecked() && Szene.BahnGezeigt) {
+            Nachzeichnen();
+        } else {
+            // Also while adapting without a shown throw, so the picture and the grab test
+            // always follow the origin.
+            BildLoeschen(Zeichenziel.Bild);
+            Rahmen();
+        }
+    }
+
+    if (CB_Raster->isChecked()) {
+        L_Koordinaten->setzeText(QStringLiteral("( ") + RealText(xWelt(x), 0, 0) +
+                                 QStringLiteral("cm / ") + RealText(yWelt(y), 0, 0) +
+                                 QStringLiteral("cm )"));
+        L_Koordinaten->move(Image1->width() - L_Koordinaten->width(), L_Koordinaten->y());
+    }
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The throw run: start, tick, stop, and clearing the picture. Positions come from the
+// stopwatch, so late ticks only lower the frame rate.
+#include "Hauptprogramm/bewegung.h"
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/meldung.h"
+#include "hilfsmittel/scheibe.h"
+#include "hilfsmittel/stoppuhr.h"
+#include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeitgeber.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+void Lege(Scheibe* scheibe, float x, float y) { scheibe->move(xBild(x) - 4, yBild(y) - 4); }
+
+// Shared by "Stop" and the end of a run, which differ only in the order of the two buttons.
+void ScheibenVerbergen(TForm1& f)
+{
+    f.SH_Ueberl->hide();
+    f.Sh_Fall->hide();
+    f.SH_Gleichf->hide();
+}
+
+} // namespace
+
+void TForm1::BB_losClick()
+{
+    Anzeigen();
+    Rahmen();
+    const long double a = Bogenmass(Szene.Winkel);
+    Szene.vx = static_cast<float>(Szene.vgleichf * std::cos(a));
+    Szene.vy = static_cast<float>(Szene.vgleichf * std::sin(a));
+    Szene.Blitzzahl = 0;
+    if (!T_Uhr->setzeIntervall(3)) {
+        ZeigeFehler(QStringLiteral("Parabolix"), QStringLiteral("Nicht genügend Timer verfügbar"));
+        return;
+    }
+    StarteUhr();
+    BB_los->hide();
+    BB_Stop->show();
+    if (CB_Ueberl->isChecked())
+        SH_Ueberl->show();
+    if (CB_Fall->isChecked())
+        Sh_Fall->show();
+    if (CB_gleichf->isChecked())
+        SH_Gleichf->show();
+    Szene.BahnGezeigt = true;
+}
+
+void TForm1::T_UhrTimer() { Schritt(); }
+
+void Schritt()
+{
+    TForm1& f = *Form1;
+    const auto t = static_cast<float>(double(Laufzeit()) / Szene.FaktZeit);
+    const float x = xGleichf(t);
+    const float yU = yUeberl(t);
+    const float yF = yFall(t);
+    if (f.CB_Ueberl->isChecked())
+        Lege(f.SH_Ueberl, x, yU);
+    if (f.CB_Fall->isChecked())
+        Lege(f.Sh_Fall, 0, yF);
+    if (f.CB_gleichf->isChecked())
+        Lege(f.SH_Gleichf, x, static_cast<float>(double(yU) - yF));
+
+    if (x >= 2.0 * Szene.xRechts || yU <= 2.0 * Szene.yUnten) {
+        f.T_Uhr->setzeIntervall(0);
+        f.BB_Stop->hide();
+        f.BB_los->show();
+        ScheibenVerbergen(f);
+        return;
+    }
+    // One flash per tick at most, each at its own time, so late ticks catch up one by one.
+    if (Szene.Blitzzahl <= double(t) / Szene.dt) {
+        Blitz(static_cast<float>(Szene.Blitzzahl * double(Szene.dt)));
+        ++Szene.Blitzzahl;
+    }
+}
+
+void TForm1::BB_StopClick()
+{
+    T_Uhr->setzeIntervall(0);
+    BB_los->show();
+    BB_Stop->hide();
+    ScheibenVerbergen(*this);
+}
+
+void TForm1::BB_loeschenClick()
+{
+    BildLoeschen(Zeichenziel.Bild);
+    Rahmen();
+    Szene.BahnGezeigt = false;
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hilfsmittel/beschriftung.h"
+
+Beschriftung::Beschriftung(const QString& text, QWidget* eltern)
+    : QLabel(eltern)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setzeText(text);
+}
+
+void Beschriftung::setzeText(const QString& text)
+{
+    setText(text);
+    adjustSize();
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A bitmap canvas that keeps pen, brush and pen position between calls, as the drawing
+// routines expect: they set a colour or mode once and draw many lines with it.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+class Leinwand
+{
+public:
+    enum class Stiftmodus {
+        Kopieren, // the pen colour replaces the pixel
+        NichtXor  // the pixel becomes NOT(pen XOR pixel): a black pen inverts, twice restores
+    };
+
+    explicit Leinwand(QSize groesse);
+
+    const QImage& bild() const { return m_bild; }
+    QColor pixel(int x, int y) const { return m_bild.pixelColor(x, y); }
+
+    QColor stiftfarbe = Qt::black;
+    Stiftmodus stiftmodus = Stiftmodus::Kopieren;
+    QColor pinselfarbe = Qt::white;
+    Qt::BrushStyle pinselstil = Qt::SolidPattern;
+
+    QPoint stiftposition() const { return m_position; }
+    void GeheZu(int x, int y);
+    // Draws from the pen position up to, but not including, the end point; the pen moves there.
+    void LinieZu(int x, int y);
+    // The ellipse inside the box from (x1, y1) up to, not including, (x2, y2), outlined with
+    // the pen and filled with the brush.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Fills the box from (x1, y1) up to, not including, (x2, y2) with the brush, no outline.
+    void FuelleRechteck(int x1, int y1, int x2, int y2);
+
+    // Told about every area that changed, so a widget can repaint just that.
+    std::function<void(const QRect&)> geaendert;
+
+private:
+    void Melde(const QRect& bereich);
+
+    QImage m_bild;
+    QPoint m_position;
+};

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hilfsmittel/raster.h"
+
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zahltext.h"
+
+#include <array>
+#include <cmath>
+
+void Rasterweite(float a, float b, float& schritt)
+{
+    struct Stufe {
+        float bis;
+        float schritt;
+    };
+    // Each range excludes its lower and includes its upper end.
+    static constexpr std::array<Stufe, 11> stufen{{{5, 1},
+                                                   {10, 1},
+                                                   {25, 2},
+                                                   {50, 5},
+                                                   {100, 10},
+                                                   {250, 20},
+                                                   {500, 50},
+                                                   {1000, 100},
+                                                   {2500, 200},
+                                                   {5000, 500},
+                                                   {10000, 1000}}};
+    const float d = static_cast<float>(double(b) - a);
+    schritt = 10000;
+    if (!(d > 0))
+        return;
+    if (d > 10000) {
+        if (d <= 25000)
+            schritt = 2000;
+        return;
+    }
+    for (const Stufe& s : stufen) {
+        if (d <= s.bis) {
+            schritt = s.schritt;
+            return;
+        }
+    }
+}
+
+namespace {
+
+// The first grid line: the multiple of s nearest to `grenze` towards zero.
+float ErsteLinie(float grenze, float s) { return static_cast<float>(std::trunc(grenze / s) * s); }
+
+// Next line; stops a loop whose float sum no longer grows.
+bool Weiter(float& wert, float s)
+{
+    const float neu = wert + s;
+    if (neu == wert)
+        return false;
+    wert = neu;
+    return true;
+}
+
+} // namespace
+
+void ZeichneRaster(float xLinks, float xRechts, float yOben, float yUnten)
+{
+    Leinwand& leinwand = Zeichenziel.Bild->leinwand();
+    const QColor farbe = leinwand.stiftfarbe;
+    leinwand.stiftfarbe = QColor(255, 255, 0);
+    float s = 0;
+    Rasterweite(yUnten, yOben, s);
+    SetzeGrenzenX(xLinks, xRechts);
+    SetzeGrenzenY(yOben, yUnten);
+
+    for (float x = ErsteLinie(xLinks, s); x < xRechts;) {
+        Linie(x, yOben, x, yUnten);
+        if (!Weiter(x, s))
+            break;
+    }
+    for (float y = ErsteLinie(yUnten, s); y < yOben;) {
+        Linie(xLinks, y, xRechts, y);
+        if (!Weiter(y, s))
+            break;
+    }
+    leinwand.stiftfarbe = farbe;
+
+    Beschriftung* const L_X1 = Zeichenziel.L_X1;
+    Beschriftung* const L_x2 = Zeichenziel.L_x2;
+    Beschriftung* const L_y1 = Zeichenziel.L_y1;
+    Beschriftung* const L_Y2 = Zeichenziel.L_Y2;
+    L_X1->show();
+    L_x2->show();
+    L_y1->show();
+    L_Y2->show();
+    L_X1->setzeText(RealText(s, 0, 0));
+    L_x2->setzeText(RealText(-s, 0, 0));
+    L_y1->setzeText(RealText(s, 0, 0));
+    L_Y2->setzeText(RealText(-s, 0, 0));
+    const int xAchse = yBild(0) + 10;
+    L_X1->move(xBild(s) - L_X1->width() / 2, xAchse);
+    L_x2->move(xBild(-s) - L_x2->width() / 2, xAchse);
+    const int yAchse = xBild(0) + 10;
+    L_y1->move(yAchse, yBild(s) - 5);
+    L_Y2->move(yAchse, yBild(-s) - 5);
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard rules of a window: its own key handler sees every typed character before the
+// focused control's handler and the control itself, either may change or discard it; Esc
+// clicks the first cancel button that could take the focus; releasing Enter reaches a
+// control's key-up handler.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+class Tastenvorschau : public QObject
+{
+    Q_OBJECT
+public:
+    // Sets `zeichen` to QChar(0) to discard the character, or to another character.
+    using Zeichenbehandlung = std::function<void(QWidget* ziel, QChar& zeichen)>;
+    using Loslassbehandlung = std::function<void(QWidget* ziel, int taste)>;
+
+    Tastenvorschau(QWidget* fenster, Zeichenbehandlung fensterZeichen);
+    ~Tastenvorschau() override;
+
+    void setzeZeichenbehandlung(QWidget* steuerelement, Zeichenbehandlung behandlung);
+    void setzeLoslassbehandlung(QWidget* steuerelement, Loslassbehandlung behandlung);
+    // Cancel buttons in their order; Esc is not theirs while `ausgenommen` has the focus.
+    void setzeAbbrechknoepfe(std::vector<QAbstractButton*> knoepfe, QWidget* ausgenommen);
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+    // The typed characters of a key press, or an empty text for keys that type nothing
+    // (cursor keys, Delete, Tab, Esc, shortcuts with Ctrl or Alt).
+    static QString GetippteZeichen(const QKeyEvent& ereignis);
+
+private:
+    bool Abbrechen(QWidget* ziel);
+    bool Gefiltert(QWidget* ziel, QKeyEvent& ereignis);
+
+    QWidget* m_fenster;
+    Zeichenbehandlung m_fensterZeichen;
+    std::map<QWidget*, Zeichenbehandlung> m_zeichen;
+    std::map<QWidget*, Loslassbehandlung> m_loslassen;
+    std::vector<QPointer<QAbstractButton>> m_abbrechknoepfe;
+    QPointer<QWidget> m_ausgenommen;
+};

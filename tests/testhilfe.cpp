@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testhilfe.h"
+
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/stoppuhr.h"
+#include "hilfsmittel/weltfenster.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <cmath>
+
+Meldungsfaenger::Meldungsfaenger()
+{
+    m_takt.setInterval(0);
+    connect(&m_takt, &QTimer::timeout, this, &Meldungsfaenger::Pruefe);
+    m_takt.start();
+}
+
+Meldungsfaenger::~Meldungsfaenger() = default;
+
+void Meldungsfaenger::Pruefe()
+{
+    int offen = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+            ++offen;
+    }
+    hoechstensGleichzeitig = std::max(hoechstensGleichzeitig, offen);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    meldungen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                      box->parentWidget() != nullptr});
+    if (beimOeffnen)
+        beimOeffnen(*box);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
+namespace {
+std::int64_t testzeit = 0; // nanoseconds
+}
+
+Testuhr::Testuhr()
+{
+    testzeit = 0;
+    SetzeUhrZaehler([] { return testzeit; }, 1000000000);
+}
+
+Testuhr::~Testuhr() { SetzeUhrZaehler({}, 0); }
+
+void Testuhr::stelle(double sekunden)
+{
+    m_sekunden = sekunden;
+    testzeit = std::llround(sekunden * 1e9);
+}
+
+std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
+{
+    Szene = {};
+    Weltfenster = {};
+    auto fenster = std::make_unique<TForm1>();
+    if (zeigen) {
+        fenster->show();
+        fenster->activateWindow();
+        if (!QTest::qWaitForWindowActive(fenster.get()))
+            qWarning("window did not become active");
+    }
+    return fenster;
+}
+
+QColor Bildpunkt(int x, int y) { return Form1->Image1->leinwand().pixel(x, y); }
+
+bool IstSilber(const QColor& c) { return c == QColor(192, 192, 192); }
