@@ -13,7 +13,10 @@
 
 namespace {
 
-int Hundertstel(float dt) { return static_cast<int>(RundeGerade(double(dt) * 100)); }
+int Hundertstel(float dt)
+{
+    return static_cast<int>(RundeGerade(double(dt) * 100));
+}
 
 void Zeige(QLineEdit* feld, QScrollBar* balken, int wert)
 {
@@ -77,4 +80,7 @@ void TForm1::SB_FaktZeitChange()
     Anzeigen();
 }
 
-void TForm1::E_HoeheChange() { Rahmen(); }
+void TForm1::E_HoeheChange()
+{
+    Rahmen();
+}

@@ -14,11 +14,17 @@ inline long double Bogenmass(long double grad)
 }
 
 // x of the uniform motion and of the throw.
-inline float GleichfX(float vx, float t) { return static_cast<float>(double(vx) * t); }
+inline float GleichfX(float vx, float t)
+{
+    return static_cast<float>(double(vx) * t);
+}
 // y of the throw.
 inline float UeberlY(float vy, float t)
 {
     return static_cast<float>(double(vy) * t - halbesG * t * t);
 }
 // y of the free fall.
-inline float FallY(float t) { return static_cast<float>(-halbesG * t * t); }
+inline float FallY(float t)
+{
+    return static_cast<float>(-halbesG * t * t);
+}

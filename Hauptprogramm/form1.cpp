@@ -189,7 +189,8 @@ void TForm1::BaueLinkeTafel()
                    492, 70, 26);
     BB_los->setFocusPolicy(Qt::ClickFocus);
     StaticText2 = Platziert(new QLabel(QStringLiteral("Starthöhe in cm"), Panel2), 12, 92, 94, 17);
-    GB_Kurvenauswahl = Platziert(new QGroupBox(QStringLiteral("Zeichnen"), Panel2), 8, 260, 169, 193);
+    GB_Kurvenauswahl =
+        Platziert(new QGroupBox(QStringLiteral("Zeichnen"), Panel2), 8, 260, 169, 193);
     BaueKurvenauswahl();
     E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
     SB_Winkel = Rollbalken(Panel2, 68, 68, 0, 90, 0);
@@ -254,11 +255,11 @@ void TForm1::Verbinde()
 
 void TForm1::SetzeTabulatorfolge()
 {
-    QWidget* const folge[] = {Memo1,         E_vgleichf,   SB_vgleichf, E_yMax,      SB_yMax,
-                              BB_Stop,       CB_Ueberl,    CB_gleichf,  CB_VerbGleich, CB_Fall,
-                              CB_VerbFall,   CB_Raster,    BB_loeschen, E_Winkel,    SB_Winkel,
-                              E_FaktZeit,    SB_FaktZeit,  E_dt,        SB_dt,       E_Hoehe,
-                              SB_Hoehe,      BB_Hilfe};
+    QWidget* const folge[] = {Memo1,       E_vgleichf,  SB_vgleichf, E_yMax,        SB_yMax,
+                              BB_Stop,     CB_Ueberl,   CB_gleichf,  CB_VerbGleich, CB_Fall,
+                              CB_VerbFall, CB_Raster,   BB_loeschen, E_Winkel,      SB_Winkel,
+                              E_FaktZeit,  SB_FaktZeit, E_dt,        SB_dt,         E_Hoehe,
+                              SB_Hoehe,    BB_Hilfe};
     for (std::size_t i = 1; i < std::size(folge); ++i)
         setTabOrder(folge[i - 1], folge[i]);
 }
@@ -276,9 +277,15 @@ void TForm1::FormCreate()
     Anzeigen();
 }
 
-void TForm1::BB_HilfeClick() { Memo1->setHidden(!Memo1->isHidden()); }
+void TForm1::BB_HilfeClick()
+{
+    Memo1->setHidden(!Memo1->isHidden());
+}
 
-void TForm1::BitBtn1Click() { close(); }
+void TForm1::BitBtn1Click()
+{
+    close();
+}
 
 void TForm1::FormKeyPress(QChar& key)
 {

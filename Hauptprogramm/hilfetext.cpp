@@ -18,7 +18,8 @@ QStringList Hilfetext()
         QStringLiteral("verschoben werden kann."),
         QString(),
         QStringLiteral("Bedienung: Werte mit den Schiebern einstellen oder eintippen und mit "),
-        QStringLiteral("der Eingabetaste bestätigen. \"Los!\" startet den Wurf, \"Stop\" oder die "),
+        QStringLiteral(
+            "der Eingabetaste bestätigen. \"Los!\" startet den Wurf, \"Stop\" oder die "),
         QStringLiteral("Esc-Taste halten ihn an, \"löschen\" räumt das Bild ab. Ist \"anpassen "),
         QStringLiteral("bei Änderungen\" gedrückt, wird das Stroboskopbild nach jeder Änderung "),
         QStringLiteral("neu gezeichnet. Mit \"Raster\" zeigt das Bild oben rechts die Lage der "),

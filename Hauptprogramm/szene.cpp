@@ -18,9 +18,15 @@ TSzene Szene;
 
 namespace {
 
-Leinwand& Zeichenflaeche() { return Zeichenziel.Bild->leinwand(); }
+Leinwand& Zeichenflaeche()
+{
+    return Zeichenziel.Bild->leinwand();
+}
 
-QString Zentimeter(float wert) { return IntText(RundeGerade(wert), 0) + QStringLiteral("cm"); }
+QString Zentimeter(float wert)
+{
+    return IntText(RundeGerade(wert), 0) + QStringLiteral("cm");
+}
 
 // The direction indicator, 1000 pixels long from the origin, so it reaches past every edge.
 void Richtungszeiger(int grad)
@@ -34,7 +40,10 @@ void Richtungszeiger(int grad)
                      y0 - static_cast<int>(RundeGerade(double(1000 * std::sin(a)))));
 }
 
-bool OhneZeiger(int grad) { return grad == 0 || grad == 90; }
+bool OhneZeiger(int grad)
+{
+    return grad == 0 || grad == 90;
+}
 
 } // namespace
 
@@ -101,9 +110,18 @@ void Rahmen()
     f.L_xLinks->move(f.L_xLinks->x(), unterDerXAchse);
 }
 
-float xGleichf(float t) { return GleichfX(Szene.vx, t); }
-float yUeberl(float t) { return UeberlY(Szene.vy, t); }
-float yFall(float t) { return FallY(t); }
+float xGleichf(float t)
+{
+    return GleichfX(Szene.vx, t);
+}
+float yUeberl(float t)
+{
+    return UeberlY(Szene.vy, t);
+}
+float yFall(float t)
+{
+    return FallY(t);
+}
 
 void Marke(float x, float y)
 {

@@ -16,7 +16,10 @@
 
 namespace {
 
-void Lege(Scheibe* scheibe, float x, float y) { scheibe->move(xBild(x) - 4, yBild(y) - 4); }
+void Lege(Scheibe* scheibe, float x, float y)
+{
+    scheibe->move(xBild(x) - 4, yBild(y) - 4);
+}
 
 // Shared by "Stop" and the end of a run, which differ only in the order of the two buttons.
 void ScheibenVerbergen(TForm1& f)
@@ -52,7 +55,10 @@ void TForm1::BB_losClick()
     Szene.BahnGezeigt = true;
 }
 
-void TForm1::T_UhrTimer() { Schritt(); }
+void TForm1::T_UhrTimer()
+{
+    Schritt();
+}
 
 void Schritt()
 {

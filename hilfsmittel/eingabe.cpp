@@ -20,7 +20,10 @@ int Hexwert(QChar c)
     return -1;
 }
 
-bool IstZiffer(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool IstZiffer(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
 
 Umwandlung Fehler(std::uint64_t gelesen, qsizetype stelle)
 {
@@ -73,7 +76,8 @@ Umwandlung WandleGanzzahl(const QString& text)
             return Fehler(betrag, i);
         betrag = neu;
     }
-    const auto wert = negativ ? -static_cast<std::int64_t>(betrag) : static_cast<std::int64_t>(betrag);
+    const auto wert =
+        negativ ? -static_cast<std::int64_t>(betrag) : static_cast<std::int64_t>(betrag);
     return {static_cast<std::int32_t>(wert), 0};
 }
 

@@ -10,7 +10,10 @@ namespace {
 // Lines may point far beyond the bitmap; Qt clips them, but its rasteriser works in
 // fixed point, so keep coordinates well inside its range.
 constexpr int grenze = 1 << 20;
-int Begrenzt(int v) { return std::clamp(v, -grenze, grenze); }
+int Begrenzt(int v)
+{
+    return std::clamp(v, -grenze, grenze);
+}
 
 } // namespace
 
@@ -20,7 +23,10 @@ Leinwand::Leinwand(QSize groesse)
     m_bild.fill(Qt::white);
 }
 
-void Leinwand::GeheZu(int x, int y) { m_position = QPoint(x, y); }
+void Leinwand::GeheZu(int x, int y)
+{
+    m_position = QPoint(x, y);
+}
 
 void Leinwand::LinieZu(int x, int y)
 {

@@ -47,7 +47,10 @@ void Rasterweite(float a, float b, float& schritt)
 namespace {
 
 // The first grid line: the multiple of s nearest to `grenze` towards zero.
-float ErsteLinie(float grenze, float s) { return static_cast<float>(std::trunc(grenze / s) * s); }
+float ErsteLinie(float grenze, float s)
+{
+    return static_cast<float>(std::trunc(grenze / s) * s);
+}
 
 // Next line; stops a loop whose float sum no longer grows.
 bool Weiter(float& wert, float s)

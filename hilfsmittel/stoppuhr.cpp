@@ -12,7 +12,10 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-std::int64_t StetigerZaehler() { return Uhr::now().time_since_epoch().count(); }
+std::int64_t StetigerZaehler()
+{
+    return Uhr::now().time_since_epoch().count();
+}
 constexpr std::int64_t stetigeFrequenz = Uhr::period::den / Uhr::period::num;
 
 std::function<std::int64_t()> zaehler = StetigerZaehler;

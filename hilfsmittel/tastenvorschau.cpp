@@ -16,7 +16,10 @@ Tastenvorschau::Tastenvorschau(QWidget* fenster, Zeichenbehandlung fensterZeiche
     qApp->installEventFilter(this);
 }
 
-Tastenvorschau::~Tastenvorschau() { qApp->removeEventFilter(this); }
+Tastenvorschau::~Tastenvorschau()
+{
+    qApp->removeEventFilter(this);
+}
 
 void Tastenvorschau::setzeZeichenbehandlung(QWidget* steuerelement, Zeichenbehandlung behandlung)
 {

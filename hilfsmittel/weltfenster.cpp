@@ -12,8 +12,14 @@ TZeichenziel Zeichenziel;
 
 namespace {
 
-int Breite() { return Zeichenziel.Bild->width(); }
-int Hoehe() { return Zeichenziel.Bild->height(); }
+int Breite()
+{
+    return Zeichenziel.Bild->width();
+}
+int Hoehe()
+{
+    return Zeichenziel.Bild->height();
+}
 
 } // namespace
 

@@ -81,13 +81,13 @@ void scheibe(QPainter& p, QPointF mitte, double radius, QColor fuellung, double 
 // Every size is laid out by hand: scaled-down strokes and dots would blur into the silver.
 struct Symbolmasse {
     int groesse;
-    double ecke;      // corner radius of the silver square
-    double achse;     // axis stroke width
-    double achseX;    // x of the vertical axis (pixel centre); the horizontal one starts here
-    double achseY;    // y of the horizontal axis (pixel centre)
-    bool hochachse;   // at 16 px the vertical axis would swallow the first dot
-    bool pfeile;      // arrow heads on the axes
-    double abwurfX;   // launch point on the horizontal axis
+    double ecke;    // corner radius of the silver square
+    double achse;   // axis stroke width
+    double achseX;  // x of the vertical axis (pixel centre); the horizontal one starts here
+    double achseY;  // y of the horizontal axis (pixel centre)
+    bool hochachse; // at 16 px the vertical axis would swallow the first dot
+    bool pfeile;    // arrow heads on the axes
+    double abwurfX; // launch point on the horizontal axis
     double weite;
     double hoehe;
     double bahnbreite;
@@ -121,14 +121,13 @@ QImage zeichneSymbol(const Symbolmasse& m)
         const double a = s * 0.045;
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawPolygon(QPolygonF({QPointF(rechts + a * 1.4, m.achseY),
-                                 QPointF(rechts, m.achseY - a), QPointF(rechts, m.achseY + a)}));
+        p.drawPolygon(QPolygonF({QPointF(rechts + a * 1.4, m.achseY), QPointF(rechts, m.achseY - a),
+                                 QPointF(rechts, m.achseY + a)}));
         p.drawPolygon(QPolygonF({QPointF(m.achseX, oben - a * 1.4), QPointF(m.achseX - a, oben),
                                  QPointF(m.achseX + a, oben)}));
     }
 
-    const Wurf wurf =
-        Wurf::vonWeiteUndHoehe(QPointF(m.abwurfX, m.achseY), m.weite, m.hoehe);
+    const Wurf wurf = Wurf::vonWeiteUndHoehe(QPointF(m.abwurfX, m.achseY), m.weite, m.hoehe);
     p.setPen(QPen(Qt::white, m.bahnbreite, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(wurf.bahn(1.0));
@@ -219,8 +218,8 @@ QImage glyphEnde()
     // The leaf swings towards the viewer, hinged on the left.
     p.setPen(QPen(QColor(0x4A, 0x2A, 0x10), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(QColor(0xB0, 0x70, 0x30));
-    p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(6.5, 3.5), QPointF(6.5, 15.5),
-                             QPointF(1.5, 14.5)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(1.5, 1.5), QPointF(6.5, 3.5), QPointF(6.5, 15.5), QPointF(1.5, 14.5)}));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xF0, 0xD0, 0x40));
     p.drawEllipse(QPointF(5.2, 9.0), 0.8, 0.8);
@@ -228,9 +227,9 @@ QImage glyphEnde()
     // Arrow leaving through the doorway.
     p.setPen(QPen(QColor(0x10, 0x50, 0x10), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(QColor(0x40, 0xC0, 0x40));
-    p.drawPolygon(QPolygonF({QPointF(7.5, 6.5), QPointF(10.5, 6.5), QPointF(10.5, 3.5),
-                             QPointF(15.5, 8.5), QPointF(10.5, 13.5), QPointF(10.5, 10.5),
-                             QPointF(7.5, 10.5)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(7.5, 6.5), QPointF(10.5, 6.5), QPointF(10.5, 3.5), QPointF(15.5, 8.5),
+                   QPointF(10.5, 13.5), QPointF(10.5, 10.5), QPointF(7.5, 10.5)}));
     return bild;
 }
 

@@ -52,7 +52,10 @@ Testuhr::Testuhr()
     SetzeUhrZaehler([] { return testzeit; }, 1000000000);
 }
 
-Testuhr::~Testuhr() { SetzeUhrZaehler({}, 0); }
+Testuhr::~Testuhr()
+{
+    SetzeUhrZaehler({}, 0);
+}
 
 void Testuhr::stelle(double sekunden)
 {
@@ -74,6 +77,12 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
     return fenster;
 }
 
-QColor Bildpunkt(int x, int y) { return Form1->Image1->leinwand().pixel(x, y); }
+QColor Bildpunkt(int x, int y)
+{
+    return Form1->Image1->leinwand().pixel(x, y);
+}
 
-bool IstSilber(const QColor& c) { return c == QColor(192, 192, 192); }
+bool IstSilber(const QColor& c)
+{
+    return c == QColor(192, 192, 192);
+}
