@@ -36,17 +36,23 @@ void Leinwand::LinieZu(int x, int y)
     if (von == bis)
         return;
 
+    // The end point is left out, so a polyline never draws a pixel twice; that matters for
+    // the inverting mode. Qt's flat cap would leave out whichever end it draws last, which
+    // is the start for lines running left or up, so draw both ends and restore the end.
+    const bool endeInnen = m_bild.rect().contains(bis);
+    const QRgb endpunkt = endeInnen ? m_bild.pixel(bis) : 0;
     QPainter maler(&m_bild);
     maler.setRenderHint(QPainter::Antialiasing, false);
     if (stiftmodus == Stiftmodus::NichtXor)
         maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    // A flat cap leaves the end point out, so a polyline never draws a pixel twice; that
-    // matters for the inverting mode.
-    QPen stift(stiftfarbe, 0, Qt::SolidLine, Qt::FlatCap);
+    QPen stift(stiftfarbe, 0, Qt::SolidLine, Qt::SquareCap);
     maler.setPen(stift);
     const QPoint a(Begrenzt(von.x()), Begrenzt(von.y()));
     const QPoint b(Begrenzt(bis.x()), Begrenzt(bis.y()));
     maler.drawLine(a, b);
+    maler.end();
+    if (endeInnen)
+        m_bild.setPixel(bis, endpunkt);
     Melde(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
 }
 
