@@ -75,6 +75,9 @@ bool Tastenvorschau::eventFilter(QObject* objekt, QEvent* ereignis)
     if (!ziel || ziel != QApplication::focusWidget() || ziel->window() != m_fenster)
         return false;
     auto& taste = static_cast<QKeyEvent&>(*ereignis);
+    // Our own replacement of a changed character has been through the handlers already.
+    if (&taste == m_ersatz)
+        return false;
 
     if (art == QEvent::KeyRelease) {
         const auto it = m_loslassen.find(ziel);
@@ -120,14 +123,16 @@ bool Tastenvorschau::Gefiltert(QWidget* ziel, QKeyEvent& ereignis)
     if (bleibt == getippt)
         return false;
     // Enter and Backspace travel as keys, not as text; once changed, hand on what is left as
-    // a fresh key press, which comes through here again unchanged.
+    // a fresh key press straight to the control.
     if (!bleibt.isEmpty()) {
         const QChar erstes = bleibt.front();
         const int schluessel = erstes == QChar(8)    ? int(Qt::Key_Backspace)
                                : erstes == QChar(13) ? int(Qt::Key_Return)
                                                      : int(erstes.toUpper().unicode());
         QKeyEvent ersatz(QEvent::KeyPress, schluessel, ereignis.modifiers(), bleibt);
+        m_ersatz = &ersatz;
         QCoreApplication::sendEvent(ziel, &ersatz);
+        m_ersatz = nullptr;
     }
     return true;
 }

@@ -47,4 +47,5 @@ private:
     std::map<QWidget*, Loslassbehandlung> m_loslassen;
     std::vector<QPointer<QAbstractButton>> m_abbrechknoepfe;
     QPointer<QWidget> m_ausgenommen;
+    const QKeyEvent* m_ersatz = nullptr;
 };

@@ -355,6 +355,9 @@ private Q_SLOTS:
         // What the window discarded never reached the field's filter.
         QVERIFY(!t.protokoll.contains(QStringLiteral("Feld x")));
         QVERIFY(!t.protokoll.contains(QStringLiteral("Feld ") + QChar(13)));
+        // A changed character is handed on, not offered to the handlers a second time.
+        QCOMPARE(t.protokoll.count(QStringLiteral("Fenster .")),
+                 getippt.count(QLatin1Char('.')));
     }
 
     void bearbeitungstasten()
