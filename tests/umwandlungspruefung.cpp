@@ -4,6 +4,8 @@
 #include "hilfsmittel/eingabe.h"
 #include "hilfsmittel/zahltext.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -21,45 +23,6 @@ std::string Bytes(const QString& text)
     return s;
 }
 
-Umwandlung Orakel(const QString& text)
-{
-    const std::string s = Bytes(text);
-    const auto n = s.size();
-    if (n == 0)
-        return {0, 1};
-    const auto start = std::min(s.find_first_not_of(' '), n);
-    const bool hex = start < n && s[start] == '$';
-    const bool vorzeichen = !hex && start < n && (s[start] == '-' || s[start] == '+');
-    const bool negativ = vorzeichen && s[start] == '-';
-    const auto anfang = start + (hex || vorzeichen ? 1 : 0);
-    const int basis = hex ? 16 : 10;
-    const char* const ziffernzeichen = hex ? "0123456789abcdefABCDEF" : "0123456789";
-    const auto ende = std::min(s.find_first_not_of(ziffernzeichen, anfang), n);
-    if (anfang == n)
-        return {0, int(n) + (hex ? 2 : 1)};
-
-    // Grow the accepted prefix one digit at a time until the value no longer fits.
-    const std::uint64_t grenze = hex ? 0xFFFFFFFFULL : negativ ? 2147483648ULL : 2147483647ULL;
-    std::uint64_t wert = 0;
-    auto i = anfang;
-    for (; i < ende; ++i) {
-        std::uint64_t neu = 0;
-        const char* von = s.data() + anfang;
-        const char* bis = s.data() + i + 1;
-        // Leading zeros keep the prefix short enough for 64 bits.
-        while (von + 1 < bis && *von == '0')
-            ++von;
-        if (bis - von > 16 || std::from_chars(von, bis, neu, basis).ec != std::errc{} ||
-            neu > grenze)
-            break;
-        wert = neu;
-    }
-    if (i < n)
-        return {std::int32_t(std::uint32_t(wert)), int(i) + 1};
-    const std::int64_t mitVorzeichen = negativ ? -std::int64_t(wert) : std::int64_t(wert);
-    return {std::int32_t(std::uint32_t(std::uint64_t(mitVorzeichen))), 0};
-}
-
 std::string Beschreibe(const char* was, const QString& text, const Umwandlung& ist,
                        const Umwandlung& soll)
 {
@@ -69,6 +32,59 @@ std::string Beschreibe(const char* was, const QString& text, const Umwandlung& i
 }
 
 } // namespace
+
+// A second reading of the conversion rules, written apart from the program's, to compare
+// with it on many generated texts.
+Umwandlung Orakel(const std::string& s)
+{
+    const std::size_t n = s.size();
+    if (n == 0)
+        return {0, 1};
+    const auto stelle = [](std::size_t p) { return static_cast<int>(p + 1); };
+    const auto muster = [&s](std::size_t von, std::size_t bis, int basis) {
+        std::uint64_t v = 0;
+        if (von < bis)
+            std::from_chars(s.data() + von, s.data() + bis, v, basis);
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    };
+    std::size_t i = std::min(s.find_first_not_of(' '), n);
+
+    if (i < n && s[i] == '$') {
+        const std::size_t anfang = i + 1;
+        if (anfang == n)
+            return {0, static_cast<int>(n + 2)};
+        std::size_t ende = anfang;
+        while (ende < n && std::isxdigit(static_cast<unsigned char>(s[ende])))
+            ++ende;
+        const std::size_t bedeutsam = std::min(s.find_first_not_of('0', anfang), ende);
+        if (ende - bedeutsam > 8)
+            return {muster(anfang, bedeutsam + 8, 16), stelle(bedeutsam + 8)};
+        return {muster(anfang, ende, 16), ende < n ? stelle(ende) : 0};
+    }
+
+    bool negativ = false;
+    if (i < n && (s[i] == '-' || s[i] == '+')) {
+        negativ = s[i] == '-';
+        ++i;
+    }
+    if (i == n)
+        return {0, static_cast<int>(n + 1)};
+    std::size_t ende = i;
+    while (ende < n && std::isdigit(static_cast<unsigned char>(s[ende])))
+        ++ende;
+    const std::int64_t grenze = negativ ? 2147483648LL : 2147483647LL;
+    for (std::size_t bis = i + 1; bis <= ende; ++bis) {
+        std::int64_t v = 0;
+        const auto [p, fehler] = std::from_chars(s.data() + i, s.data() + bis, v);
+        if (fehler != std::errc{} || v > grenze)
+            return {muster(i, bis - 1, 10), stelle(bis - 1)};
+    }
+    if (ende < n)
+        return {muster(i, ende, 10), stelle(ende)};
+    std::int64_t v = 0;
+    std::from_chars(s.data() + i, s.data() + ende, v);
+    return {static_cast<std::int32_t>(negativ ? -v : v), 0};
+}
 
 std::string PruefeUmwandlung(const std::uint8_t* daten, std::size_t groesse)
 {
@@ -81,7 +97,7 @@ std::string PruefeUmwandlung(const std::uint8_t* daten, std::size_t groesse)
         for (const QString& text : {QString::fromUtf8(zeichen, qsizetype(rest)),
                                     QString::fromLatin1(zeichen, qsizetype(rest))}) {
             const Umwandlung ist = WandleGanzzahl(text);
-            const Umwandlung soll = Orakel(text);
+            const Umwandlung soll = Orakel(Bytes(text));
             if (!(ist == soll))
                 return Beschreibe("conversion of", text, ist, soll);
         }

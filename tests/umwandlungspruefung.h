@@ -4,9 +4,15 @@
 // texts read back by the conversion.
 #pragma once
 
+#include "hilfsmittel/eingabe.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+// A second reading of the conversion rules, written apart from the program's, on one byte
+// per character.
+Umwandlung Orakel(const std::string& s);
 
 // Empty when all is well, otherwise what went wrong.
 std::string PruefeUmwandlung(const std::uint8_t* daten, std::size_t groesse);

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Typing the parameters into their fields: the key filter, Enter, leaving a field, and the
+// message boxes of a rejected entry.
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/zeitgeber.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+struct Feldpaar {
+    QLineEdit* feld;
+    QScrollBar* balken;
+};
+
+Feldpaar Paar(const QString& name)
+{
+    TForm1& f = *Form1;
+    if (name == QLatin1String("E_vgleichf"))
+        return {f.E_vgleichf, f.SB_vgleichf};
+    if (name == QLatin1String("E_dt"))
+        return {f.E_dt, f.SB_dt};
+    if (name == QLatin1String("E_yMax"))
+        return {f.E_yMax, f.SB_yMax};
+    if (name == QLatin1String("E_Winkel"))
+        return {f.E_Winkel, f.SB_Winkel};
+    if (name == QLatin1String("E_FaktZeit"))
+        return {f.E_FaktZeit, f.SB_FaktZeit};
+    return {f.E_Hoehe, f.SB_Hoehe};
+}
+
+// The parameter behind a field, as stored.
+double Parameter(const QString& name)
+{
+    if (name == QLatin1String("E_vgleichf"))
+        return Szene.vgleichf;
+    if (name == QLatin1String("E_dt"))
+        return Szene.dt;
+    if (name == QLatin1String("E_yMax"))
+        return Szene.yMax;
+    if (name == QLatin1String("E_Winkel"))
+        return Szene.Winkel;
+    if (name == QLatin1String("E_FaktZeit"))
+        return Szene.FaktZeit;
+    return Szene.Hoehe;
+}
+
+const QStringList alleFelder = {"E_vgleichf", "E_dt",       "E_yMax",
+                                "E_Winkel",   "E_FaktZeit", "E_Hoehe"};
+
+// Focuses the field and replaces its whole text by typing.
+bool Tippe(QLineEdit* feld, const QString& text)
+{
+    feld->setFocus();
+    if (QApplication::focusWidget() != feld)
+        return false;
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(feld, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(feld, text);
+    return true;
+}
+
+// Paints the y axis and the x axis over in silver, so a redrawn frame shows.
+void RadiereAchsen()
+{
+    Leinwand& l = Form1->Image1->leinwand();
+    const QColor alt = l.stiftfarbe;
+    l.stiftfarbe = QColor(192, 192, 192);
+    l.GeheZu(60, 0);
+    l.LinieZu(60, 545);
+    l.GeheZu(0, 54);
+    l.LinieZu(597, 54);
+    l.stiftfarbe = alt;
+}
+
+bool AchsenGezeichnet()
+{
+    return Bildpunkt(60, 300) == QColor(Qt::black) && Bildpunkt(300, 54) == QColor(Qt::black);
+}
+
+QString Syntaxbox()
+{
+    return QStringLiteral("fehlerhafte Eingabe: Fehler im Ausdruck");
+}
+
+QString Bereichsbox(int min, int max)
+{
+    return QStringLiteral("Falscher Wertebereich: Der Wert muß zwischen %1 und %2 liegen!")
+        .arg(min)
+        .arg(max);
+}
+
+enum class Abschluss { Enter, Tab, ZiffernblockEnterMitShift };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Abschluss)
+
+class TestEingabefelder : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tastenfilter_data()
+    {
+        QTest::addColumn<QString>("feld");
+        for (const QString& name : alleFelder)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void tastenfilter()
+    {
+        QFETCH(QString, feld);
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster();
+        const Feldpaar p = Paar(feld);
+        const double vorher = Parameter(feld);
+
+        QVERIFY(Tippe(p.feld, QStringLiteral("1,2a +-.9xZ$e")));
+        QCOMPARE(p.feld->text(), QStringLiteral("1.2-.9"));
+        // Typing alone takes nothing over.
+        QCOMPARE(Parameter(feld), vorher);
+        QVERIFY(faenger.meldungen.isEmpty());
+    }
+
+    void bearbeitungstasten()
+    {
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster();
+        QLineEdit* e = f->E_vgleichf;
+        QVERIFY(Tippe(e, QStringLiteral("123")));
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QCOMPARE(e->text(), QStringLiteral("23"));
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), QStringLiteral("2"));
+        QTest::keyClick(e, Qt::Key_Left);
+        QTest::keyClicks(e, QStringLiteral("5"));
+        QCOMPARE(e->text(), QStringLiteral("52"));
+        QTest::keyClick(e, Qt::Key_Right);
+        QTest::keyClicks(e, QStringLiteral("0"));
+        QCOMPARE(e->text(), QStringLiteral("520"));
+
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(e->selectedText(), QStringLiteral("520"));
+        QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClicks(e, QStringLiteral("7"));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral("7520"));
+        QCOMPARE(Szene.vgleichf, 200);
+        QVERIFY(faenger.meldungen.isEmpty());
+    }
+
+    void eingefuegterUnsinn_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("eingefuegt");
+        QTest::addColumn<int>("genommen"); // -1: rejected
+        for (const QString& name : alleFelder) {
+            for (const char* unsinn : {"-1", "99999999", "a b+c", "4,5", "$FFFFFFFF"})
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + QLatin1String(unsinn)))
+                    << name << QString::fromLatin1(unsinn) << -1;
+            // Blanks before a number are allowed, so this one is taken.
+            QTest::newRow(qPrintable(name + QStringLiteral(" blanks 42")))
+                << name << QStringLiteral("  42") << 42;
+        }
+    }
+
+    void eingefuegterUnsinn()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, eingefuegt);
+        QFETCH(int, genommen);
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster();
+        const Feldpaar p = Paar(feld);
+        const double vorher = Parameter(feld);
+        const QString textVorher = p.feld->text();
+        const bool dt = feld == QLatin1String("E_dt");
+
+        QApplication::clipboard()->setText(eingefuegt);
+        QVERIFY(Tippe(p.feld, QString()));
+        QTest::keyClick(p.feld, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.feld->text(), eingefuegt);
+        QTest::keyClick(p.feld, Qt::Key_Return);
+
+        if (genommen < 0) {
+            QVERIFY(!faenger.meldungen.isEmpty());
+            QCOMPARE(Parameter(feld), vorher);
+            QCOMPARE(p.feld->text(), textVorher);
+        } else {
+            QVERIFY(faenger.meldungen.isEmpty());
+            QCOMPARE(Parameter(feld), dt ? double(float(genommen * 0.01)) : genommen);
+            QCOMPARE(p.feld->text(), QString::number(genommen));
+        }
+        // The parameter, in the field's units, stays inside the field's range.
+        const double inFeldeinheiten = dt ? Parameter(feld) * 100 : Parameter(feld);
+        QVERIFY(inFeldeinheiten >= p.balken->minimum() - 1e-3);
+        QVERIFY(inFeldeinheiten <= p.balken->maximum() + 1e-3);
+    }
+
+    void bestaetigen_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<int>("vorher"); // set by the scroll bar first; -1 keeps the default
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<Abschluss>("abschluss");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("feldtext");
+        QTest::addColumn<int>("balken");
+
+        const QStringList keine;
+        QTest::newRow("300 Enter")
+            << "E_vgleichf" << -1 << "300" << Abschluss::Enter << keine << 300.0 << "300" << 300;
+        QTest::newRow("12 Tab") << "E_dt" << -1 << "12" << Abschluss::Tab << keine << double(0.12f)
+                                << "12" << 12;
+        QTest::newRow("007 Enter")
+            << "E_Winkel" << -1 << "007" << Abschluss::Enter << keine << 7.0 << "7" << 7;
+        QTest::newRow("1000 keypad Enter with Shift")
+            << "E_yMax" << -1 << "1000" << Abschluss::ZiffernblockEnterMitShift << keine << 1000.0
+            << "1000" << 1000;
+        QTest::newRow("250 Tab") << "E_Hoehe" << -1 << "250" << Abschluss::Tab << keine << 250.0
+                                 << "250" << 250;
+        QTest::newRow("100 Enter")
+            << "E_FaktZeit" << 5 << "100" << Abschluss::Enter << keine << 100.0 << "100" << 100;
+        QTest::newRow("120 Tab") << "E_Winkel" << 30 << "120" << Abschluss::Tab
+                                 << QStringList{Bereichsbox(0, 90)} << 30.0 << "30" << 30;
+        QTest::newRow("empty Enter")
+            << "E_yMax" << -1 << "" << Abschluss::Enter
+            << QStringList{Syntaxbox(), Bereichsbox(10, 100000)} << 150.0 << "150" << 150;
+        QTest::newRow("7.5 Enter") << "E_FaktZeit" << 5 << "7.5" << Abschluss::Enter
+                                   << QStringList{Syntaxbox()} << 5.0 << "5" << 5;
+        QTest::newRow("0 Enter") << "E_FaktZeit" << 5 << "0" << Abschluss::Enter
+                                 << QStringList{Bereichsbox(1, 100)} << 5.0 << "5" << 5;
+        QTest::newRow("0 Tab") << "E_FaktZeit" << -1 << "0" << Abschluss::Tab
+                               << QStringList{Bereichsbox(1, 100)} << 1.0 << "1" << 1;
+        QTest::newRow("4 Enter, dt")
+            << "E_dt" << -1 << "4" << Abschluss::Enter << QStringList{Bereichsbox(5, 100)}
+            << double(0.1f) << "10" << 10;
+        QTest::newRow("100001 Tab") << "E_vgleichf" << -1 << "100001" << Abschluss::Tab
+                                    << QStringList{Bereichsbox(0, 100000)} << 200.0 << "200" << 200;
+        QTest::newRow("- Tab, height") << "E_Hoehe" << 40 << "-" << Abschluss::Tab
+                                       << QStringList{Syntaxbox()} << 40.0 << "40" << 40;
+    }
+
+    void bestaetigen()
+    {
+        QFETCH(QString, feld);
+        QFETCH(int, vorher);
+        QFETCH(QString, getippt);
+        QFETCH(Abschluss, abschluss);
+        QFETCH(QStringList, boxen);
+        QFETCH(double, wert);
+        QFETCH(QString, feldtext);
+        QFETCH(int, balken);
+
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster();
+        const Feldpaar p = Paar(feld);
+        if (vorher >= 0)
+            p.balken->setValue(vorher);
+        QVERIFY(Tippe(p.feld, getippt));
+        QCOMPARE(p.feld->text(), getippt);
+        RadiereAchsen();
+        QVERIFY(!AchsenGezeichnet());
+
+        switch (abschluss) {
+        case Abschluss::Enter:
+            QTest::keyClick(p.feld, Qt::Key_Return);
+            break;
+        case Abschluss::Tab:
+            QTest::keyClick(p.feld, Qt::Key_Tab);
+            break;
+        case Abschluss::ZiffernblockEnterMitShift:
+            QTest::keyClick(p.feld, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+            break;
+        }
+
+        QStringList gezeigt;
+        for (const auto& m : faenger.meldungen)
+            gezeigt << m.titel + QStringLiteral(": ") + m.text;
+        // Exactly these boxes, one at a time: a box taking the focus is no exit of the field.
+        QCOMPARE(gezeigt, boxen);
+        QVERIFY(faenger.hoechstensGleichzeitig <= 1);
+        QCOMPARE(Parameter(feld), wert);
+        QCOMPARE(p.feld->text(), feldtext);
+        QCOMPARE(p.balken->value(), balken);
+        QVERIFY(AchsenGezeichnet());
+        // Enter keeps the focus; after a box it is back in the field.
+        const bool imFeld = abschluss != Abschluss::Tab || !boxen.isEmpty();
+        QCOMPARE(f->focusWidget() == p.feld, imFeld);
+    }
+
+    void enterDannVerlassen()
+    {
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster();
+        QVERIFY(Tippe(f->E_vgleichf, QStringLiteral("250")));
+        QTest::keyClick(f->E_vgleichf, Qt::Key_Return);
+        QCOMPARE(Szene.vgleichf, 250);
+        QCOMPARE(QApplication::focusWidget(), f->E_vgleichf);
+
+        // Leaving checks the unchanged text again and draws the frame once more.
+        RadiereAchsen();
+        QTest::keyClick(f->E_vgleichf, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->SB_vgleichf);
+        QVERIFY(AchsenGezeichnet());
+        QCOMPARE(Szene.vgleichf, 250);
+        QCOMPARE(f->E_vgleichf->text(), QStringLiteral("250"));
+        QVERIFY(faenger.meldungen.isEmpty());
+    }
+
+    void laufGehtUnterBoxWeiter()
+    {
+        Meldungsfaenger faenger;
+        Testuhr uhr;
+        auto f = NeuesFenster();
+        f->BB_los->click();
+        QCOMPARE(f->T_Uhr->intervall(), 3);
+        QVERIFY(Tippe(f->E_Winkel, QStringLiteral("1.5")));
+
+        // Time moves only while the box is open; the real timer has to tick under it.
+        bool weiter = false;
+        faenger.beimOeffnen = [&](QMessageBox&) {
+            const int vorher = Szene.Blitzzahl;
+            uhr.stelle(0.35);
+            QTRY_VERIFY_WITH_TIMEOUT(Szene.Blitzzahl > vorher + 1, 2000);
+            weiter = true;
+        };
+        QTest::keyClick(f->E_Winkel, Qt::Key_Return);
+        QCOMPARE(faenger.meldungen.size(), 1);
+        QVERIFY(weiter);
+        QCOMPARE(Szene.Winkel, 0);
+        QCOMPARE(f->T_Uhr->intervall(), 3);
+    }
+};
+
+QTEST_MAIN(TestEingabefelder)
+#include "test_eingabefelder.moc"
