@@ -90,6 +90,55 @@ QPushButton* Knopf(const QString& text, const QString& bild, QWidget* eltern, in
     return b;
 }
 
+// Names for screen readers: the parameter with its unit, so a field and its scroll bar are
+// told apart, and the two "Verbindung" boxes say which motion they join.
+void SetzeZugang(TForm1& f)
+{
+    const struct {
+        QLineEdit* feld;
+        QScrollBar* schieber;
+        QLabel* beschriftung;
+        const char* name;
+    } parameter[] = {
+        {f.E_vgleichf, f.SB_vgleichf, f.Label1, "Geschwindigkeit in cm/s"},
+        {f.E_Winkel, f.SB_Winkel, f.StaticText1, "Startwinkel in Grad"},
+        {f.E_Hoehe, f.SB_Hoehe, f.StaticText2, "Starthöhe in cm"},
+        {f.E_yMax, f.SB_yMax, f.Label5, "Bildhöhe in cm"},
+        {f.E_dt, f.SB_dt, f.Label4, "Blitzabstand in 1/100 s"},
+        {f.E_FaktZeit, f.SB_FaktZeit, f.Label2, "Zeitlupenfaktor"},
+    };
+    for (const auto& p : parameter) {
+        const QString name = QString::fromUtf8(p.name);
+        p.feld->setAccessibleName(name);
+        p.schieber->setAccessibleName(name + QStringLiteral(", Schieber"));
+        // The captions carry no "&", so this links label and field without adding a shortcut.
+        p.beschriftung->setBuddy(p.feld);
+    }
+
+    f.Image1->setAccessibleName(QStringLiteral("Bild"));
+    f.Image1->setAccessibleDescription(QStringLiteral(
+        "Koordinatensystem in Zentimetern mit Achsen, Bodenlinie und Abwurfrichtung; beim Wurf "
+        "bewegen sich gelbe Scheiben, Stroboskopmarken und Verbindungslinien bleiben stehen. "
+        "Der Ursprung lässt sich mit der Maus verschieben."));
+    f.Memo1->setAccessibleName(QStringLiteral("Hinweistext"));
+    f.Markenzeichen->setAccessibleName(QStringLiteral("Parabolix-Logo"));
+
+    f.BB_los->setAccessibleName(QStringLiteral("Los! Wurf starten"));
+    f.BB_Stop->setAccessibleName(QStringLiteral("Stop, Wurf anhalten"));
+    f.BB_Hilfe->setAccessibleName(QStringLiteral("Hinweis ein- oder ausblenden"));
+    f.BitBtn1->setAccessibleName(QStringLiteral("Ende, Programm beenden"));
+    f.BB_loeschen->setAccessibleName(QStringLiteral("Bild löschen"));
+    f.GB_Kurvenauswahl->setAccessibleName(QStringLiteral("Zeichnen"));
+    f.SB_Anpassen->setAccessibleName(QStringLiteral("Bild bei Änderungen anpassen"));
+    f.CB_gleichf->setAccessibleName(QStringLiteral("gleichförmige Bewegung zeichnen"));
+    f.CB_Fall->setAccessibleName(QStringLiteral("Fallbewegung zeichnen"));
+    f.CB_Ueberl->setAccessibleName(QStringLiteral("Überlagerung zeichnen"));
+    f.CB_VerbGleich->setAccessibleName(
+        QStringLiteral("Verbindungslinien zur gleichförmigen Bewegung"));
+    f.CB_VerbFall->setAccessibleName(QStringLiteral("Verbindungslinien zur Fallbewegung"));
+    f.CB_Raster->setAccessibleName(QStringLiteral("Raster zeichnen"));
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -106,6 +155,7 @@ TForm1::TForm1()
     T_Uhr = new Zeitgeber(this);
     Verbinde();
     SetzeTabulatorfolge();
+    SetzeZugang(*this);
     E_vgleichf->setFocus();
 
     FormCreate();

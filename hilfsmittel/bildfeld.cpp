@@ -17,11 +17,15 @@ Bildfeld::Bildfeld(QSize groesse, QWidget* eltern)
     m_leinwand.geaendert = [this](const QRect& bereich) { update(bereich); };
 }
 
-void Bildfeld::paintEvent(QPaintEvent* ereignis)
+void Bildfeld::paintEvent(QPaintEvent*)
 {
+    // The canvas keeps one pixel per logical pixel, the unit of all computed geometry. On a
+    // scaled screen each canvas pixel becomes a block of device pixels, copied without
+    // smoothing so lines and marks stay sharp. The whole image is drawn (Qt clips it to the
+    // update), so a pixel lands on the same device pixels however the updates are cut.
     QPainter maler(this);
-    const QRect bereich = ereignis->rect();
-    maler.drawImage(bereich, m_leinwand.bild(), bereich);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    maler.drawImage(QPoint(0, 0), m_leinwand.bild());
 }
 
 void Bildfeld::mouseMoveEvent(QMouseEvent* ereignis)
