@@ -28,6 +28,10 @@ void Bildfeld::paintEvent(QPaintEvent*)
     maler.drawImage(QPoint(0, 0), m_leinwand.bild());
 }
 
+// Taking the press keeps the mouse with the picture until the button is released, also
+// outside it.
+void Bildfeld::mousePressEvent(QMouseEvent* ereignis) { ereignis->accept(); }
+
 void Bildfeld::mouseMoveEvent(QMouseEvent* ereignis)
 {
     const QPointF p = ereignis->position();
