@@ -16,43 +16,6 @@
 
 namespace {
 
-struct Feldpaar {
-    QLineEdit* feld;
-    QScrollBar* balken;
-};
-
-Feldpaar Paar(const QString& name)
-{
-    TForm1& f = *Form1;
-    if (name == QLatin1String("E_vgleichf"))
-        return {f.E_vgleichf, f.SB_vgleichf};
-    if (name == QLatin1String("E_dt"))
-        return {f.E_dt, f.SB_dt};
-    if (name == QLatin1String("E_yMax"))
-        return {f.E_yMax, f.SB_yMax};
-    if (name == QLatin1String("E_Winkel"))
-        return {f.E_Winkel, f.SB_Winkel};
-    if (name == QLatin1String("E_FaktZeit"))
-        return {f.E_FaktZeit, f.SB_FaktZeit};
-    return {f.E_Hoehe, f.SB_Hoehe};
-}
-
-// The parameter behind a field, as stored.
-double Parameter(const QString& name)
-{
-    if (name == QLatin1String("E_vgleichf"))
-        return Szene.vgleichf;
-    if (name == QLatin1String("E_dt"))
-        return Szene.dt;
-    if (name == QLatin1String("E_yMax"))
-        return Szene.yMax;
-    if (name == QLatin1String("E_Winkel"))
-        return Szene.Winkel;
-    if (name == QLatin1String("E_FaktZeit"))
-        return Szene.FaktZeit;
-    return Szene.Hoehe;
-}
-
 const QStringList alleFelder = {"E_vgleichf", "E_dt",       "E_yMax",
                                 "E_Winkel",   "E_FaktZeit", "E_Hoehe"};
 
@@ -122,13 +85,13 @@ private Q_SLOTS:
         QFETCH(QString, feld);
         Meldungsfaenger faenger;
         auto f = NeuesFenster();
-        const Feldpaar p = Paar(feld);
-        const double vorher = Parameter(feld);
+        const Parameterpaar p = ParameterZu(feld);
+        const double vorher = ParameterZu(feld).wert;
 
         QVERIFY(Tippe(p.feld, QStringLiteral("1,2a +-.9xZ$e")));
         QCOMPARE(p.feld->text(), QStringLiteral("1.2-.9"));
         // Typing alone takes nothing over.
-        QCOMPARE(Parameter(feld), vorher);
+        QCOMPARE(ParameterZu(feld).wert, vorher);
         QVERIFY(faenger.meldungen.isEmpty());
     }
 
@@ -183,8 +146,8 @@ private Q_SLOTS:
         QFETCH(int, genommen);
         Meldungsfaenger faenger;
         auto f = NeuesFenster();
-        const Feldpaar p = Paar(feld);
-        const double vorher = Parameter(feld);
+        const Parameterpaar p = ParameterZu(feld);
+        const double vorher = ParameterZu(feld).wert;
         const QString textVorher = p.feld->text();
         const bool dt = feld == QLatin1String("E_dt");
 
@@ -196,15 +159,15 @@ private Q_SLOTS:
 
         if (genommen < 0) {
             QVERIFY(!faenger.meldungen.isEmpty());
-            QCOMPARE(Parameter(feld), vorher);
+            QCOMPARE(ParameterZu(feld).wert, vorher);
             QCOMPARE(p.feld->text(), textVorher);
         } else {
             QVERIFY(faenger.meldungen.isEmpty());
-            QCOMPARE(Parameter(feld), dt ? double(float(genommen * 0.01)) : genommen);
+            QCOMPARE(ParameterZu(feld).wert, dt ? double(float(genommen * 0.01)) : genommen);
             QCOMPARE(p.feld->text(), QString::number(genommen));
         }
         // The parameter, in the field's units, stays inside the field's range.
-        const double inFeldeinheiten = dt ? Parameter(feld) * 100 : Parameter(feld);
+        const double inFeldeinheiten = dt ? ParameterZu(feld).wert * 100 : ParameterZu(feld).wert;
         QVERIFY(inFeldeinheiten >= p.balken->minimum() - 1e-3);
         QVERIFY(inFeldeinheiten <= p.balken->maximum() + 1e-3);
     }
@@ -267,7 +230,7 @@ private Q_SLOTS:
 
         Meldungsfaenger faenger;
         auto f = NeuesFenster();
-        const Feldpaar p = Paar(feld);
+        const Parameterpaar p = ParameterZu(feld);
         if (vorher >= 0)
             p.balken->setValue(vorher);
         QVERIFY(Tippe(p.feld, getippt));
@@ -293,7 +256,7 @@ private Q_SLOTS:
         // Exactly these boxes, one at a time: a box taking the focus is no exit of the field.
         QCOMPARE(gezeigt, boxen);
         QVERIFY(faenger.hoechstensGleichzeitig <= 1);
-        QCOMPARE(Parameter(feld), wert);
+        QCOMPARE(ParameterZu(feld).wert, wert);
         QCOMPARE(p.feld->text(), feldtext);
         QCOMPARE(p.balken->value(), balken);
         QVERIFY(AchsenGezeichnet());

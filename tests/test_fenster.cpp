@@ -94,28 +94,6 @@ QString Beschriftungstext(QWidget* w)
     return {};
 }
 
-double Parameterwert(const QString& balken)
-{
-    if (balken == QLatin1String("SB_vgleichf"))
-        return Szene.vgleichf;
-    if (balken == QLatin1String("SB_Winkel"))
-        return Szene.Winkel;
-    if (balken == QLatin1String("SB_Hoehe"))
-        return Szene.Hoehe;
-    if (balken == QLatin1String("SB_yMax"))
-        return Szene.yMax;
-    if (balken == QLatin1String("SB_dt"))
-        return Szene.dt;
-    return Szene.FaktZeit;
-}
-
-QLineEdit* FeldZu(const TForm1& f, const QString& balken)
-{
-    QString name = balken;
-    name.replace(0, 2, QStringLiteral("E"));
-    return qobject_cast<QLineEdit*>(Steuerelement(f, name));
-}
-
 const QImage& Bitmap()
 {
     return Form1->Image1->leinwand().bild();
@@ -496,8 +474,8 @@ private Q_SLOTS:
         const QImage vorher = Bitmap().copy();
 
         Balken(*f, balken)->setValue(wert);
-        QCOMPARE(FeldZu(*f, balken)->text(), QString::number(wert));
-        QCOMPARE(Parameterwert(balken), parameter);
+        QCOMPARE(ParameterZu(balken).feld->text(), QString::number(wert));
+        QCOMPARE(ParameterZu(balken).wert, parameter);
         QCOMPARE(Bildpunkt(mx, my) == QColor(Qt::black), !loescht);
         QCOMPARE(Bildpunkt(lueckeX, lueckeY) == QColor(Qt::black), rahmen);
         if (!loescht && !rahmen)
@@ -563,10 +541,10 @@ private Q_SLOTS:
         b->setValue(start);
         b->triggerAction(QAbstractSlider::SliderAction(aktion));
         QCOMPARE(b->value(), ziel);
-        QCOMPARE(FeldZu(*f, balken)->text(), QString::number(ziel));
-        QCOMPARE(Parameterwert(balken), balken == QLatin1String("SB_dt")
-                                            ? double(static_cast<float>(ziel * 0.01))
-                                            : double(ziel));
+        QCOMPARE(ParameterZu(balken).feld->text(), QString::number(ziel));
+        QCOMPARE(ParameterZu(balken).wert, balken == QLatin1String("SB_dt")
+                                               ? double(static_cast<float>(ziel * 0.01))
+                                               : double(ziel));
     }
 
     void balkenAusserhalbWirdBegrenzt()

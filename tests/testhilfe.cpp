@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
@@ -75,6 +77,26 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
             qWarning("window did not become active");
     }
     return fenster;
+}
+
+Parameterpaar ParameterZu(const QString& name)
+{
+    TForm1& f = *Form1;
+    const Parameterpaar paare[] = {
+        {f.E_vgleichf, f.SB_vgleichf, double(Szene.vgleichf)},
+        {f.E_dt, f.SB_dt, double(Szene.dt)},
+        {f.E_yMax, f.SB_yMax, double(Szene.yMax)},
+        {f.E_Winkel, f.SB_Winkel, double(Szene.Winkel)},
+        {f.E_FaktZeit, f.SB_FaktZeit, double(Szene.FaktZeit)},
+        {f.E_Hoehe, f.SB_Hoehe, double(Szene.Hoehe)},
+    };
+    const QString parameter = name.mid(name.indexOf(QLatin1Char('_')) + 1);
+    static const char* const namen[] = {"vgleichf", "dt", "yMax", "Winkel", "FaktZeit", "Hoehe"};
+    for (std::size_t i = 0; i < std::size(namen); ++i) {
+        if (parameter == QLatin1String(namen[i]))
+            return paare[i];
+    }
+    qFatal("no parameter behind %s", qPrintable(name));
 }
 
 QColor Bildpunkt(int x, int y)

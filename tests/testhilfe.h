@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
+class QScrollBar;
 class TForm1;
 
 // Records and accepts every modal box while it lives. Boxes are closed from inside their
@@ -58,6 +60,15 @@ private:
 // A new window as at program start: the scene and world window zeroed first, the window
 // shown and active.
 std::unique_ptr<TForm1> NeuesFenster(bool zeigen = true);
+
+// One of the six parameters of the current window: its field, its scroll bar and its stored
+// value, found by the name of either control ("E_dt" or "SB_dt").
+struct Parameterpaar {
+    QLineEdit* feld = nullptr;
+    QScrollBar* balken = nullptr;
+    double wert = 0;
+};
+Parameterpaar ParameterZu(const QString& name);
 
 // A pixel of the picture's bitmap.
 QColor Bildpunkt(int x, int y);
