@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One tick of a run, and the redraw of the stroboscope picture, on the program's window.
+// The hot paths on the program's window: one tick of a run, the redraw of the stroboscope
+// picture, the scene frame with its grid, a full repaint of the picture and one drag step.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/stoppuhr.h"
+#include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -57,6 +63,60 @@ void BM_Nachzeichnen(benchmark::State& zustand)
 }
 BENCHMARK(BM_Nachzeichnen)->Unit(benchmark::kMicrosecond);
 
+// The frame with the grid, as every origin move redraws it when adapting is off.
+void BM_Rahmen(benchmark::State& zustand)
+{
+    TForm1& f = *Form1;
+    f.CB_Raster->setChecked(true);
+    f.SB_Winkel->setValue(45);
+    for (auto _ : zustand)
+        Rahmen();
+}
+BENCHMARK(BM_Rahmen)->Unit(benchmark::kMicrosecond);
+
+// The whole picture painted and flushed to the window, with the labels standing on it, over
+// a picture that holds the grid and every motion's marks.
+void BM_BildNeuMalen(benchmark::State& zustand)
+{
+    TForm1& f = *Form1;
+    AlleZeichnen(f);
+    f.CB_Raster->setChecked(true);
+    f.SB_Anpassen->setChecked(true);
+    Szene.BahnGezeigt = true;
+    Nachzeichnen();
+    QCoreApplication::processEvents();
+    if (!f.windowHandle()->isExposed())
+        zustand.SkipWithError("the window is not on screen, so nothing would be painted");
+    for (auto _ : zustand)
+        f.Image1->repaint();
+}
+BENCHMARK(BM_BildNeuMalen)->Unit(benchmark::kMicrosecond);
+
+// One mouse move that drags the origin with adapting on, as the user meets it: the handler
+// redraws the stroboscope picture and the read-out, then the event loop paints the result.
+void BM_UrsprungZiehen(benchmark::State& zustand)
+{
+    TForm1& f = *Form1;
+    AlleZeichnen(f);
+    f.CB_Raster->setChecked(true);
+    f.SB_Anpassen->setChecked(true);
+    Szene.BahnGezeigt = true;
+    Nachzeichnen();
+    QCoreApplication::processEvents();
+    const int x = xBild(0);
+    const int y = yBild(0);
+    int schritt = 0;
+    for (auto _ : zustand) {
+        // To and fro by one pixel, so the origin stays within reach of the mouse.
+        const int d = ++schritt % 2;
+        f.Image1MouseMove(Qt::LeftButton, Qt::NoModifier, x + d, y + d);
+        QCoreApplication::processEvents();
+    }
+    if (std::abs(xBild(0) - x) > 1)
+        zustand.SkipWithError("the origin did not follow the mouse");
+}
+BENCHMARK(BM_UrsprungZiehen)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +126,11 @@ int main(int argc, char** argv)
     SetzeUhrZaehler([] { return uhrzeit; }, 1000000000);
     TForm1 fenster;
     fenster.show();
+    // Until the window is exposed, a repaint paints nothing.
+    QElapsedTimer warten;
+    warten.start();
+    while (!fenster.windowHandle()->isExposed() && warten.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -45,11 +45,18 @@ void Leinwand::LinieZu(int x, int y)
     maler.setRenderHint(QPainter::Antialiasing, false);
     if (stiftmodus == Stiftmodus::NichtXor)
         maler.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    QPen stift(stiftfarbe, 0, Qt::SolidLine, Qt::SquareCap);
-    maler.setPen(stift);
     const QPoint a(Begrenzt(von.x()), Begrenzt(von.y()));
     const QPoint b(Begrenzt(bis.x()), Begrenzt(bis.y()));
-    maler.drawLine(a, b);
+    if (a.x() == b.x() || a.y() == b.y()) {
+        // The grid, the axes and many connecting lines run straight; a fill sets the same
+        // pixels as the line but many times faster, which keeps redraws while dragging quick.
+        const QRect strecke(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        maler.fillRect(strecke.intersected(m_bild.rect()), stiftfarbe);
+    } else {
+        maler.setPen(QPen(stiftfarbe, 0, Qt::SolidLine, Qt::SquareCap));
+        maler.drawLine(a, b);
+    }
     maler.end();
     if (endeInnen)
         m_bild.setPixel(bis, endpunkt);

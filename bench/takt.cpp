@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tick rate a real run achieves with the real timer and event loop: the window is
+// started as the main block starts it, "Los!" is clicked, and the ticks of T_Uhr are counted
+// over a stretch of wall time. A run that ends is started again at once, so the count never
+// pauses.
+//   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
+#include "Hauptprogramm/form1.h"
+#include "erstesbild.h"
+#include "hilfsmittel/zeitgeber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const int faktor = argc > 1 ? std::atoi(argv[1]) : 100;
+    const double sekunden = argc > 2 ? std::atof(argv[2]) : 2.0;
+    const bool alles = argc > 3 && std::strcmp(argv[3], "all") == 0;
+
+    TForm1 fenster;
+    fenster.show();
+    // Ticks only count once the window is on screen and painting.
+    QElapsedTimer warten;
+    warten.start();
+    while (!(fenster.windowHandle() && fenster.windowHandle()->isExposed()) &&
+           warten.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    fenster.SB_FaktZeit->setValue(faktor);
+    if (alles) {
+        for (QCheckBox* k : {fenster.CB_Ueberl, fenster.CB_Fall, fenster.CB_gleichf,
+                             fenster.CB_VerbFall, fenster.CB_VerbGleich, fenster.CB_Raster})
+            k->setChecked(true);
+    }
+
+    long ticks = 0;
+    int laeufe = 1;
+    // Connected after the window's own handler, so the tick has run when this sees it.
+    QObject::connect(fenster.T_Uhr, &Zeitgeber::tick, &fenster, [&] {
+        ++ticks;
+        if (fenster.T_Uhr->intervall() == 0) {
+            ++laeufe;
+            fenster.BB_los->click();
+        }
+    });
+
+    QElapsedTimer uhr;
+    fenster.BB_los->click();
+    uhr.start();
+    QTimer::singleShot(static_cast<int>(sekunden * 1000), Qt::PreciseTimer, &fenster, [&] {
+        const double vergangen = double(uhr.nsecsElapsed()) / 1e9;
+        fenster.BB_Stop->click();
+        std::printf("ticks_per_s=%.1f ticks=%ld runs=%d seconds=%.3f vmhwm_kib=%ld\n",
+                    double(ticks) / vergangen, ticks, laeufe, vergangen,
+                    erstesbild::SpitzenspeicherKiB());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return app.exec();
+}
