@@ -145,7 +145,11 @@ TForm1::TForm1()
 {
     Form1 = this;
     setWindowTitle(QStringLiteral("Parabolix"));
-    setWindowIcon(QIcon(QStringLiteral(":/bilder/icon-32.png")));
+    QIcon symbol;
+    for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/bilder/icon-%1.png").arg(groesse),
+                       QSize(groesse, groesse));
+    setWindowIcon(symbol);
     setFont(Schrift(11, false));
     resize(792, 553);
     move(0, 0);
