@@ -28,6 +28,26 @@ void AlleZeichnen(TForm1& f)
         k->setChecked(true);
 }
 
+// Every motion, both connecting lines and the grid, adapting on and a throw shown: the
+// heaviest redraw the program knows.
+void AllesAn(TForm1& f)
+{
+    AlleZeichnen(f);
+    f.CB_Raster->setChecked(true);
+    f.SB_Anpassen->setChecked(true);
+    Szene.BahnGezeigt = true;
+}
+
+// The heaviest picture drawn and painted; false when the window is not on screen, where a
+// repaint would paint nothing.
+bool AllesGezeichnet(TForm1& f)
+{
+    AllesAn(f);
+    Nachzeichnen();
+    QCoreApplication::processEvents();
+    return f.windowHandle()->isExposed();
+}
+
 // A tick that moves all three discs and draws a flash with both connecting lines. The clock
 // stands still at 0.35 s, so the run never ends and flash 3 is due at every iteration.
 void BM_Schritt(benchmark::State& zustand)
@@ -53,11 +73,8 @@ BENCHMARK(BM_Schritt);
 void BM_Nachzeichnen(benchmark::State& zustand)
 {
     TForm1& f = *Form1;
-    AlleZeichnen(f);
-    f.CB_Raster->setChecked(true);
-    f.SB_Anpassen->setChecked(true);
+    AllesAn(f);
     f.SB_Winkel->setValue(45);
-    Szene.BahnGezeigt = true;
     for (auto _ : zustand)
         Nachzeichnen();
 }
@@ -79,13 +96,7 @@ BENCHMARK(BM_Rahmen)->Unit(benchmark::kMicrosecond);
 void BM_BildNeuMalen(benchmark::State& zustand)
 {
     TForm1& f = *Form1;
-    AlleZeichnen(f);
-    f.CB_Raster->setChecked(true);
-    f.SB_Anpassen->setChecked(true);
-    Szene.BahnGezeigt = true;
-    Nachzeichnen();
-    QCoreApplication::processEvents();
-    if (!f.windowHandle()->isExposed())
+    if (!AllesGezeichnet(f))
         zustand.SkipWithError("the window is not on screen, so nothing would be painted");
     for (auto _ : zustand)
         f.Image1->repaint();
@@ -97,12 +108,7 @@ BENCHMARK(BM_BildNeuMalen)->Unit(benchmark::kMicrosecond);
 void BM_UrsprungZiehen(benchmark::State& zustand)
 {
     TForm1& f = *Form1;
-    AlleZeichnen(f);
-    f.CB_Raster->setChecked(true);
-    f.SB_Anpassen->setChecked(true);
-    Szene.BahnGezeigt = true;
-    Nachzeichnen();
-    QCoreApplication::processEvents();
+    AllesGezeichnet(f);
     const int x = xBild(0);
     const int y = yBild(0);
     int schritt = 0;
