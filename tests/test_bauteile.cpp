@@ -33,9 +33,15 @@ void Drehe(int ms)
 class Rollbalken : public QScrollBar
 {
 public:
-    Rollbalken()
-        : QScrollBar(Qt::Horizontal)
+    // A bar as the window lays them out, wide enough to hit its parts with the mouse.
+    Rollbalken(QWidget* fenster, int min, int max, int wert)
+        : QScrollBar(Qt::Horizontal, fenster)
     {
+        setGeometry(0, 0, 197, 18);
+        setRange(min, max);
+        setSingleStep(1);
+        setPageStep(10);
+        setValue(wert);
     }
     // The middle of one part of the bar, as the style lays it out.
     QPoint Mitte(QStyle::SubControl teil)
@@ -252,13 +258,7 @@ private Q_SLOTS:
         QFETCH(int, start);
         QFETCH(int, erwartet);
         QWidget fenster;
-        auto* balken = new Rollbalken;
-        balken->setParent(&fenster);
-        balken->setGeometry(0, 0, 197, 18);
-        balken->setRange(1, 100);
-        balken->setSingleStep(1);
-        balken->setPageStep(10);
-        balken->setValue(start);
+        auto* balken = new Rollbalken(&fenster, 1, 100, start);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QList<int> werte;
@@ -276,11 +276,7 @@ private Q_SLOTS:
     {
         // Dragging the thumb reports each new position while the button is held.
         QWidget fenster;
-        auto* balken = new Rollbalken;
-        balken->setParent(&fenster);
-        balken->setGeometry(0, 0, 197, 18);
-        balken->setRange(10, 1000);
-        balken->setValue(10);
+        auto* balken = new Rollbalken(&fenster, 10, 1000, 10);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QList<int> werte;
@@ -356,8 +352,7 @@ private Q_SLOTS:
         QVERIFY(!t.protokoll.contains(QStringLiteral("Feld x")));
         QVERIFY(!t.protokoll.contains(QStringLiteral("Feld ") + QChar(13)));
         // A changed character is handed on, not offered to the handlers a second time.
-        QCOMPARE(t.protokoll.count(QStringLiteral("Fenster .")),
-                 getippt.count(QLatin1Char('.')));
+        QCOMPARE(t.protokoll.count(QStringLiteral("Fenster .")), getippt.count(QLatin1Char('.')));
     }
 
     void bearbeitungstasten()

@@ -86,7 +86,7 @@ private Q_SLOTS:
         Meldungsfaenger faenger;
         auto f = NeuesFenster();
         const Parameterpaar p = ParameterZu(feld);
-        const double vorher = ParameterZu(feld).wert;
+        const double vorher = p.wert;
 
         QVERIFY(Tippe(p.feld, QStringLiteral("1,2a +-.9xZ$e")));
         QCOMPARE(p.feld->text(), QStringLiteral("1.2-.9"));
@@ -147,7 +147,7 @@ private Q_SLOTS:
         Meldungsfaenger faenger;
         auto f = NeuesFenster();
         const Parameterpaar p = ParameterZu(feld);
-        const double vorher = ParameterZu(feld).wert;
+        const double vorher = p.wert;
         const QString textVorher = p.feld->text();
         const bool dt = feld == QLatin1String("E_dt");
 
