@@ -110,6 +110,13 @@ void Rahmen()
     f.L_xLinks->move(f.L_xLinks->x(), unterDerXAchse);
 }
 
+void Startgeschwindigkeit()
+{
+    const long double a = Bogenmass(Szene.Winkel);
+    Szene.vx = static_cast<float>(Szene.vgleichf * std::cos(a));
+    Szene.vy = static_cast<float>(Szene.vgleichf * std::sin(a));
+}
+
 float xGleichf(float t)
 {
     return GleichfX(Szene.vx, t);
@@ -135,9 +142,7 @@ void Marke(float x, float y)
 void Blitz(float t)
 {
     const TForm1& f = *Form1;
-    const long double a = Bogenmass(Szene.Winkel);
-    Szene.vx = static_cast<float>(std::cos(a) * Szene.vgleichf);
-    Szene.vy = static_cast<float>(std::sin(a) * Szene.vgleichf);
+    Startgeschwindigkeit();
     const float x = xGleichf(t);
     const float y = yUeberl(t);
     const float yf = yFall(t);

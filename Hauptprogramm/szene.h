@@ -26,6 +26,8 @@ extern TSzene Szene;
 
 void Grundwerte();
 void Rahmen();
+// vx and vy from the speed and the angle.
+void Startgeschwindigkeit();
 float xGleichf(float t);
 float yUeberl(float t);
 float yFall(float t);

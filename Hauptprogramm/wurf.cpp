@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The throw run: start, tick, stop, and clearing the picture. Positions come from the
 // stopwatch, so late ticks only lower the frame rate.
-#include "Hauptprogramm/bewegung.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/meldung.h"
@@ -12,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <cmath>
 
 namespace {
 
@@ -35,9 +33,7 @@ void TForm1::BB_losClick()
 {
     Anzeigen();
     Rahmen();
-    const long double a = Bogenmass(Szene.Winkel);
-    Szene.vx = static_cast<float>(Szene.vgleichf * std::cos(a));
-    Szene.vy = static_cast<float>(Szene.vgleichf * std::sin(a));
+    Startgeschwindigkeit();
     Szene.Blitzzahl = 0;
     if (!T_Uhr->setzeIntervall(3)) {
         ZeigeFehler(QStringLiteral("Parabolix"), QStringLiteral("Nicht genügend Timer verfügbar"));
