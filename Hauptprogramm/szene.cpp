@@ -3,6 +3,7 @@
 
 #include "Hauptprogramm/bewegung.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/messwerte.h"
 #include "hilfsmittel/abbildung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
@@ -149,6 +150,7 @@ void Blitz(float t)
     const float yGleichf = static_cast<float>(double(y) - yf);
     const bool fall = f.CB_Fall->isChecked();
     const bool gleichf = f.CB_gleichf->isChecked();
+    Messwerte().Anfuegen({t, x, y, yf, yGleichf});
     if (f.CB_Ueberl->isChecked())
         Marke(x, y);
     if (fall)
@@ -172,6 +174,8 @@ void Nachzeichnen()
         return;
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
+    Startgeschwindigkeit();
+    Messwerte().Neu(Szene.vx, Szene.vy);
     for (int i = 0; i <= 20; ++i)
         Blitz(static_cast<float>(i * double(Szene.dt)));
 }

@@ -2,6 +2,7 @@
 // The throw run: start, tick, stop, and clearing the picture. Positions come from the
 // stopwatch, so late ticks only lower the frame rate.
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/scheibe.h"
@@ -39,6 +40,7 @@ void TForm1::BB_losClick()
         ZeigeFehler(QStringLiteral("Parabolix"), QStringLiteral("Nicht genügend Timer verfügbar"));
         return;
     }
+    Messwerte().Neu(Szene.vx, Szene.vy);
     StarteUhr();
     BB_los->hide();
     BB_Stop->show();
@@ -96,5 +98,6 @@ void TForm1::BB_loeschenClick()
 {
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
+    Messwerte().Leeren();
     Szene.BahnGezeigt = false;
 }

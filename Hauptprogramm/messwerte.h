@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The value table: one row per stroboscope flash of the latest run or redraw, in time order.
+// It is data only; the menu's copy and save and the diagrams read it.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+struct Messzeile {
+    float t = 0;        // s, flash k at k * dt
+    float x = 0;        // cm, of the throw and of the uniform motion
+    float yWurf = 0;    // cm, upwards from the origin
+    float yFall = 0;    // cm
+    float yGleichf = 0; // cm
+};
+
+class TMesswerte : public QObject
+{
+    Q_OBJECT
+public:
+    const std::vector<Messzeile>& zeilen() const { return m_zeilen; }
+    // Start velocity of the motion the rows belong to, for drawing its exact curves.
+    float vx() const { return m_vx; }
+    float vy() const { return m_vy; }
+
+    // A new run or redraw begins with this start velocity.
+    void Neu(float vx, float vy);
+    // "löschen": no rows; the start velocity stays.
+    void Leeren();
+    void Anfuegen(const Messzeile& zeile);
+
+Q_SIGNALS:
+    // After Neu or Leeren: the table is empty.
+    void geleert();
+    void angefuegt(const Messzeile& zeile);
+
+private:
+    std::vector<Messzeile> m_zeilen;
+    float m_vx = 0;
+    float m_vy = 0;
+};
+
+// The one table of the program.
+TMesswerte& Messwerte();
