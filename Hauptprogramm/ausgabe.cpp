@@ -35,8 +35,11 @@ QString letzterOrdner;
 QString Dateidialog(QWidget* eltern, const QString& titel, const QString& vorschlag,
                     const QString& filter, const QString& endung)
 {
-    if (letzterOrdner.isEmpty())
-        letzterOrdner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (letzterOrdner.isEmpty()) {
+        const QString dokumente =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        letzterOrdner = QDir(dokumente).exists() ? dokumente : QDir::homePath();
+    }
     QFileDialog dialog(eltern, titel, QDir(letzterOrdner).filePath(vorschlag), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -23,7 +23,11 @@ QStringList Hilfetext()
         QStringLiteral("Esc-Taste halten ihn an, \"löschen\" räumt das Bild ab. Ist \"anpassen "),
         QStringLiteral("bei Änderungen\" gedrückt, wird das Stroboskopbild nach jeder Änderung "),
         QStringLiteral("neu gezeichnet. Mit \"Raster\" zeigt das Bild oben rechts die Lage der "),
-        QStringLiteral("Maus in Zentimetern. \"Hinweis\" blendet diesen Text wieder aus."),
+        QStringLiteral("Maus in Zentimetern. Die rechte Maustaste öffnet auf dem Bild ein Menü: "),
+        QStringLiteral("das Bild kopieren, speichern oder drucken, die Messwerte der Marken "),
+        QStringLiteral("(Zeit und Orte) kopieren oder als CSV-Datei für die Tabellenkalkulation "),
+        QStringLiteral("speichern. Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre "),
+        QStringLiteral("Zeit und ihren Ort. \"Hinweis\" blendet diesen Text wieder aus."),
         QString(),
     };
 }

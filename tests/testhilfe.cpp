@@ -84,6 +84,7 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
 }
 
 Lauf::Lauf()
+    : f(NeuesFenster())
 {
     f->T_Uhr->starten = [](QTimer&, int) { return true; };
 }

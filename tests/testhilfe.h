@@ -67,7 +67,7 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen = true);
 struct Lauf {
     Meldungsfaenger meldungen;
     Testuhr uhr;
-    std::unique_ptr<TForm1> f = NeuesFenster();
+    std::unique_ptr<TForm1> f;
 
     Lauf();
     ~Lauf();
