@@ -230,9 +230,12 @@ void MaleDruckseite(QPainter& maler, const QRectF& seite, const QImage& bild, co
     const qreal faktor = std::min(seite.width() / groesse.width(),
                                   (seite.height() - 2 * zeilenhoehe) / groesse.height());
     const QRectF ziel(seite.topLeft(), groesse * faktor);
-    // Each pixel becomes a sharp block: no smoothing of the 1-pixel lines.
+    // Each pixel becomes a sharp block: no smoothing of the 1-pixel lines. Printers and PDF
+    // viewers may smooth an image they enlarge, so it goes out enlarged by whole pixels already.
+    const int vielfaches = std::clamp(int(ziel.width() / bild.width()), 1, 4);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    maler.drawImage(ziel, bild);
+    maler.drawImage(
+        ziel, bild.scaled(bild.size() * vielfaches, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 
     maler.setFont(schrift);
     maler.setPen(Qt::black);
