@@ -93,19 +93,19 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
     <message>
         <source>Die meisten Möglichkeiten, die das Programm bietet, sind hoffentlich </source>
-        <translation>Most of what the program offers is, I hope, </translation>
+        <translation>I hope most of what the program offers explains itself, at least </translation>
     </message>
     <message>
         <source>selbsterklärend -wenigstens nach kurzen Probieren. Hinweisen möchte </source>
-        <translation>self-explanatory - at least after a little trying. I would, however, </translation>
+        <translation>after a little trying. I would, however, like to point out that </translation>
     </message>
     <message>
         <source>ich aber darauf, daß das Koordinatensystem im Ursprung angefaßt und </source>
-        <translation>like to point out that the coordinate system can be grabbed at its origin </translation>
+        <translation>the coordinate system can be grabbed at its origin and </translation>
     </message>
     <message>
         <source>verschoben werden kann.</source>
-        <translation>and moved.</translation>
+        <translation>moved.</translation>
     </message>
     <message>
         <source>Bedienung: Werte mit den Schiebern einstellen oder eintippen und mit </source>
@@ -117,11 +117,11 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
     <message>
         <source>Esc-Taste halten ihn an, &quot;löschen&quot; räumt das Bild ab. Ist &quot;anpassen </source>
-        <translation>Esc key halts it, &quot;Clear&quot; wipes the picture. While &quot;redraw </translation>
+        <translation>Esc key halts it, and &quot;Clear&quot; wipes the picture. While &quot;redraw on </translation>
     </message>
     <message>
         <source>bei Änderungen&quot; gedrückt, wird das Stroboskopbild nach jeder Änderung </source>
-        <translation>on changes&quot; is pressed, the stroboscope picture is redrawn after every </translation>
+        <translation>changes&quot; is pressed, the stroboscope picture is redrawn after every </translation>
     </message>
     <message>
         <source>neu gezeichnet. Mit &quot;Raster&quot; zeigt das Bild oben rechts die Lage der </source>
