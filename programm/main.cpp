@@ -23,7 +23,7 @@ void SetzeZoom(double zoom)
 
 int main(int argc, char* argv[])
 {
-    Sprache sprache(QLocale::system().uiLanguages());
+    Sprache sprache(QLocale::system().name(), QLocale::system().uiLanguages());
     QLocale::setDefault(sprache.gebietsschema());
 
     Befehlszeile befehl;

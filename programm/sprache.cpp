@@ -4,15 +4,15 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-bool SpricheEnglisch(const QStringList& oberflaechensprachen)
+bool SpricheEnglisch(const QString& gebietsname, const QStringList& oberflaechensprachen)
 {
-    return !oberflaechensprachen.isEmpty() &&
+    return QLocale(gebietsname).language() != QLocale::C && !oberflaechensprachen.isEmpty() &&
            QLocale(oberflaechensprachen.front()).language() == QLocale::English;
 }
 
-Sprache::Sprache(const QStringList& oberflaechensprachen)
+Sprache::Sprache(const QString& gebietsname, const QStringList& oberflaechensprachen)
 {
-    m_englisch = SpricheEnglisch(oberflaechensprachen) &&
+    m_englisch = SpricheEnglisch(gebietsname, oberflaechensprachen) &&
                  m_programm.load(QStringLiteral(":/i18n/parabolix_en.qm"));
     m_gebietsschema = m_englisch ? QLocale(oberflaechensprachen.front())
                                  : QLocale(QLocale::German, QLocale::Germany);

@@ -7,16 +7,17 @@
 #include <QTranslator>
 
 // True when the first of the user's interface languages (QLocale::uiLanguages) is English.
-// Everything else, "C" included, keeps the German program.
-bool SpricheEnglisch(const QStringList& oberflaechensprachen);
+// Everything else keeps the German program, and so does the "C" locale (`gebietsname`, as
+// QLocale::name gives it) even with LANGUAGE set, as gettext has it.
+bool SpricheEnglisch(const QString& gebietsname, const QStringList& oberflaechensprachen);
 
 // The program's translation and Qt's own for its dialogs, loaded once and installed into each
 // application object in turn.
 class Sprache
 {
 public:
-    // `oberflaechensprachen` as QLocale::uiLanguages gives them.
-    explicit Sprache(const QStringList& oberflaechensprachen);
+    // Decides with SpricheEnglisch; main passes the system's locale.
+    Sprache(const QString& gebietsname, const QStringList& oberflaechensprachen);
     bool englisch() const { return m_englisch; }
     // Installs the translations into the current application object.
     void installiere();

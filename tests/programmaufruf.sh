@@ -50,6 +50,10 @@ aus=$(LANG=en_GB.UTF-8 "$programm" --help)
 enthaelt "englisch --help" "$aus" "--zoom FACTOR"
 meldung=$(LANG=C "$programm" --zoom 0 2>&1 >/dev/null)
 enthaelt "LANG=C --zoom 0" "$meldung" "ist kein Zoomfaktor"
+meldung=$(LANG=C LANGUAGE=en "$programm" --zoom 0 2>&1 >/dev/null)
+enthaelt "LANG=C LANGUAGE=en --zoom 0" "$meldung" "ist kein Zoomfaktor"
+meldung=$(LANGUAGE=en:de "$programm" --zoom 0 2>&1 >/dev/null)
+enthaelt "LANGUAGE=en:de --zoom 0" "$meldung" "is not a zoom factor"
 
 # A good zoom with one of Qt's own options starts the window, which runs until stopped.
 timeout 3 "$programm" -platform offscreen --zoom 1.5 >/dev/null 2>&1; s=$?

@@ -83,26 +83,31 @@ private Q_SLOTS:
 
     void sprache_data()
     {
+        // What Qt makes of LANG and LANGUAGE: the locale's name and the interface languages.
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("sprachen");
         QTest::addColumn<bool>("englisch");
-        QTest::newRow("LANG=C") << QStringList{"C"} << false;
-        QTest::newRow("keine") << QStringList{} << false;
-        QTest::newRow("de_DE") << QStringList{"de-DE", "de-Latn-DE", "de"} << false;
-        QTest::newRow("en_GB") << QStringList{"en-GB", "en-Latn-GB"} << true;
-        QTest::newRow("en_US") << QStringList{"en-US", "en-Latn-US", "en"} << true;
-        QTest::newRow("LANGUAGE=en:de") << QStringList{"en", "en-Latn-US", "de"} << true;
-        QTest::newRow("LANGUAGE=de:en") << QStringList{"de", "de-Latn-DE", "en"} << false;
-        QTest::newRow("fr vor en") << QStringList{"fr-FR", "fr", "en"} << false;
+        QTest::newRow("LANG=C") << "C" << QStringList{"C"} << false;
+        QTest::newRow("LANG=C LANGUAGE=en") << "C" << QStringList{"en", "en-Latn-US"} << false;
+        QTest::newRow("keine") << "de_DE" << QStringList{} << false;
+        QTest::newRow("de_DE") << "de_DE" << QStringList{"de-DE", "de-Latn-DE", "de"} << false;
+        QTest::newRow("en_GB") << "en_GB" << QStringList{"en-GB", "en-Latn-GB"} << true;
+        QTest::newRow("en_US") << "en_US" << QStringList{"en-US", "en-Latn-US", "en"} << true;
+        QTest::newRow("LANGUAGE=en:de") << "en_US" << QStringList{"en", "en-Latn-US", "de"} << true;
+        QTest::newRow("LANGUAGE=de:en")
+            << "de_DE" << QStringList{"de", "de-Latn-DE", "en"} << false;
+        QTest::newRow("fr vor en") << "fr_FR" << QStringList{"fr-FR", "fr", "en"} << false;
     }
 
     void sprache()
     {
+        QFETCH(QString, name);
         QFETCH(QStringList, sprachen);
         QFETCH(bool, englisch);
-        QCOMPARE(SpricheEnglisch(sprachen), englisch);
+        QCOMPARE(SpricheEnglisch(name, sprachen), englisch);
 
         // The locale for number texts goes with the language actually loaded.
-        const Sprache s(sprachen);
+        const Sprache s(name, sprachen);
         QCOMPARE(s.englisch(), englisch);
         QCOMPARE(s.gebietsschema().language(), englisch ? QLocale::English : QLocale::German);
         QCOMPARE(s.gebietsschema().decimalPoint(),
