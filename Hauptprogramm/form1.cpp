@@ -102,43 +102,44 @@ void SetzeZugang(TForm1& f)
         QLabel* beschriftung;
         const char* name;
     } parameter[] = {
-        {f.E_vgleichf, f.SB_vgleichf, f.Label1, "Geschwindigkeit in cm/s"},
-        {f.E_Winkel, f.SB_Winkel, f.StaticText1, "Startwinkel in Grad"},
-        {f.E_Hoehe, f.SB_Hoehe, f.StaticText2, "Starthöhe in cm"},
-        {f.E_yMax, f.SB_yMax, f.Label5, "Bildhöhe in cm"},
-        {f.E_dt, f.SB_dt, f.Label4, "Blitzabstand in 1/100 s"},
-        {f.E_FaktZeit, f.SB_FaktZeit, f.Label2, "Zeitlupenfaktor"},
+        {f.E_vgleichf, f.SB_vgleichf, f.Label1,
+         QT_TRANSLATE_NOOP("TForm1", "Geschwindigkeit in cm/s")},
+        {f.E_Winkel, f.SB_Winkel, f.StaticText1,
+         QT_TRANSLATE_NOOP("TForm1", "Startwinkel in Grad")},
+        {f.E_Hoehe, f.SB_Hoehe, f.StaticText2, QT_TRANSLATE_NOOP("TForm1", "Starthöhe in cm")},
+        {f.E_yMax, f.SB_yMax, f.Label5, QT_TRANSLATE_NOOP("TForm1", "Bildhöhe in cm")},
+        {f.E_dt, f.SB_dt, f.Label4, QT_TRANSLATE_NOOP("TForm1", "Blitzabstand in 1/100 s")},
+        {f.E_FaktZeit, f.SB_FaktZeit, f.Label2, QT_TRANSLATE_NOOP("TForm1", "Zeitlupenfaktor")},
     };
     for (const auto& p : parameter) {
-        const QString name = QString::fromUtf8(p.name);
+        const QString name = TForm1::tr(p.name);
         p.feld->setAccessibleName(name);
-        p.schieber->setAccessibleName(name + QStringLiteral(", Schieber"));
+        p.schieber->setAccessibleName(TForm1::tr("%1, Schieber").arg(name));
         // The captions carry no "&", so this links label and field without adding a shortcut.
         p.beschriftung->setBuddy(p.feld);
     }
 
-    f.Image1->setAccessibleName(QStringLiteral("Bild"));
-    f.Image1->setAccessibleDescription(QStringLiteral(
+    f.Image1->setAccessibleName(TForm1::tr("Bild"));
+    f.Image1->setAccessibleDescription(TForm1::tr(
         "Koordinatensystem in Zentimetern mit Achsen, Bodenlinie und Abwurfrichtung; beim Wurf "
         "bewegen sich gelbe Scheiben, Stroboskopmarken und Verbindungslinien bleiben stehen. "
         "Der Ursprung lässt sich mit der Maus verschieben."));
-    f.Memo1->setAccessibleName(QStringLiteral("Hinweistext"));
-    f.Markenzeichen->setAccessibleName(QStringLiteral("Parabolix-Logo"));
+    f.Memo1->setAccessibleName(TForm1::tr("Hinweistext"));
+    f.Markenzeichen->setAccessibleName(TForm1::tr("Parabolix-Logo"));
 
-    f.BB_los->setAccessibleName(QStringLiteral("Los! Wurf starten"));
-    f.BB_Stop->setAccessibleName(QStringLiteral("Stop, Wurf anhalten"));
-    f.BB_Hilfe->setAccessibleName(QStringLiteral("Hinweis ein- oder ausblenden"));
-    f.BitBtn1->setAccessibleName(QStringLiteral("Ende, Programm beenden"));
-    f.BB_loeschen->setAccessibleName(QStringLiteral("Bild löschen"));
-    f.GB_Kurvenauswahl->setAccessibleName(QStringLiteral("Zeichnen"));
-    f.SB_Anpassen->setAccessibleName(QStringLiteral("Bild bei Änderungen anpassen"));
-    f.CB_gleichf->setAccessibleName(QStringLiteral("gleichförmige Bewegung zeichnen"));
-    f.CB_Fall->setAccessibleName(QStringLiteral("Fallbewegung zeichnen"));
-    f.CB_Ueberl->setAccessibleName(QStringLiteral("Überlagerung zeichnen"));
-    f.CB_VerbGleich->setAccessibleName(
-        QStringLiteral("Verbindungslinien zur gleichförmigen Bewegung"));
-    f.CB_VerbFall->setAccessibleName(QStringLiteral("Verbindungslinien zur Fallbewegung"));
-    f.CB_Raster->setAccessibleName(QStringLiteral("Raster zeichnen"));
+    f.BB_los->setAccessibleName(TForm1::tr("Los! Wurf starten"));
+    f.BB_Stop->setAccessibleName(TForm1::tr("Stop, Wurf anhalten"));
+    f.BB_Hilfe->setAccessibleName(TForm1::tr("Hinweis ein- oder ausblenden"));
+    f.BitBtn1->setAccessibleName(TForm1::tr("Ende, Programm beenden"));
+    f.BB_loeschen->setAccessibleName(TForm1::tr("Bild löschen"));
+    f.GB_Kurvenauswahl->setAccessibleName(TForm1::tr("Zeichnen"));
+    f.SB_Anpassen->setAccessibleName(TForm1::tr("Bild bei Änderungen anpassen"));
+    f.CB_gleichf->setAccessibleName(TForm1::tr("gleichförmige Bewegung zeichnen"));
+    f.CB_Fall->setAccessibleName(TForm1::tr("Fallbewegung zeichnen"));
+    f.CB_Ueberl->setAccessibleName(TForm1::tr("Überlagerung zeichnen"));
+    f.CB_VerbGleich->setAccessibleName(TForm1::tr("Verbindungslinien zur gleichförmigen Bewegung"));
+    f.CB_VerbFall->setAccessibleName(TForm1::tr("Verbindungslinien zur Fallbewegung"));
+    f.CB_Raster->setAccessibleName(TForm1::tr("Raster zeichnen"));
 }
 
 } // namespace
@@ -225,30 +226,26 @@ void TForm1::BaueLinkeTafel()
         l->move(links, oben);
         return l;
     };
-    Label1 = beschriftung(QStringLiteral("gleichf. Geschw.  in cm/s"), 12, 8);
-    Label4 = beschriftung(QStringLiteral("Stroboskopblitz nach je 1/100s"), 12, 172);
-    Label5 = beschriftung(QStringLiteral("Bildhöhe in cm"), 12, 132);
-    Label2 = beschriftung(QStringLiteral("Zeitlupe Faktor"), 12, 216);
+    Label1 = beschriftung(tr("gleichf. Geschw.  in cm/s"), 12, 8);
+    Label4 = beschriftung(tr("Stroboskopblitz nach je 1/100s"), 12, 172);
+    Label5 = beschriftung(tr("Bildhöhe in cm"), 12, 132);
+    Label2 = beschriftung(tr("Zeitlupe Faktor"), 12, 216);
     Markenzeichen = Platziert(new QLabel(Panel2), 96, 460, 81, 89);
     Markenzeichen->setPixmap(QPixmap(QStringLiteral(":/bilder/logo.png")));
     Markenzeichen->setScaledContents(true);
 
-    BitBtn1 = Knopf(QStringLiteral("Ende"), QStringLiteral(":/bilder/glyph-ende.png"), Panel2, 16,
-                    524, 70, 26);
+    BitBtn1 = Knopf(tr("Ende"), QStringLiteral(":/bilder/glyph-ende.png"), Panel2, 16, 524, 70, 26);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     E_vgleichf = Feld(QStringLiteral("E_vgleichf"), Panel2, 12, 24);
     SB_vgleichf = Rollbalken(Panel2, 68, 24, 0, 100000, 0);
     E_yMax = Feld(QStringLiteral("E_yMax"), Panel2, 12, 148);
     SB_yMax = Rollbalken(Panel2, 68, 148, 10, 100000, 10);
-    StaticText1 = Platziert(new QLabel(QStringLiteral("Startwinkel in °"), Panel2), 12, 52, 91, 17);
-    BB_Stop = Knopf(QStringLiteral("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16,
-                    492, 65, 26);
-    BB_los = Knopf(QStringLiteral("Los!"), QStringLiteral(":/bilder/glyph-los.png"), Panel2, 16,
-                   492, 70, 26);
+    StaticText1 = Platziert(new QLabel(tr("Startwinkel in °"), Panel2), 12, 52, 91, 17);
+    BB_Stop = Knopf(tr("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16, 492, 65, 26);
+    BB_los = Knopf(tr("Los!"), QStringLiteral(":/bilder/glyph-los.png"), Panel2, 16, 492, 70, 26);
     BB_los->setFocusPolicy(Qt::ClickFocus);
-    StaticText2 = Platziert(new QLabel(QStringLiteral("Starthöhe in cm"), Panel2), 12, 92, 94, 17);
-    GB_Kurvenauswahl =
-        Platziert(new QGroupBox(QStringLiteral("Zeichnen"), Panel2), 8, 260, 169, 193);
+    StaticText2 = Platziert(new QLabel(tr("Starthöhe in cm"), Panel2), 12, 92, 94, 17);
+    GB_Kurvenauswahl = Platziert(new QGroupBox(tr("Zeichnen"), Panel2), 8, 260, 169, 193);
     BaueKurvenauswahl();
     E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
     SB_Winkel = Rollbalken(Panel2, 68, 68, 0, 90, 0);
@@ -258,29 +255,29 @@ void TForm1::BaueLinkeTafel()
     SB_dt = Rollbalken(Panel2, 68, 191, 5, 100, 10);
     E_Hoehe = Feld(QStringLiteral("Höhe"), Panel2, 12, 109);
     SB_Hoehe = Rollbalken(Panel2, 68, 110, 0, 10000, 0);
-    BB_Hilfe = Knopf(QStringLiteral("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.png"),
-                     Panel2, 16, 460, 70, 26);
+    BB_Hilfe = Knopf(tr("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.png"), Panel2, 16, 460,
+                     70, 26);
 }
 
 void TForm1::BaueKurvenauswahl()
 {
     QGroupBox* gb = GB_Kurvenauswahl;
     SB_Anpassen = Platziert(new QToolButton(gb), 8, 16, 153, 25);
-    SB_Anpassen->setText(QStringLiteral("anpassen bei Änderungen"));
+    SB_Anpassen->setText(tr("anpassen bei Änderungen"));
     SB_Anpassen->setCheckable(true);
     SB_Anpassen->setFocusPolicy(Qt::NoFocus);
     const auto kasten = [gb](const QString& text, int links, int oben, int breite, int hoehe) {
         return Platziert(new QCheckBox(text, gb), links, oben, breite, hoehe);
     };
-    CB_gleichf = kasten(QStringLiteral("gleichförmige Bewegung"), 8, 48, 149, 17);
-    CB_Fall = kasten(QStringLiteral("Fallbewegung"), 8, 80, 97, 17);
-    CB_Ueberl = kasten(QStringLiteral("Überlagerung"), 8, 112, 97, 17);
+    CB_gleichf = kasten(tr("gleichförmige Bewegung"), 8, 48, 149, 17);
+    CB_Fall = kasten(tr("Fallbewegung"), 8, 80, 97, 17);
+    CB_Ueberl = kasten(tr("Überlagerung"), 8, 112, 97, 17);
     CB_Ueberl->setChecked(true);
-    CB_VerbGleich = kasten(QStringLiteral("Verbindung"), 28, 64, 97, 10);
-    CB_VerbFall = kasten(QStringLiteral("Verbindung"), 28, 96, 97, 10);
-    CB_Raster = kasten(QStringLiteral("Raster"), 8, 132, 97, 17);
-    BB_loeschen = Knopf(QStringLiteral("löschen"), QStringLiteral(":/bilder/glyph-loeschen.png"),
-                        gb, 8, 156, 153, 29);
+    CB_VerbGleich = kasten(tr("Verbindung"), 28, 64, 97, 10);
+    CB_VerbFall = kasten(tr("Verbindung"), 28, 96, 97, 10);
+    CB_Raster = kasten(tr("Raster"), 8, 132, 97, 17);
+    BB_loeschen =
+        Knopf(tr("löschen"), QStringLiteral(":/bilder/glyph-loeschen.png"), gb, 8, 156, 153, 29);
 }
 
 void TForm1::Verbinde()

@@ -1,33 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/hilfetext.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// Trailing blanks are part of the lines: the field joins them by wrapping. Each line is
+// translated on its own, so a translation keeps the German rows.
+const char* const zeilen[] = {
+    QT_TRANSLATE_NOOP("Hilfetext", "Das Programm zeigt die Zerlegung von Wurfbewegungen in eine "),
+    QT_TRANSLATE_NOOP("Hilfetext", "gleichförmige und eine gleichmäßig beschleunigte Bewegung."),
+    "",
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Gezeichnet wird in \"Echtzeit\", d.h. die reale Bewegung dauert so lange "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "wie auf dem Bildschirm. Da das natürlich für Untersuchungen zu "),
+    QT_TRANSLATE_NOOP("Hilfetext", "schnell ist, kann mit Zeitlupe gerechnet werden."),
+    "",
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Die meisten Möglichkeiten, die das Programm bietet, sind hoffentlich "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "selbsterklärend -wenigstens nach kurzen Probieren. Hinweisen möchte "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "ich aber darauf, daß das Koordinatensystem im Ursprung angefaßt und "),
+    QT_TRANSLATE_NOOP("Hilfetext", "verschoben werden kann."),
+    "",
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Bedienung: Werte mit den Schiebern einstellen oder eintippen und mit "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "der Eingabetaste bestätigen. \"Los!\" startet den Wurf, \"Stop\" oder die "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Esc-Taste halten ihn an, \"löschen\" räumt das Bild ab. Ist \"anpassen "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "bei Änderungen\" gedrückt, wird das Stroboskopbild nach jeder Änderung "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "neu gezeichnet. Mit \"Raster\" zeigt das Bild oben rechts die Lage der "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Maus in Zentimetern. Die rechte Maustaste öffnet auf dem Bild ein Menü: "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "das Bild kopieren, speichern oder drucken, die Messwerte der Marken "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "(Zeit und Orte) kopieren oder als CSV-Datei für die Tabellenkalkulation "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "speichern. Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Zeit und ihren Ort. \"Hinweis\" blendet diesen Text wieder aus."),
+    "",
+};
+
+} // namespace
+
 QStringList Hilfetext()
 {
-    // Trailing blanks are part of the lines: the field joins them by wrapping.
-    return {
-        QStringLiteral("Das Programm zeigt die Zerlegung von Wurfbewegungen in eine "),
-        QStringLiteral("gleichförmige und eine gleichmäßig beschleunigte Bewegung."),
-        QString(),
-        QStringLiteral("Gezeichnet wird in \"Echtzeit\", d.h. die reale Bewegung dauert so lange "),
-        QStringLiteral("wie auf dem Bildschirm. Da das natürlich für Untersuchungen zu "),
-        QStringLiteral("schnell ist, kann mit Zeitlupe gerechnet werden."),
-        QString(),
-        QStringLiteral("Die meisten Möglichkeiten, die das Programm bietet, sind hoffentlich "),
-        QStringLiteral("selbsterklärend -wenigstens nach kurzen Probieren. Hinweisen möchte "),
-        QStringLiteral("ich aber darauf, daß das Koordinatensystem im Ursprung angefaßt und "),
-        QStringLiteral("verschoben werden kann."),
-        QString(),
-        QStringLiteral("Bedienung: Werte mit den Schiebern einstellen oder eintippen und mit "),
-        QStringLiteral(
-            "der Eingabetaste bestätigen. \"Los!\" startet den Wurf, \"Stop\" oder die "),
-        QStringLiteral("Esc-Taste halten ihn an, \"löschen\" räumt das Bild ab. Ist \"anpassen "),
-        QStringLiteral("bei Änderungen\" gedrückt, wird das Stroboskopbild nach jeder Änderung "),
-        QStringLiteral("neu gezeichnet. Mit \"Raster\" zeigt das Bild oben rechts die Lage der "),
-        QStringLiteral("Maus in Zentimetern. Die rechte Maustaste öffnet auf dem Bild ein Menü: "),
-        QStringLiteral("das Bild kopieren, speichern oder drucken, die Messwerte der Marken "),
-        QStringLiteral("(Zeit und Orte) kopieren oder als CSV-Datei für die Tabellenkalkulation "),
-        QStringLiteral("speichern. Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre "),
-        QStringLiteral("Zeit und ihren Ort. \"Hinweis\" blendet diesen Text wieder aus."),
-        QString(),
-    };
+    QStringList text;
+    for (const char* zeile : zeilen)
+        text.append(*zeile ? QCoreApplication::translate("Hilfetext", zeile) : QString());
+    return text;
 }

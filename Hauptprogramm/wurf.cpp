@@ -37,7 +37,7 @@ void TForm1::BB_losClick()
     Startgeschwindigkeit();
     Szene.Blitzzahl = 0;
     if (!T_Uhr->setzeIntervall(3)) {
-        ZeigeFehler(QStringLiteral("Parabolix"), QStringLiteral("Nicht genügend Timer verfügbar"));
+        ZeigeFehler(QStringLiteral("Parabolix"), tr("Nicht genügend Timer verfügbar"));
         return;
     }
     Messwerte().Neu(Szene.vx, Szene.vy);

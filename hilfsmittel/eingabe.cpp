@@ -4,6 +4,7 @@
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/zahltext.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -85,14 +86,16 @@ std::int32_t PruefeEingabe(QLineEdit* edit, std::int32_t min, std::int32_t max, 
 {
     const Umwandlung u = WandleGanzzahl(edit->text());
     code = u.code;
-    const QString bereich = QStringLiteral("Der Wert muß zwischen ") + IntText(min, 0) +
-                            QStringLiteral(" und ") + IntText(max, 0) + QStringLiteral(" liegen!");
+    const QString bereich =
+        QCoreApplication::translate("Eingabe", "Der Wert muß zwischen %1 und %2 liegen!")
+            .arg(IntText(min, 0), IntText(max, 0));
     if (code != 0) {
-        ZeigeFehler(QStringLiteral("fehlerhafte Eingabe"), QStringLiteral("Fehler im Ausdruck"));
+        ZeigeFehler(QCoreApplication::translate("Eingabe", "fehlerhafte Eingabe"),
+                    QCoreApplication::translate("Eingabe", "Fehler im Ausdruck"));
         edit->setFocus();
     }
     if (u.zahl < min || u.zahl > max) {
-        ZeigeFehler(QStringLiteral("Falscher Wertebereich"), bereich);
+        ZeigeFehler(QCoreApplication::translate("Eingabe", "Falscher Wertebereich"), bereich);
         code = -1;
         edit->setFocus();
     }

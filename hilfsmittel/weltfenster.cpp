@@ -5,6 +5,7 @@
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/meldung.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 TWeltfenster Weltfenster;
@@ -38,8 +39,8 @@ void SetzeGrenzenY(float yOben, float yUnten)
 void PruefeGrenzen(double a, double b)
 {
     if (a == b)
-        ZeigeFehler(QStringLiteral("Setze Grenzen nicht verwendet"),
-                    QStringLiteral("Lücke im Programm"));
+        ZeigeFehler(QCoreApplication::translate("Weltfenster", "Setze Grenzen nicht verwendet"),
+                    QCoreApplication::translate("Weltfenster", "Lücke im Programm"));
 }
 
 int xBild(float x)

@@ -27,6 +27,7 @@ inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/parabolix \
     ./usr/share/applications/de.parabolix.Parabolix.desktop \
     ./usr/share/metainfo/de.parabolix.Parabolix.metainfo.xml \
+    ./usr/share/man/man1/parabolix.1.gz \
     ./usr/share/icons/hicolor/scalable/apps/de.parabolix.Parabolix.svg; do
     grep -qx "$datei" <<<"$inhalt" || fehler "$datei fehlt im Paket"
 done
@@ -61,6 +62,9 @@ fi
 file "$programm" | grep -q "ELF" || fehler "$programm ist kein Programm"
 desktop-file-validate "$daten/applications/de.parabolix.Parabolix.desktop"
 appstreamcli validate --no-net "$daten/metainfo/de.parabolix.Parabolix.metainfo.xml"
+
+[ "$("$programm" --version)" = "parabolix $(dpkg-deb -f "$paket" Version)" ] ||
+    fehler "--version des installierten Programms passt nicht zur Paketversion"
 
 # The program runs until it is closed, so being stopped by the timeout is the good outcome.
 status=0

@@ -1,0 +1,62 @@
+#!/bin/sh
+# The installed command's behaviour: exit status, stdout and stderr of the options, in German and
+# in English.   programmaufruf.sh PROGRAM VERSION
+set -u
+programm=$1
+version=$2
+fehler=0
+pruefe() { # description, expected status, actual status
+    if [ "$2" != "$3" ]; then
+        echo "FEHLER: $1: Status $3 statt $2" >&2
+        fehler=1
+    fi
+}
+enthaelt() { # description, text, expected piece
+    case $2 in
+    *"$3"*) ;;
+    *) echo "FEHLER: $1: »$3« fehlt in »$2«" >&2; fehler=1 ;;
+    esac
+}
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=de_DE.UTF-8
+# No display at all: the answers must come before Qt looks for one.
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+aus=$("$programm" --version 2>/dev/null); s=$?
+pruefe "--version" 0 $s
+[ "$aus" = "parabolix $version" ] || { echo "FEHLER: --version gab »$aus«" >&2; fehler=1; }
+
+aus=$("$programm" --help 2>/dev/null); s=$?
+pruefe "--help" 0 $s
+enthaelt "--help" "$aus" "--zoom FAKTOR"
+enthaelt "--help" "$aus" "--version"
+
+for falsch in 0 9 nonsense 1,5; do
+    aus=$("$programm" --zoom "$falsch" 2>/dev/null); s=$?
+    pruefe "--zoom $falsch" 2 $s
+    [ -z "$aus" ] || { echo "FEHLER: --zoom $falsch schrieb auf stdout" >&2; fehler=1; }
+    meldung=$("$programm" --zoom "$falsch" 2>&1 >/dev/null)
+    enthaelt "--zoom $falsch" "$meldung" "„$falsch“ ist kein Zoomfaktor"
+done
+meldung=$("$programm" --unbekannt 2>&1 >/dev/null); s=$?
+pruefe "--unbekannt" 2 $s
+enthaelt "--unbekannt" "$meldung" "unbekannte Option"
+
+# English, and LANG=C stays German.
+meldung=$(LANG=en_GB.UTF-8 "$programm" --zoom 0 2>&1 >/dev/null)
+enthaelt "englisch --zoom 0" "$meldung" "is not a zoom factor"
+aus=$(LANG=en_GB.UTF-8 "$programm" --help)
+enthaelt "englisch --help" "$aus" "--zoom FACTOR"
+meldung=$(LANG=C "$programm" --zoom 0 2>&1 >/dev/null)
+enthaelt "LANG=C --zoom 0" "$meldung" "ist kein Zoomfaktor"
+meldung=$(LANG=C LANGUAGE=en "$programm" --zoom 0 2>&1 >/dev/null)
+enthaelt "LANG=C LANGUAGE=en --zoom 0" "$meldung" "ist kein Zoomfaktor"
+meldung=$(LANGUAGE=en:de "$programm" --zoom 0 2>&1 >/dev/null)
+enthaelt "LANGUAGE=en:de --zoom 0" "$meldung" "is not a zoom factor"
+
+# A good zoom with one of Qt's own options starts the window, which runs until stopped.
+timeout 3 "$programm" -platform offscreen --zoom 1.5 >/dev/null 2>&1; s=$?
+pruefe "-platform offscreen --zoom 1.5" 124 $s
+
+exit $fehler

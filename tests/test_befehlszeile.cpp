@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "programm/befehlszeile.h"
+#include "programm/sprache.h"
+
+#include <QTest>
+
+using Art = Befehlszeile::Art;
+Q_DECLARE_METATYPE(Befehlszeile::Art)
+
+class TestBefehlszeile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void argumente_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<Art>("art");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("imText"); // a piece the text must hold
+
+        const auto zeile = [](const char* name, QStringList argumente, Art art, double zoom,
+                              const char* imText) {
+            argumente.prepend(QStringLiteral("parabolix"));
+            QTest::newRow(name) << argumente << art << zoom << QString::fromUtf8(imText);
+        };
+        zeile("nichts", {}, Art::Starten, 1, "");
+        zeile("zoom 1.5", {"--zoom", "1.5"}, Art::Starten, 1.5, "");
+        zeile("zoom=2", {"--zoom=2"}, Art::Starten, 2, "");
+        zeile("einfacher Strich", {"-zoom", "3"}, Art::Starten, 3, "");
+        zeile("Untergrenze", {"--zoom", "1"}, Art::Starten, 1, "");
+        zeile("Obergrenze", {"--zoom", "4.0"}, Art::Starten, 4, "");
+        zeile("der letzte gilt", {"--zoom", "2", "--zoom", "1.25"}, Art::Starten, 1.25, "");
+        zeile("Qt-Optionen", {"-platform", "offscreen", "--zoom", "2", "-style=fusion", "-reverse"},
+              Art::Starten, 2, "");
+        zeile("Qt-Option mit zwei Strichen", {"--platform", "xcb"}, Art::Starten, 1, "");
+
+        zeile("help", {"--help"}, Art::Hilfe, 1, "--zoom FAKTOR");
+        zeile("-h", {"-h"}, Art::Hilfe, 1, "Aufruf: parabolix");
+        zeile("help vor Fehler", {"--zoom", "0", "--help"}, Art::Hilfe, 1, "--version");
+        zeile("version", {"--version"}, Art::Version, 1, "parabolix ");
+        zeile("-v", {"-v"}, Art::Version, 1, "parabolix ");
+
+        zeile("zoom 0", {"--zoom", "0"}, Art::Fehler, 1, "„0“ ist kein Zoomfaktor");
+        zeile("zoom 9", {"--zoom", "9"}, Art::Fehler, 1, "„9“ ist kein Zoomfaktor");
+        zeile("knapp darüber", {"--zoom", "4.01"}, Art::Fehler, 1, "von 1 bis 4");
+        zeile("knapp darunter", {"--zoom", "0.99"}, Art::Fehler, 1, "von 1 bis 4");
+        zeile("Unsinn", {"--zoom", "nonsense"}, Art::Fehler, 1, "„nonsense“");
+        zeile("Komma", {"--zoom", "1,5"}, Art::Fehler, 1, "Dezimalpunkt");
+        zeile("Exponent", {"--zoom", "2e0"}, Art::Fehler, 1, "kein Zoomfaktor");
+        zeile("Vorzeichen", {"--zoom", "+2"}, Art::Fehler, 1, "kein Zoomfaktor");
+        zeile("inf", {"--zoom", "inf"}, Art::Fehler, 1, "kein Zoomfaktor");
+        zeile("leer", {"--zoom", ""}, Art::Fehler, 1, "kein Zoomfaktor");
+        zeile("Leerzeichen", {"--zoom", " 2"}, Art::Fehler, 1, "kein Zoomfaktor");
+        zeile("früherer falsch", {"--zoom", "9", "--zoom", "2"}, Art::Fehler, 1, "„9“");
+        zeile("Wert fehlt", {"--zoom"}, Art::Fehler, 1, "fehlt der Faktor");
+        zeile("unbekannte Option", {"--farbe", "rot"}, Art::Fehler, 1, "unbekannte Option „farbe“");
+        zeile("Argument", {"datei.txt"}, Art::Fehler, 1, "unerwartetes Argument „datei.txt“");
+        zeile("Wert bei Schalter", {"--version=2"}, Art::Fehler, 1, "version");
+    }
+
+    void argumente()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(Art, art);
+        QFETCH(double, zoom);
+        QFETCH(QString, imText);
+
+        const Befehlszeile b = LiesBefehlszeile(argumente);
+        QCOMPARE(b.art, art);
+        QCOMPARE(b.zoom, zoom);
+        QVERIFY2(b.text.contains(imText), qPrintable(b.text));
+        QCOMPARE(b.text.isEmpty(), art == Art::Starten);
+        if (!b.text.isEmpty())
+            QVERIFY(b.text.endsWith(QLatin1Char('\n')));
+        if (art == Art::Fehler) // every error names the program and points to the help
+            QVERIFY(b.text.startsWith(QStringLiteral("parabolix: ")) &&
+                    b.text.contains(QStringLiteral("parabolix --help")));
+        if (art == Art::Version)
+            QVERIFY(QRegularExpression(QStringLiteral("^parabolix \\d+\\.\\d+\\.\\d+\\n$"))
+                        .match(b.text)
+                        .hasMatch());
+    }
+
+    void sprache_data()
+    {
+        // What Qt makes of LANG and LANGUAGE: the locale's name and the interface languages.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("sprachen");
+        QTest::addColumn<bool>("englisch");
+        QTest::newRow("LANG=C") << "C" << QStringList{"C"} << false;
+        QTest::newRow("LANG=C LANGUAGE=en") << "C" << QStringList{"en", "en-Latn-US"} << false;
+        QTest::newRow("keine") << "de_DE" << QStringList{} << false;
+        QTest::newRow("de_DE") << "de_DE" << QStringList{"de-DE", "de-Latn-DE", "de"} << false;
+        QTest::newRow("en_GB") << "en_GB" << QStringList{"en-GB", "en-Latn-GB"} << true;
+        QTest::newRow("en_US") << "en_US" << QStringList{"en-US", "en-Latn-US", "en"} << true;
+        QTest::newRow("LANGUAGE=en:de") << "en_US" << QStringList{"en", "en-Latn-US", "de"} << true;
+        QTest::newRow("LANGUAGE=de:en")
+            << "de_DE" << QStringList{"de", "de-Latn-DE", "en"} << false;
+        QTest::newRow("fr vor en") << "fr_FR" << QStringList{"fr-FR", "fr", "en"} << false;
+    }
+
+    void sprache()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, sprachen);
+        QFETCH(bool, englisch);
+        QCOMPARE(SpricheEnglisch(name, sprachen), englisch);
+
+        // The locale for number texts goes with the language actually loaded.
+        const Sprache s(name, sprachen);
+        QCOMPARE(s.englisch(), englisch);
+        QCOMPARE(s.gebietsschema().language(), englisch ? QLocale::English : QLocale::German);
+        QCOMPARE(s.gebietsschema().decimalPoint(),
+                 englisch ? QStringLiteral(".") : QStringLiteral(","));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBefehlszeile)
+#include "test_befehlszeile.moc"

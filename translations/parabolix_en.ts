@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Mehr dazu: parabolix --help</source>
+        <translation>For more, see: parabolix --help</translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nach „--zoom“ fehlt der Faktor, zum Beispiel --zoom 1.5</source>
+        <translation>&apos;--zoom&apos; needs a factor, for example --zoom 1.5</translation>
+    </message>
+    <message>
+        <source>Aufruf: parabolix [Optionen]
+
+Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.
+
+Optionen:
+  -h, --help      diese Hilfe zeigen
+  -v, --version   die Version zeigen
+  --zoom FAKTOR   das ganze Fenster FAKTOR-mal so groß zeigen, etwa für
+                  den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)
+
+Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
+</source>
+        <translation>Usage: parabolix [options]
+
+Parabolix shows a throw as a uniform motion plus a free fall.
+
+Options:
+  -h, --help      show this help
+  -v, --version   show the version
+  --zoom FACTOR   show the whole window FACTOR times larger, for a
+                  projector; FACTOR from 1 to 4 with a decimal point (1.5)
+
+Qt&apos;s own options work too, such as -platform NAME and -style NAME.
+</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Zoomfaktor: erlaubt sind Zahlen von 1 bis 4 mit Dezimalpunkt, zum Beispiel --zoom 1.5</source>
+        <translation>&apos;%1&apos; is not a zoom factor: use a number from 1 to 4 with a decimal point, for example --zoom 1.5</translation>
+    </message>
+</context>
+<context>
+    <name>Eingabe</name>
+    <message>
+        <source>Der Wert muß zwischen %1 und %2 liegen!</source>
+        <translation>The value must lie between %1 and %2!</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Eingabe</source>
+        <translation>Invalid entry</translation>
+    </message>
+    <message>
+        <source>Fehler im Ausdruck</source>
+        <translation>Error in the expression</translation>
+    </message>
+    <message>
+        <source>Falscher Wertebereich</source>
+        <translation>Value out of range</translation>
+    </message>
+</context>
+<context>
+    <name>Hilfetext</name>
+    <message>
+        <source>Das Programm zeigt die Zerlegung von Wurfbewegungen in eine </source>
+        <translation>The program shows how the motion of a thrown body splits into a </translation>
+    </message>
+    <message>
+        <source>gleichförmige und eine gleichmäßig beschleunigte Bewegung.</source>
+        <translation>uniform motion and a uniformly accelerated motion.</translation>
+    </message>
+    <message>
+        <source>Gezeichnet wird in &quot;Echtzeit&quot;, d.h. die reale Bewegung dauert so lange </source>
+        <translation>Everything is drawn in &quot;real time&quot;, i.e. the real motion takes as long </translation>
+    </message>
+    <message>
+        <source>wie auf dem Bildschirm. Da das natürlich für Untersuchungen zu </source>
+        <translation>as it does on the screen. As that is of course far too fast to </translation>
+    </message>
+    <message>
+        <source>schnell ist, kann mit Zeitlupe gerechnet werden.</source>
+        <translation>study, the program can run in slow motion.</translation>
+    </message>
+    <message>
+        <source>Die meisten Möglichkeiten, die das Programm bietet, sind hoffentlich </source>
+        <translation>I hope most of what the program offers explains itself, at least </translation>
+    </message>
+    <message>
+        <source>selbsterklärend -wenigstens nach kurzen Probieren. Hinweisen möchte </source>
+        <translation>after a little trying. I would, however, like to point out that </translation>
+    </message>
+    <message>
+        <source>ich aber darauf, daß das Koordinatensystem im Ursprung angefaßt und </source>
+        <translation>the coordinate system can be grabbed at its origin and </translation>
+    </message>
+    <message>
+        <source>verschoben werden kann.</source>
+        <translation>moved.</translation>
+    </message>
+    <message>
+        <source>Bedienung: Werte mit den Schiebern einstellen oder eintippen und mit </source>
+        <translation>How to use it: set values with the scroll bars, or type them and confirm </translation>
+    </message>
+    <message>
+        <source>der Eingabetaste bestätigen. &quot;Los!&quot; startet den Wurf, &quot;Stop&quot; oder die </source>
+        <translation>with the Enter key. &quot;Start!&quot; launches the throw, &quot;Stop&quot; or the </translation>
+    </message>
+    <message>
+        <source>Esc-Taste halten ihn an, &quot;löschen&quot; räumt das Bild ab. Ist &quot;anpassen </source>
+        <translation>Esc key halts it, and &quot;Clear&quot; wipes the picture. While &quot;redraw on </translation>
+    </message>
+    <message>
+        <source>bei Änderungen&quot; gedrückt, wird das Stroboskopbild nach jeder Änderung </source>
+        <translation>changes&quot; is pressed, the stroboscope picture is redrawn after every </translation>
+    </message>
+    <message>
+        <source>neu gezeichnet. Mit &quot;Raster&quot; zeigt das Bild oben rechts die Lage der </source>
+        <translation>change. With &quot;grid&quot; the top right of the picture shows where the </translation>
+    </message>
+    <message>
+        <source>Maus in Zentimetern. &quot;Hinweis&quot; blendet diesen Text wieder aus.</source>
+        <translation>mouse is, in centimetres. &quot;Help&quot; hides this text again.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Geschwindigkeit in cm/s</source>
+        <translation>launch speed in cm/s</translation>
+    </message>
+    <message>
+        <source>Startwinkel in Grad</source>
+        <translation>launch angle in degrees</translation>
+    </message>
+    <message>
+        <source>Starthöhe in cm</source>
+        <translation>start height in cm</translation>
+    </message>
+    <message>
+        <source>Bildhöhe in cm</source>
+        <translation>picture height in cm</translation>
+    </message>
+    <message>
+        <source>Blitzabstand in 1/100 s</source>
+        <translation>flash interval in 1/100 s</translation>
+    </message>
+    <message>
+        <source>Zeitlupenfaktor</source>
+        <translation>slow-motion factor</translation>
+    </message>
+    <message>
+        <source>%1, Schieber</source>
+        <translation>%1, scroll bar</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Koordinatensystem in Zentimetern mit Achsen, Bodenlinie und Abwurfrichtung; beim Wurf bewegen sich gelbe Scheiben, Stroboskopmarken und Verbindungslinien bleiben stehen. Der Ursprung lässt sich mit der Maus verschieben.</source>
+        <translation>Coordinate system in centimetres with axes, ground line and launch direction; during a throw yellow discs move, while stroboscope marks and connecting lines stay. The origin can be dragged with the mouse.</translation>
+    </message>
+    <message>
+        <source>Hinweistext</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Parabolix-Logo</source>
+        <translation>Parabolix logo</translation>
+    </message>
+    <message>
+        <source>Los! Wurf starten</source>
+        <translation>Start! Launch the throw</translation>
+    </message>
+    <message>
+        <source>Stop, Wurf anhalten</source>
+        <translation>Stop, halt the throw</translation>
+    </message>
+    <message>
+        <source>Hinweis ein- oder ausblenden</source>
+        <translation>Show or hide the help text</translation>
+    </message>
+    <message>
+        <source>Ende, Programm beenden</source>
+        <translation>Quit, close the program</translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation>Clear the picture</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Bild bei Änderungen anpassen</source>
+        <translation>Redraw the picture on every change</translation>
+    </message>
+    <message>
+        <source>gleichförmige Bewegung zeichnen</source>
+        <translation>Draw the uniform motion</translation>
+    </message>
+    <message>
+        <source>Fallbewegung zeichnen</source>
+        <translation>Draw the free fall</translation>
+    </message>
+    <message>
+        <source>Überlagerung zeichnen</source>
+        <translation>Draw the superposition, the throw itself</translation>
+    </message>
+    <message>
+        <source>Verbindungslinien zur gleichförmigen Bewegung</source>
+        <translation>Connecting lines to the uniform motion</translation>
+    </message>
+    <message>
+        <source>Verbindungslinien zur Fallbewegung</source>
+        <translation>Connecting lines to the free fall</translation>
+    </message>
+    <message>
+        <source>Raster zeichnen</source>
+        <translation>Draw the grid</translation>
+    </message>
+    <message>
+        <source>gleichf. Geschw.  in cm/s</source>
+        <translation>launch speed in cm/s</translation>
+    </message>
+    <message>
+        <source>Stroboskopblitz nach je 1/100s</source>
+        <translation>strobe flash every 1/100 s</translation>
+    </message>
+    <message>
+        <source>Zeitlupe Faktor</source>
+        <translation>slow-motion factor</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Startwinkel in °</source>
+        <translation>launch angle in °</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Los!</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>&amp;Hinweis</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>anpassen bei Änderungen</source>
+        <translation>redraw on changes</translation>
+    </message>
+    <message>
+        <source>gleichförmige Bewegung</source>
+        <translation>uniform motion</translation>
+    </message>
+    <message>
+        <source>Fallbewegung</source>
+        <translation>free fall</translation>
+    </message>
+    <message>
+        <source>Überlagerung</source>
+        <translation>superposition</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>connection</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>grid</translation>
+    </message>
+    <message>
+        <source>löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Timer verfügbar</source>
+        <translation>Not enough timers available</translation>
+    </message>
+</context>
+<context>
+    <name>Weltfenster</name>
+    <message>
+        <source>Setze Grenzen nicht verwendet</source>
+        <translation>Bounds not set</translation>
+    </message>
+    <message>
+        <source>Lücke im Programm</source>
+        <translation>Gap in the program</translation>
+    </message>
+</context>
+</TS>
