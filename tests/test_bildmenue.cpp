@@ -140,6 +140,23 @@ private Q_SLOTS:
         menue->hide();
     }
 
+    // Esc with the menu open closes the menu; the run goes on.
+    void escSchliesstNurDasMenue()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        l.Los();
+        l.Tick(0);
+        QTest::mouseClick(f.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          f.Image1->mapTo(&f, QPoint(300, 300)));
+        QMenu* menue = Menue(f);
+        QTRY_VERIFY(menue->isVisible());
+        QTest::keyClick(menue->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!menue->isVisible());
+        QVERIFY(l.Laeuft());
+        QVERIFY(f.BB_Stop->isVisible());
+    }
+
     // During a drag of the origin the right button opens nothing; the drag goes on.
     void rechtsklickBeimZiehen()
     {
