@@ -297,11 +297,14 @@ private Q_SLOTS:
             for (int x = 0; x < bild.width(); ++x)
                 farben.insert(bild.pixel(x, y));
         }
-        for (int y = 0; y < unten - 1; ++y) {
-            for (int x = 0; x < 1240; ++x)
-                QVERIFY2(farben.contains(seite.pixel(x, y)),
-                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        QPoint fremd(-1, -1);
+        for (int y = 0; y < unten - 1 && fremd.x() < 0; ++y) {
+            for (int x = 0; x < 1240 && fremd.x() < 0; ++x) {
+                if (!farben.contains(seite.pixel(x, y)))
+                    fremd = QPoint(x, y);
+            }
         }
+        QCOMPARE(fremd, QPoint(-1, -1));
         const qreal dpr = bild.devicePixelRatio();
         for (const QPoint p : {QPoint(60, 300), QPoint(300, 54), QPoint(300, 300),
                                QPoint(xBild(90), yBild(-44.145f)), QPoint(140, 64)}) {
@@ -315,10 +318,12 @@ private Q_SLOTS:
                 dunkel += qGray(seite.pixel(x, y)) < 128;
         }
         QVERIFY2(dunkel > 300, qPrintable(QString::number(dunkel)));
+        int unterDerZeile = 0;
         for (int y = unten + 60; y < 1754; ++y) {
             for (int x = 0; x < 1240; ++x)
-                QCOMPARE(seite.pixel(x, y), QColor(Qt::white).rgb());
+                unterDerZeile += seite.pixel(x, y) != QColor(Qt::white).rgb();
         }
+        QCOMPARE(unterDerZeile, 0);
     }
 
     // Printing goes through the printer the dialog hands back: one page.
