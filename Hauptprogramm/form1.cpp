@@ -2,7 +2,9 @@
 // The window's layout: every control with its place, size, settings and bindings.
 #include "Hauptprogramm/form1.h"
 
+#include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/hilfetext.h"
+#include "Hauptprogramm/markenhinweis.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
@@ -161,6 +163,8 @@ TForm1::TForm1()
     Verbinde();
     SetzeTabulatorfolge();
     SetzeZugang(*this);
+    new Bildmenue(*this);
+    new Markenhinweis(*this);
     E_vgleichf->setFocus();
 
     FormCreate();

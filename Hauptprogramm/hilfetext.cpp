@@ -36,7 +36,15 @@ const char* const zeilen[] = {
     QT_TRANSLATE_NOOP("Hilfetext",
                       "neu gezeichnet. Mit \"Raster\" zeigt das Bild oben rechts die Lage der "),
     QT_TRANSLATE_NOOP("Hilfetext",
-                      "Maus in Zentimetern. \"Hinweis\" blendet diesen Text wieder aus."),
+                      "Maus in Zentimetern. Die rechte Maustaste öffnet auf dem Bild ein Menü: "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "das Bild kopieren, speichern oder drucken, die Messwerte der Marken "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "(Zeit und Orte) kopieren oder als CSV-Datei für die Tabellenkalkulation "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "speichern. Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Zeit und ihren Ort. \"Hinweis\" blendet diesen Text wieder aus."),
     "",
 };
 

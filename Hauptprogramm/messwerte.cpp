@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/messwerte.h"
 
+#include <algorithm>
+
 void TMesswerte::Neu(float vx, float vy)
 {
     m_vx = vx;
@@ -16,7 +18,11 @@ void TMesswerte::Leeren()
 
 void TMesswerte::Anfuegen(const Messzeile& zeile)
 {
-    m_zeilen.push_back(zeile);
+    const auto spaeter = std::ranges::upper_bound(m_zeilen, zeile.t, {}, &Messzeile::t);
+    if (std::find(std::ranges::lower_bound(m_zeilen, zeile.t, {}, &Messzeile::t), spaeter, zeile) !=
+        spaeter)
+        return;
+    m_zeilen.insert(spaeter, zeile);
     Q_EMIT angefuegt(zeile);
 }
 

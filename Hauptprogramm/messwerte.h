@@ -12,6 +12,8 @@ struct Messzeile {
     float yWurf = 0;    // cm, upwards from the origin
     float yFall = 0;    // cm
     float yGleichf = 0; // cm
+
+    bool operator==(const Messzeile&) const = default;
 };
 
 class TMesswerte : public QObject
@@ -27,11 +29,15 @@ public:
     void Neu(float vx, float vy);
     // "löschen": no rows; the start velocity stays.
     void Leeren();
+    // Keeps the rows in time order. A redraw during a run draws the run's coming flashes
+    // ahead of time; when the run reaches them, the same row is not added a second time.
     void Anfuegen(const Messzeile& zeile);
 
 Q_SIGNALS:
     // After Neu or Leeren: the table is empty.
     void geleert();
+    // A row was added; it is the last one unless a run goes on after a redraw with changed
+    // values and fills in between.
     void angefuegt(const Messzeile& zeile);
 
 private:

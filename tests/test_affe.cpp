@@ -2,7 +2,10 @@
 // A seeded monkey: a long random sequence of what a user can do to the window, with the
 // window's invariants checked after every action. PARABOLIX_AFFE_SEED replays a sequence,
 // PARABOLIX_AFFE_SCHRITTE sets its length.
+#include "Hauptprogramm/ausgabetext.h"
+#include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/abbildung.h"
 #include "hilfsmittel/bildfeld.h"
@@ -15,6 +18,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -103,12 +108,14 @@ private:
     void Handle(Affe& affe, Testuhr& uhr);
     QString Invarianten(bool eingabeBestaetigt) const;
     QString m_letzteAktion;
+    QString m_fehlerDerAktion;
 };
 
 void TestAffe::zufaelligeBedienung()
 {
     const std::uint64_t saat = Umgebungszahl("PARABOLIX_AFFE_SEED", std::random_device{}());
     const std::uint64_t schritte = Umgebungszahl("PARABOLIX_AFFE_SCHRITTE", 20000);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     qInfo("monkey seed %llu, %llu actions (PARABOLIX_AFFE_SEED=%llu replays)",
           static_cast<unsigned long long>(saat), static_cast<unsigned long long>(schritte),
           static_cast<unsigned long long>(saat));
@@ -121,6 +128,7 @@ void TestAffe::zufaelligeBedienung()
     Affe affe(saat);
     for (std::uint64_t schritt = 0; schritt < schritte; ++schritt) {
         m_letzteAktion.clear();
+        m_fehlerDerAktion.clear();
         Handle(affe, uhr);
         // What a user's next action would find: pending events, such as the window's
         // activation after a message box, are delivered.
@@ -132,7 +140,8 @@ void TestAffe::zufaelligeBedienung()
             QCoreApplication::processEvents();
         }
         const bool bestaetigt = m_letzteAktion.startsWith(QStringLiteral("bestaetigt"));
-        const QString fehler = Invarianten(bestaetigt);
+        const QString fehler =
+            m_fehlerDerAktion.isEmpty() ? Invarianten(bestaetigt) : m_fehlerDerAktion;
         if (!fehler.isEmpty() || faenger.hoechstensGleichzeitig > 1) {
             const QString meldung =
                 QStringLiteral("seed %1, step %2, after \"%3\": %4")
@@ -162,7 +171,7 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
     };
     const auto imFeld = [&] { return std::ranges::count(felder, fokus()) > 0; };
 
-    switch (affe.Zahl(0, 13)) {
+    switch (affe.Zahl(0, 14)) {
     case 0: { // scroll bar: arrows, trough, ends
         QScrollBar* b = balken[affe.Zahl(0, 5)];
         const auto aktion =
@@ -260,6 +269,36 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
         if (f.BB_los->isVisible())
             f.BB_los->click();
         break;
+    case 13: { // the picture's menu, its entries that need no dialog
+        QApplication::clipboard()->clear();
+        const bool werte = affe.Muenze(50);
+        // The help text over the picture has its own menu.
+        if (affe.Muenze(50) || f.Memo1->isVisible()) {
+            m_letzteAktion = werte ? QStringLiteral("Ctrl+M") : QStringLiteral("Ctrl+Shift+C");
+            QTest::keyClick(fokus(), werte ? Qt::Key_M : Qt::Key_C,
+                            werte ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            m_letzteAktion = werte ? QStringLiteral("menu: Messwerte kopieren")
+                                   : QStringLiteral("menu: Bild kopieren");
+            const QPoint p(affe.Zahl(0, 596), affe.Zahl(0, 544));
+            QTest::mouseClick(f.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              f.Image1->mapTo(&f, p));
+            QMenu* menue = f.findChild<Bildmenue*>()->menue();
+            if (!menue->isVisible()) {
+                m_fehlerDerAktion = QStringLiteral("the right button opened no menu");
+                break;
+            }
+            QTest::keyClick(menue, werte ? Qt::Key_M : Qt::Key_K);
+            if (menue->isVisible())
+                m_fehlerDerAktion = QStringLiteral("the menu stayed open");
+        }
+        const QMimeData* daten = QApplication::clipboard()->mimeData();
+        if (werte && QApplication::clipboard()->text() != Tabellentext(Messwerte().zeilen()))
+            m_fehlerDerAktion = QStringLiteral("the clipboard does not hold the value table");
+        if (!werte && !(daten && daten->hasImage()))
+            m_fehlerDerAktion = QStringLiteral("the clipboard holds no picture");
+        break;
+    }
     default:
         m_letzteAktion = QStringLiteral("Ende and reopen");
         if (affe.Muenze(5)) {

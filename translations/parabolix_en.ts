@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Ausgabe</name>
+    <message>
+        <source>Bild drucken</source>
+        <translation>Print picture</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es einen Ordner.</source>
+        <translation>A folder has this name.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>The folder &quot;%1&quot; may not be written to.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr (%1).</source>
+        <translation>The disk is full (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht anlegen (%1).</source>
+        <translation>The file could not be created (%1).</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben trat ein Fehler auf (%1).</source>
+        <translation>Writing failed (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden.
+%2</source>
+        <translation>The file &quot;%1&quot; could not be saved.
+%2</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Messwerte speichern</source>
+        <translation>Save values</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>The printer cannot be reached.</translation>
+    </message>
+</context>
+<context>
+    <name>Ausgabetext</name>
+    <message>
+        <source>t in s</source>
+        <translation>t in s</translation>
+    </message>
+    <message>
+        <source>x in cm</source>
+        <translation>x in cm</translation>
+    </message>
+    <message>
+        <source>y Wurf in cm</source>
+        <translation>y throw in cm</translation>
+    </message>
+    <message>
+        <source>y Fall in cm</source>
+        <translation>y fall in cm</translation>
+    </message>
+    <message>
+        <source>y gleichförmig in cm</source>
+        <translation>y uniform in cm</translation>
+    </message>
+    <message>
+        <source>t = %1 s; x = %2 cm; y = %3 cm</source>
+        <translation>t = %1 s; x = %2 cm; y = %3 cm</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7</source>
+        <translation>Speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, stroboscope flash every %5 s, slow motion factor %6 – %7</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Mehr dazu: parabolix --help</source>
@@ -48,6 +140,29 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>„%1“ ist kein Zoomfaktor: erlaubt sind Zahlen von 1 bis 4 mit Dezimalpunkt, zum Beispiel --zoom 1.5</source>
         <translation>&apos;%1&apos; is not a zoom factor: use a number from 1 to 4 with a decimal point, for example --zoom 1.5</translation>
+    </message>
+</context>
+<context>
+    <name>Bildmenue</name>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern …</source>
+        <translation>&amp;Save picture …</translation>
+    </message>
+    <message>
+        <source>Bild &amp;drucken …</source>
+        <translation>&amp;Print picture …</translation>
+    </message>
+    <message>
+        <source>&amp;Messwerte kopieren</source>
+        <translation>Copy &amp;values</translation>
+    </message>
+    <message>
+        <source>Mess&amp;werte speichern …</source>
+        <translation>Save v&amp;alues …</translation>
     </message>
 </context>
 <context>
@@ -128,8 +243,24 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>change. With &quot;grid&quot; the top right of the picture shows where the </translation>
     </message>
     <message>
-        <source>Maus in Zentimetern. &quot;Hinweis&quot; blendet diesen Text wieder aus.</source>
-        <translation>mouse is, in centimetres. &quot;Help&quot; hides this text again.</translation>
+        <source>Maus in Zentimetern. Die rechte Maustaste öffnet auf dem Bild ein Menü: </source>
+        <translation>mouse is, in centimetres. The right mouse button opens a menu on the picture: </translation>
+    </message>
+    <message>
+        <source>das Bild kopieren, speichern oder drucken, die Messwerte der Marken </source>
+        <translation>copy, save or print the picture, copy the values of the marks </translation>
+    </message>
+    <message>
+        <source>(Zeit und Orte) kopieren oder als CSV-Datei für die Tabellenkalkulation </source>
+        <translation>(time and positions) or save them as a CSV file for a spreadsheet </translation>
+    </message>
+    <message>
+        <source>speichern. Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre </source>
+        <translation>program. With the mouse resting on a mark, a small window shows its </translation>
+    </message>
+    <message>
+        <source>Zeit und ihren Ort. &quot;Hinweis&quot; blendet diesen Text wieder aus.</source>
+        <translation>time and position. &quot;Help&quot; hides this text again.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Getting the picture and the values out: to the clipboard, into files and onto paper.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QRectF;
+class QWidget;
+class TForm1;
+
+// The dialogs the user answers, replaceable so that a test gives the answers.
+struct TAusgabedialoge {
+    // The file name the user chose, or an empty text when the dialog was cancelled.
+    // `endung` is the suffix to add when the user types none.
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                          const QString& filter, const QString& endung)>
+        Dateiname;
+    // Lets the user choose and set up the printer; `drucken` paints the page on the printer
+    // the user accepted. False when cancelled.
+    std::function<bool(QWidget* eltern, QPrinter& drucker,
+                       const std::function<void(QPrinter&)>& drucken)>
+        Drucken;
+};
+TAusgabedialoge& Ausgabedialoge();
+
+// The picture as the user sees it, with the labels on it, without the moving discs and the
+// help text; with the screen's device pixels.
+QImage BildMitBeschriftung(const TForm1& f);
+
+void BildKopieren(const TForm1& f);
+void BildSpeichern(TForm1& f);
+void BildDrucken(TForm1& f);
+void MesswerteKopieren();
+void MesswerteSpeichern(TForm1& f);
+
+// One printed page inside `seite`: the picture as wide as the page allows, aspect kept and
+// pixels unsmoothed, and the text line under it.
+void MaleDruckseite(QPainter& maler, const QRectF& seite, const QImage& bild, const QString& zeile);

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts that carry the values out of the program: the value table for the clipboard and
+// for CSV files, the tooltip over a mark and the line under the printed picture. Plain
+// functions of their values and a locale.
+#pragma once
+
+#include "Hauptprogramm/messwerte.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QDate;
+struct TSzene;
+
+// The five column headers, always all five.
+QStringList Spaltenkoepfe();
+
+// Header and rows, cells separated by tabs, one line each: pastes into a spreadsheet's cells.
+QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort = QLocale());
+
+// CSV as the locale's spreadsheets read it: ";" between cells where the decimal separator is
+// a comma, "," otherwise; a header row; lines end in CR LF (RFC 4180).
+QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort = QLocale());
+
+// The tooltip over a mark: time and position.
+QString Markentext(float t, float x, float y, const QLocale& ort = QLocale());
+
+// The six parameters with their units, and the date.
+QString Parameterzeile(const TSzene& szene, const QDate& datum, const QLocale& ort = QLocale());

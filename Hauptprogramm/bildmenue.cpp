@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/bildmenue.h"
+
+#include "Hauptprogramm/ausgabe.h"
+#include "Hauptprogramm/form1.h"
+#include "hilfsmittel/bildfeld.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+
+Bildmenue::Bildmenue(TForm1& fenster)
+    : QObject(&fenster)
+    , m_fenster(fenster)
+    , m_menue(new QMenu(&fenster))
+{
+    Baue();
+    // The labels on the picture let the mouse through, so this covers them too.
+    fenster.Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fenster.Image1, &QWidget::customContextMenuRequested, this, &Bildmenue::Zeige);
+}
+
+void Bildmenue::Baue()
+{
+    TForm1& f = m_fenster;
+    Eintrag(tr("Bild &kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+            [&f] { BildKopieren(f); });
+    Eintrag(tr("Bild &speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
+            [&f] { BildSpeichern(f); });
+    Eintrag(tr("Bild &drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P), [&f] { BildDrucken(f); });
+    m_menue->addSeparator();
+    Eintrag(tr("&Messwerte kopieren"), QKeySequence(Qt::CTRL | Qt::Key_M),
+            [] { MesswerteKopieren(); });
+    Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            [&f] { MesswerteSpeichern(f); });
+    // Further views of the values are added here.
+}
+
+QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,
+                            const std::function<void()>& tun)
+{
+    QAction* eintrag = m_menue->addAction(text);
+    eintrag->setShortcut(taste);
+    // On the window as well, so the shortcut works wherever the focus is in it.
+    m_fenster.addAction(eintrag);
+    connect(eintrag, &QAction::triggered, this, tun);
+    return eintrag;
+}
+
+void Bildmenue::Zeige(const QPoint& stelle)
+{
+    // A right click during a drag of the origin would take the mouse from the drag.
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        return;
+    m_menue->popup(m_fenster.Image1->mapToGlobal(stelle));
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/markenhinweis.h"
+
+#include "Hauptprogramm/ausgabetext.h"
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/messwerte.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/weltfenster.h"
+
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <limits>
+
+namespace {
+
+// A mark is a black disc in the box from (c - 5) to (c + 4); a line through the spot, such as
+// an axis after the picture was cleared, does not count.
+bool MarkeSichtbar(const Leinwand& leinwand, const QRect& box)
+{
+    const QRect innen = box & leinwand.bild().rect();
+    int schwarz = 0;
+    for (int y = innen.top(); y <= innen.bottom(); ++y) {
+        for (int x = innen.left(); x <= innen.right(); ++x)
+            schwarz += leinwand.pixel(x, y) == QColor(Qt::black);
+    }
+    return schwarz >= 40;
+}
+
+} // namespace
+
+Markenhinweis::Markenhinweis(TForm1& fenster)
+    : QObject(&fenster)
+    , m_fenster(fenster)
+{
+    fenster.Image1->installEventFilter(this);
+}
+
+Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
+{
+    const TForm1& f = m_fenster;
+    struct Bewegung {
+        float Messzeile::*y;
+        bool mitX;
+        bool angekreuzt;
+    };
+    // The motions drawn now come first where marks lie on top of each other.
+    const Bewegung bewegungen[] = {
+        {&Messzeile::yWurf, true, f.CB_Ueberl->isChecked()},
+        {&Messzeile::yFall, false, f.CB_Fall->isChecked()},
+        {&Messzeile::yGleichf, true, f.CB_gleichf->isChecked()},
+    };
+    const Messzeile* beste = nullptr;
+    const Bewegung* besteBewegung = nullptr;
+    QRect besteBox;
+    double besterRang = std::numeric_limits<double>::infinity();
+    for (const Messzeile& z : Messwerte().zeilen()) {
+        for (const Bewegung& b : bewegungen) {
+            const float x = b.mitX ? z.x : 0.0f;
+            const QPoint mitte(xBild(x), yBild(z.*b.y));
+            const double dx = punkt.x() - (mitte.x() - 0.5);
+            const double dy = punkt.y() - (mitte.y() - 0.5);
+            const double abstand = dx * dx + dy * dy;
+            if (abstand > 25)
+                continue;
+            const double rang = abstand + (b.angekreuzt ? 0 : 100);
+            if (rang < besterRang) {
+                besterRang = rang;
+                beste = &z;
+                besteBewegung = &b;
+                besteBox = QRect(mitte - QPoint(5, 5), QSize(10, 10));
+            }
+        }
+    }
+    if (!beste || !MarkeSichtbar(f.Image1->leinwand(), besteBox))
+        return {};
+    const float x = besteBewegung->mitX ? beste->x : 0.0f;
+    return {Markentext(beste->t, x, beste->*(besteBewegung->y)), besteBox};
+}
+
+bool Markenhinweis::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() != QEvent::ToolTip)
+        return QObject::eventFilter(objekt, ereignis);
+    const auto& hilfe = static_cast<QHelpEvent&>(*ereignis);
+    const Treffer treffer = An(hilfe.pos());
+    if (treffer.text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(hilfe.globalPos(), treffer.text, m_fenster.Image1, treffer.marke);
+    return true;
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tooltip over a stroboscope mark of the latest run: its time and position.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class TForm1;
+
+class Markenhinweis : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Markenhinweis(TForm1& fenster);
+
+    struct Treffer {
+        QString text; // empty: no mark of the latest run there
+        QRect marke;  // the mark's box on the picture
+    };
+    Treffer An(QPoint punkt) const;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    TForm1& m_fenster;
+};

@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copying, saving and printing the picture and the values. CTest runs this suite twice: as
+// is and with QT_SCALE_FACTOR=2, where the copy carries the device pixels.
+#include "Hauptprogramm/ausgabe.h"
+#include "Hauptprogramm/ausgabetext.h"
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/messwerte.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/scheibe.h"
+#include "hilfsmittel/weltfenster.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The dialogs answered by the test: the file name it sets, and what the program asked.
+struct Antworten {
+    QString datei;
+    QStringList titel;
+    QStringList filter;
+    QWidget* eltern = nullptr;
+    TAusgabedialoge vorher = Ausgabedialoge();
+
+    Antworten()
+    {
+        Ausgabedialoge().Dateiname = [this](QWidget* e, const QString& t, const QString&,
+                                            const QString& f, const QString&) {
+            eltern = e;
+            titel.append(t);
+            filter.append(f);
+            return datei;
+        };
+    }
+    ~Antworten() { Ausgabedialoge() = vorher; }
+};
+
+QImage Rgb(const QImage& bild)
+{
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels alone: a file or a clipboard format keeps no screen scale.
+QImage Pixel(const QImage& bild)
+{
+    QImage rgb = Rgb(bild);
+    rgb.setDevicePixelRatio(1);
+    return rgb;
+}
+
+QByteArray Inhalt(const QString& name)
+{
+    QFile datei(name);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+const QByteArray bom("\xEF\xBB\xBF");
+
+} // namespace
+
+class TestAusgabe : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    // The copy is the picture as seen, with the bound and grid labels and the read-out, but
+    // without the moving discs and the help text, at the screen's device pixels.
+    void bildKopieren()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        f.CB_Raster->setChecked(true);
+        f.CB_Fall->setChecked(true);
+        l.Los();
+        for (int k = 0; k <= 3; ++k)
+            l.Tick(k * 0.1);
+        QVERIFY(f.SH_Ueberl->isVisible() && f.Sh_Fall->isVisible());
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(300, 200),
+                             f.Image1->mapToGlobal(QPointF(300, 200)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(f.Image1, &bewegung);
+        QVERIFY(f.L_Koordinaten->text().startsWith(QStringLiteral("( ")));
+        f.BB_Hilfe->click();
+        QVERIFY(f.Memo1->isVisible());
+
+        BildKopieren(f);
+
+        const QMimeData* daten = QApplication::clipboard()->mimeData();
+        QVERIFY(daten && daten->hasImage());
+        QVERIFY(daten->formats().contains(QStringLiteral("image/png")));
+        const QImage kopie = Rgb(qvariant_cast<QImage>(daten->imageData()));
+        QCOMPARE(Pixel(QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG")),
+                 Pixel(kopie));
+
+        const qreal dpr = f.Image1->devicePixelRatioF();
+        QCOMPARE(kopie.size(), QSize(597, 545) * dpr);
+        f.BB_Hilfe->click();
+        for (Scheibe* s : {f.SH_Ueberl, f.Sh_Fall, f.SH_Gleichf})
+            s->hide();
+        const QImage gesehen = Rgb(f.Panel1->grab(f.Image1->geometry()).toImage());
+        QCOMPARE(kopie, gesehen);
+        // The labels are on it, not just the canvas.
+        QVERIFY(kopie != Rgb(f.Image1->grab().toImage()));
+        // Each label's top-left corner shows its grey box.
+        for (Beschriftung* b : {f.L_xRechts, f.L_xLinks, f.L_yUnten, f.L_X1, f.L_Y2}) {
+            const QPoint ecke = b->pos() - f.Image1->pos();
+            QVERIFY(QRect(0, 0, 597, 545).contains(ecke));
+            QCOMPARE(kopie.pixelColor(ecke * dpr), b->palette().color(QPalette::Button));
+        }
+    }
+
+    void bildSpeichern()
+    {
+        auto f = NeuesFenster();
+        Meldungsfaenger meldungen;
+        QTemporaryDir ordner;
+        Antworten antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("wurf"));
+        Marke(50, -50);
+
+        BildSpeichern(*f);
+
+        QCOMPARE(antworten.titel, QStringList{QStringLiteral("Bild speichern")});
+        QVERIFY(antworten.filter.front().contains(QStringLiteral("*.png")));
+        QCOMPARE(antworten.eltern, f.get());
+        QVERIFY(meldungen.meldungen.isEmpty());
+        const QImage gespeichert(ordner.filePath(QStringLiteral("wurf.png")), "PNG");
+        QCOMPARE(Pixel(gespeichert), Pixel(BildMitBeschriftung(*f)));
+    }
+
+    void messwerteSpeichern()
+    {
+        Lauf l;
+        QTemporaryDir ordner;
+        Antworten antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("werte"));
+        l.Los();
+        l.Tick(0);
+        l.Tick(0.1);
+
+        MesswerteSpeichern(*l.f);
+
+        QCOMPARE(antworten.titel, QStringList{QStringLiteral("Messwerte speichern")});
+        QVERIFY(antworten.filter.front().contains(QStringLiteral("*.csv")));
+        QVERIFY(l.meldungen.meldungen.isEmpty());
+        const QByteArray csv = Inhalt(ordner.filePath(QStringLiteral("werte.csv")));
+        QCOMPARE(csv, bom + CsvText(Messwerte().zeilen()).toUtf8());
+        QCOMPARE(csv, bom + QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;"
+                                           "y gleichförmig in cm\r\n"
+                                           "0,00;0,0;0,0;0,0;0,0\r\n"
+                                           "0,10;20,0;-4,9;-4,9;0,0\r\n")
+                                .toUtf8());
+    }
+
+    // No run since the last clearing: the header alone, and no message.
+    void leereTabelle()
+    {
+        auto f = NeuesFenster();
+        Meldungsfaenger meldungen;
+        QTemporaryDir ordner;
+        Antworten antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("leer.csv"));
+
+        MesswerteKopieren();
+        MesswerteSpeichern(*f);
+
+        const QString kopf = Spaltenkoepfe().join(QLatin1Char('\t')) + QLatin1Char('\n');
+        QCOMPARE(QApplication::clipboard()->text(), kopf);
+        QCOMPARE(Inhalt(antworten.datei),
+                 bom + (Spaltenkoepfe().join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8());
+        QVERIFY(meldungen.meldungen.isEmpty());
+    }
+
+    void abgebrochen()
+    {
+        auto f = NeuesFenster();
+        Meldungsfaenger meldungen;
+        QTemporaryDir ordner;
+        Antworten antworten;
+        const QString vorher = QDir::currentPath();
+        QDir::setCurrent(ordner.path());
+
+        BildSpeichern(*f);
+        MesswerteSpeichern(*f);
+
+        QDir::setCurrent(vorher);
+        QCOMPARE(antworten.titel.size(), 2);
+        QVERIFY(QDir(ordner.path()).isEmpty());
+        QVERIFY(meldungen.meldungen.isEmpty());
+    }
+
+    // A failed save names the file and the reason, writes nothing and keeps what was there.
+    void fehlschlag_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("a folder as the name") << "ordner"
+                                              << "einen Ordner";
+        QTest::newRow("a missing folder") << "fehlt"
+                                          << "gibt es nicht";
+        QTest::newRow("a read-only folder") << "nurlesen"
+                                            << "nicht geschrieben werden";
+    }
+    void fehlschlag()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, grund);
+        auto f = NeuesFenster();
+        Meldungsfaenger meldungen;
+        QTemporaryDir ordner;
+        QDir(ordner.path()).mkdir(QStringLiteral("ordner"));
+        QDir(ordner.path()).mkdir(QStringLiteral("nurlesen"));
+        const QString alt = ordner.filePath(QStringLiteral("nurlesen/werte.csv"));
+        QFile vorhanden(alt);
+        QVERIFY(vorhanden.open(QIODevice::WriteOnly));
+        vorhanden.write("alt");
+        vorhanden.close();
+        QFile::setPermissions(ordner.filePath(QStringLiteral("nurlesen")),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const auto freigeben = qScopeGuard([&] {
+            QFile::setPermissions(ordner.filePath(QStringLiteral("nurlesen")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+        });
+
+        Antworten antworten;
+        if (fall == QStringLiteral("ordner"))
+            antworten.datei = ordner.filePath(QStringLiteral("ordner"));
+        else if (fall == QStringLiteral("fehlt"))
+            antworten.datei = ordner.filePath(QStringLiteral("fehlt/werte.csv"));
+        else
+            antworten.datei = alt;
+        if (fall == QStringLiteral("nurlesen") &&
+            QFileInfo(ordner.filePath(QStringLiteral("nurlesen"))).isWritable()) {
+            // The superuser may write anywhere; a folder that refuses even him stands in.
+            antworten.datei = QStringLiteral("/sys/parabolix-test.csv");
+            grund.clear();
+        }
+        const QStringList vorherDa = QDir(ordner.path()).entryList(QDir::AllEntries);
+
+        MesswerteSpeichern(*f);
+
+        QCOMPARE(meldungen.meldungen.size(), 1);
+        const auto& m = meldungen.meldungen.front();
+        QCOMPARE(m.titel, QStringLiteral("Messwerte speichern"));
+        QCOMPARE(m.symbol, QMessageBox::Critical);
+        QVERIFY2(m.text.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert "
+                                                  "werden.\n")
+                                       .arg(QDir::toNativeSeparators(antworten.datei))),
+                 qPrintable(m.text));
+        QVERIFY2(m.text.contains(grund), qPrintable(m.text));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries), vorherDa);
+        QVERIFY(QDir(ordner.filePath(QStringLiteral("ordner"))).isEmpty());
+        QCOMPARE(QDir(ordner.filePath(QStringLiteral("nurlesen"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("werte.csv")});
+        QCOMPARE(Inhalt(alt), QByteArray("alt"));
+        QVERIFY(!QFile::exists(QStringLiteral("/sys/parabolix-test.csv")));
+    }
+
+    // The page: the picture across the width with each pixel a sharp block (no colour that
+    // the picture does not have), and the parameter line under it.
+    void druckseite()
+    {
+        auto f = NeuesFenster();
+        f->CB_Raster->setChecked(true);
+        Rahmen();
+        Blitz(0.3f);
+        const QImage bild = Rgb(BildMitBeschriftung(*f));
+        QImage seite(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi
+        seite.fill(Qt::white);
+        QPainter maler(&seite);
+        MaleDruckseite(maler, QRectF(0, 0, 1240, 1754), bild,
+                       Parameterzeile(Szene, QDate(2026, 12, 15)));
+        maler.end();
+
+        const double faktor = 1240.0 / 597;
+        const int unten = qRound(545 * faktor);
+        QSet<QRgb> farben;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x)
+                farben.insert(bild.pixel(x, y));
+        }
+        QPoint fremd(-1, -1);
+        for (int y = 0; y < unten - 1 && fremd.x() < 0; ++y) {
+            for (int x = 0; x < 1240 && fremd.x() < 0; ++x) {
+                if (!farben.contains(seite.pixel(x, y)))
+                    fremd = QPoint(x, y);
+            }
+        }
+        QCOMPARE(fremd, QPoint(-1, -1));
+        const qreal dpr = bild.devicePixelRatio();
+        for (const QPoint p : {QPoint(60, 300), QPoint(300, 54), QPoint(300, 300),
+                               QPoint(xBild(90), yBild(-44.145f)), QPoint(140, 64)}) {
+            const QPoint aufSeite((p.x() + 0.5) * faktor, (p.y() + 0.5) * faktor);
+            QCOMPARE(seite.pixel(aufSeite), bild.pixel(p * dpr));
+        }
+
+        int dunkel = 0;
+        for (int y = unten + 1; y < unten + 60; ++y) {
+            for (int x = 0; x < 1240; ++x)
+                dunkel += qGray(seite.pixel(x, y)) < 128;
+        }
+        QVERIFY2(dunkel > 300, qPrintable(QString::number(dunkel)));
+        int unterDerZeile = 0;
+        for (int y = unten + 60; y < 1754; ++y) {
+            for (int x = 0; x < 1240; ++x)
+                unterDerZeile += seite.pixel(x, y) != QColor(Qt::white).rgb();
+        }
+        QCOMPARE(unterDerZeile, 0);
+    }
+
+    // Printing goes through the printer the dialog hands back: one page.
+    void drucken()
+    {
+        auto f = NeuesFenster();
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("seite.pdf"));
+        const TAusgabedialoge vorher = Ausgabedialoge();
+        QWidget* eltern = nullptr;
+        Ausgabedialoge().Drucken = [&](QWidget* e, QPrinter& drucker,
+                                       const std::function<void(QPrinter&)>& malen) {
+            eltern = e;
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            malen(drucker);
+            return true;
+        };
+        BildDrucken(*f);
+        Ausgabedialoge() = vorher;
+
+        QCOMPARE(eltern, f.get());
+        const QByteArray inhalt = Inhalt(pdf);
+        QVERIFY(inhalt.startsWith("%PDF"));
+        QCOMPARE(inhalt.count("/Type /Page\n"), 1);
+        QVERIFY(!inhalt.contains("/Interpolate true"));
+    }
+};
+
+QTEST_MAIN(TestAusgabe)
+#include "test_ausgabe.moc"

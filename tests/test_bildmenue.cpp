@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture's context menu, its shortcuts beside the window's own keys, and the tooltip
+// over the marks of the latest run.
+#include "Hauptprogramm/ausgabe.h"
+#include "Hauptprogramm/ausgabetext.h"
+#include "Hauptprogramm/bildmenue.h"
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/markenhinweis.h"
+#include "Hauptprogramm/messwerte.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/weltfenster.h"
+#include "testhilfe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+QMenu* Menue(TForm1& f)
+{
+    return f.findChild<Bildmenue*>()->menue();
+}
+
+void Bewege(Bildfeld* bild, QPoint p, Qt::MouseButtons knoepfe)
+{
+    QMouseEvent bewegung(QEvent::MouseMove, p, bild->mapToGlobal(p), Qt::NoButton, knoepfe,
+                         Qt::NoModifier);
+    QApplication::sendEvent(bild, &bewegung);
+}
+
+// The centre pixel of the mark at a world point.
+QPoint Mitte(float x, float y)
+{
+    return {xBild(x), yBild(y)};
+}
+
+// Every dialog answered with "cancel", and the titles the program asked with.
+struct Abgebrochen {
+    QStringList titel;
+    TAusgabedialoge vorher = Ausgabedialoge();
+    Abgebrochen()
+    {
+        Ausgabedialoge().Dateiname = [this](QWidget*, const QString& t, const QString&,
+                                            const QString&, const QString&) {
+            titel.append(t);
+            return QString();
+        };
+        Ausgabedialoge().Drucken = [this](QWidget*, QPrinter&,
+                                          const std::function<void(QPrinter&)>&) {
+            titel.append(QStringLiteral("drucken"));
+            return false;
+        };
+    }
+    ~Abgebrochen() { Ausgabedialoge() = vorher; }
+};
+
+} // namespace
+
+class TestBildmenue : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void eintraege()
+    {
+        auto f = NeuesFenster();
+        const QList<QAction*> eintraege = Menue(*f)->actions();
+        const QList<std::pair<QString, QKeySequence>> soll = {
+            {QStringLiteral("Bild &kopieren"), QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
+            {QStringLiteral("Bild &speichern …"), QKeySequence(QStringLiteral("Ctrl+S"))},
+            {QStringLiteral("Bild &drucken …"), QKeySequence(QStringLiteral("Ctrl+P"))},
+            {QString(), QKeySequence()},
+            {QStringLiteral("&Messwerte kopieren"), QKeySequence(QStringLiteral("Ctrl+M"))},
+            {QStringLiteral("Mess&werte speichern …"),
+             QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+        };
+        QCOMPARE(eintraege.size(), soll.size());
+        for (int i = 0; i < soll.size(); ++i) {
+            QCOMPARE(eintraege[i]->isSeparator(), soll[i].first.isEmpty());
+            QCOMPARE(eintraege[i]->text(), soll[i].first);
+            QCOMPARE(eintraege[i]->shortcut(), soll[i].second);
+            QCOMPARE(f->actions().contains(eintraege[i]), !soll[i].first.isEmpty());
+        }
+    }
+
+    // The right button opens the menu anywhere on the picture, also over a label, and
+    // leaves the origin, the cursor and the picture alone.
+    void rechtsklick_data()
+    {
+        QTest::addColumn<QString>("wo");
+        QTest::newRow("free picture") << "frei";
+        QTest::newRow("bound label") << "L_xRechts";
+        QTest::newRow("read-out") << "L_Koordinaten";
+        QTest::newRow("near the origin") << "Ursprung";
+    }
+    void rechtsklick()
+    {
+        QFETCH(QString, wo);
+        auto f = NeuesFenster();
+        f->CB_Raster->setChecked(true);
+        Rahmen();
+        QPoint p(300, 300);
+        if (wo == QStringLiteral("L_xRechts"))
+            p = f->L_xRechts->geometry().center() - f->Image1->pos();
+        else if (wo == QStringLiteral("L_Koordinaten"))
+            p = f->L_Koordinaten->geometry().center() - f->Image1->pos();
+        else if (wo == QStringLiteral("Ursprung"))
+            p = Mitte(0, 0) + QPoint(3, 3);
+        Bewege(f->Image1, p, Qt::NoButton);
+        const QImage vorher = f->Image1->leinwand().bild().copy();
+        const float xVorher = Szene.xUrsprung;
+        const float yVorher = Szene.yUrsprung;
+        const QString ablesung = f->L_Koordinaten->text();
+        const Qt::CursorShape zeiger = f->Image1->cursor().shape();
+
+        // Through the window, as the window system delivers it: the window finds the
+        // widget under the mouse and follows the press with the context menu event.
+        const QPoint imFenster = f->Image1->mapTo(f.get(), p);
+        QTest::mouseClick(f->windowHandle(), Qt::RightButton, Qt::NoModifier, imFenster);
+
+        QMenu* menue = Menue(*f);
+        QTRY_VERIFY(menue->isVisible());
+        QCOMPARE(Szene.xUrsprung, xVorher);
+        QCOMPARE(Szene.yUrsprung, yVorher);
+        QCOMPARE(f->Image1->leinwand().bild(), vorher);
+        QCOMPARE(f->L_Koordinaten->text(), ablesung);
+        QCOMPARE(f->Image1->cursor().shape(), zeiger);
+        menue->hide();
+    }
+
+    // Esc with the menu open closes the menu; the run goes on.
+    void escSchliesstNurDasMenue()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        l.Los();
+        l.Tick(0);
+        QTest::mouseClick(f.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          f.Image1->mapTo(&f, QPoint(300, 300)));
+        QMenu* menue = Menue(f);
+        QTRY_VERIFY(menue->isVisible());
+        QTest::keyClick(menue->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!menue->isVisible());
+        QVERIFY(l.Laeuft());
+        QVERIFY(f.BB_Stop->isVisible());
+    }
+
+    // During a drag of the origin the right button opens nothing; the drag goes on.
+    void rechtsklickBeimZiehen()
+    {
+        auto f = NeuesFenster();
+        QWindow* fenster = f->windowHandle();
+        const auto imFenster = [&](QPoint p) { return f->Image1->mapTo(f.get(), p); };
+        QTest::mousePress(fenster, Qt::LeftButton, Qt::NoModifier, imFenster(Mitte(0, 0)));
+        QTest::mouseMove(fenster, imFenster(QPoint(80, 70)));
+        QCOMPARE(Mitte(0, 0), QPoint(80, 70));
+        QTest::mousePress(fenster, Qt::RightButton, Qt::NoModifier, imFenster(QPoint(80, 70)));
+        QVERIFY(!Menue(*f)->isVisible());
+        QTest::mouseMove(fenster, imFenster(QPoint(100, 90)));
+        QCOMPARE(Mitte(0, 0), QPoint(100, 90));
+        QTest::mouseRelease(fenster, Qt::RightButton, Qt::NoModifier, imFenster(QPoint(100, 90)));
+        QTest::mouseRelease(fenster, Qt::LeftButton, Qt::NoModifier, imFenster(QPoint(100, 90)));
+        QVERIFY(!Menue(*f)->isVisible());
+    }
+
+    // The shortcuts work from an edit field during a run; they type nothing, confirm
+    // nothing, and the field's own editing keys stay the field's.
+    void kuerzelImFeld()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        Abgebrochen dialoge;
+        l.Los();
+        l.Tick(0);
+        l.Tick(0.1);
+        QLineEdit* feld = f.E_Winkel;
+        feld->setFocus();
+        feld->setText(QStringLiteral("45")); // typed, not yet confirmed
+        const int winkel = Szene.Winkel;
+
+        QTest::keyClick(feld, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), Tabellentext(Messwerte().zeilen()));
+        QCOMPARE(int(Messwerte().zeilen().size()), 2);
+        QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
+        QTest::keyClick(feld, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialoge.titel,
+                 (QStringList{QStringLiteral("Bild speichern"), QStringLiteral("drucken"),
+                              QStringLiteral("Messwerte speichern")}));
+        QCOMPARE(feld->text(), QStringLiteral("45"));
+        QCOMPARE(Szene.Winkel, winkel);
+        QCOMPARE(QApplication::focusWidget(), feld);
+        QVERIFY(l.meldungen.meldungen.isEmpty());
+
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("45"));
+        QTest::keyClick(feld, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(feld->text(), QString());
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(feld->text(), QStringLiteral("4545"));
+        QTest::keyClick(feld, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(feld->text(), QStringLiteral("45"));
+
+        // The run went on all the while.
+        QVERIFY(l.Laeuft());
+        l.Tick(0.2);
+        QCOMPARE(Szene.Blitzzahl, 3);
+    }
+
+    // Over a mark of the latest run: its time and place, for the motion whose mark it is.
+    void markentext_data()
+    {
+        QTest::addColumn<QString>("danach");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<QPoint>("versatz");
+        QTest::addColumn<QString>("text");
+        const QString wurf = QStringLiteral("t = 0,30 s; x = 60,0 cm; y = −44,1 cm");
+        QTest::newRow("throw") << "" << 60.0f << -44.145f << QPoint() << wurf;
+        QTest::newRow("fall") << "" << 0.0f << -44.145f << QPoint()
+                              << QStringLiteral("t = 0,30 s; x = 0,0 cm; y = −44,1 cm");
+        QTest::newRow("uniform") << "" << 60.0f << 0.0f << QPoint()
+                                 << QStringLiteral("t = 0,30 s; x = 60,0 cm; y = 0,0 cm");
+        QTest::newRow("mark's edge") << "" << 60.0f << -44.145f << QPoint(-5, 0) << wurf;
+        QTest::newRow("beside it") << "" << 60.0f << -44.145f << QPoint(-8, 0) << "";
+        QTest::newRow("nothing there") << "" << 140.0f << -100.0f << QPoint() << "";
+        QTest::newRow("after löschen") << "löschen" << 60.0f << -44.145f << QPoint() << "";
+        // The cleared picture has only the axis where the fall marks were.
+        QTest::newRow("after a drag cleared it") << "ziehen" << 0.0f << -44.145f << QPoint() << "";
+        QTest::newRow("box unticked: no mark") << "Fall aus" << 0.0f << -44.145f << QPoint() << "";
+    }
+    void markentext()
+    {
+        QFETCH(QString, danach);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(QPoint, versatz);
+        Lauf l;
+        TForm1& f = *l.f;
+        f.CB_gleichf->setChecked(danach != QStringLiteral("Fall aus"));
+        f.CB_Fall->setChecked(danach != QStringLiteral("Fall aus"));
+        l.Los();
+        for (int k = 0; k <= 3; ++k)
+            l.Tick(k * 0.1);
+        if (danach == QStringLiteral("löschen")) {
+            f.BB_loeschen->click();
+        } else if (danach == QStringLiteral("ziehen")) {
+            QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, Mitte(0, 0));
+            Bewege(f.Image1, Mitte(0, 0) + QPoint(2, 0), Qt::LeftButton);
+            QTest::mouseRelease(f.Image1, Qt::LeftButton);
+        }
+        const Markenhinweis* hinweis = f.findChild<Markenhinweis*>();
+        QTEST(hinweis->An(Mitte(x, y) + versatz).text, "text");
+    }
+
+    // The tooltip itself, and the cursor and the read-out stay as they were.
+    void tooltip()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        f.CB_Raster->setChecked(true);
+        l.Los();
+        for (int k = 0; k <= 3; ++k)
+            l.Tick(k * 0.1);
+        const QPoint p = Mitte(60, -44.145f);
+        Bewege(f.Image1, p, Qt::NoButton);
+        const QString ablesung = f.L_Koordinaten->text();
+        const Qt::CursorShape zeiger = f.Image1->cursor().shape();
+
+        QHelpEvent hilfe(QEvent::ToolTip, p, f.Image1->mapToGlobal(p));
+        QApplication::sendEvent(f.Image1, &hilfe);
+
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("t = 0,30 s; x = 60,0 cm; y = −44,1 cm"));
+        QCOMPARE(f.L_Koordinaten->text(), ablesung);
+        QCOMPARE(f.Image1->cursor().shape(), zeiger);
+        QToolTip::hideText();
+    }
+};
+
+QTEST_MAIN(TestBildmenue)
+#include "test_bildmenue.moc"
