@@ -209,6 +209,15 @@ void TForm1::BaueRechteTafel()
     Memo1->hide();
 }
 
+// The right panel keeps to the right edge and both panels run the full height; what they hold
+// keeps its place, so the picture and its mapping do not change.
+void TForm1::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    Panel1->setGeometry(width() - Panel1->width(), 0, Panel1->width(), height());
+    Panel2->setGeometry(0, 0, Panel2->width(), height());
+}
+
 void TForm1::BaueLinkeTafel()
 {
     Panel2 = Platziert(new QFrame(this), 0, 0, 185, 553);

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QResizeEvent;
 class QScrollBar;
 class QToolButton;
 class Scheibe;
@@ -103,6 +104,9 @@ public:
     void E_vgleichfKeyUp(QWidget* sender, int key);
     void EingExit(QWidget* sender);
     void Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void BaueRechteTafel();

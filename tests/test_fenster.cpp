@@ -220,6 +220,47 @@ private Q_SLOTS:
             QCOMPARE(Beschriftungstext(w), text);
     }
 
+    void folgtDenKanten_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("larger") << QSize(1000, 700);
+        QTest::newRow("design size") << QSize(792, 553);
+        QTest::newRow("smaller") << QSize(400, 300);
+        QTest::newRow("tiny") << QSize(1, 1);
+    }
+    void folgtDenKanten()
+    {
+        QFETCH(QSize, groesse);
+        auto f = NeuesFenster();
+        f->SB_Winkel->setValue(30);
+        const QImage vorher = Bitmap().copy();
+        const auto bildschirm = [&f] {
+            return f->grab(QRect(f->Image1->mapTo(f.get(), QPoint(0, 0)), QSize(597, 545)))
+                .toImage();
+        };
+        const QImage schirmVorher = bildschirm();
+        const QRect feld = f->E_vgleichf->geometry();
+        const QRect gruppe = f->GB_Kurvenauswahl->geometry();
+
+        f->resize(groesse.width() + 7, groesse.height() + 7);
+        f->resize(groesse);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(f->Panel1->geometry(), QRect(groesse.width() - 600, 0, 600, groesse.height()));
+        QCOMPARE(f->Panel2->geometry(), QRect(0, 0, 185, groesse.height()));
+        QCOMPARE(f->Image1->geometry(), QRect(1, 5, 597, 545));
+        QCOMPARE(f->E_vgleichf->geometry(), feld);
+        QCOMPARE(f->GB_Kurvenauswahl->geometry(), gruppe);
+        QCOMPARE(Bitmap(), vorher);
+        QCOMPARE(xBild(0), 60);
+        QCOMPARE(yBild(0), 54);
+        // On the screen the picture with its labels stands unchanged against the right edge.
+        if (groesse.width() >= 792 && groesse.height() >= 553) {
+            QCOMPARE(f->Image1->mapTo(f.get(), QPoint(0, 0)), QPoint(groesse.width() - 599, 5));
+            QCOMPARE(bildschirm(), schirmVorher);
+        }
+    }
+
     void balkenbereich_data()
     {
         QTest::addColumn<int>("min");
