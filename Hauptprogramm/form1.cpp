@@ -6,6 +6,7 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/rollbalkenstil.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/tastenvorschau.h"
 #include "hilfsmittel/weltfenster.h"
@@ -71,9 +72,11 @@ QLineEdit* Feld(const QString& text, QWidget* eltern, int links, int oben)
     return e;
 }
 
-QScrollBar* Rollbalken(QWidget* eltern, int links, int oben, int min, int max, int position)
+QScrollBar* Rollbalken(QWidget* eltern, QStyle* stil, int links, int oben, int min, int max,
+                       int position)
 {
     auto* s = Platziert(new QScrollBar(Qt::Horizontal, eltern), links, oben, 97, 18);
+    s->setStyle(stil);
     s->setRange(min, max);
     s->setValue(position);
     s->setSingleStep(1);
@@ -234,6 +237,7 @@ void TForm1::BaueLinkeTafel()
     Label4 = beschriftung(QStringLiteral("Stroboskopblitz nach je 1/100s"), 12, 172);
     Label5 = beschriftung(QStringLiteral("Bildhöhe in cm"), 12, 132);
     Label2 = beschriftung(QStringLiteral("Zeitlupe Faktor"), 12, 216);
+    auto* stil = new Rollbalkenstil(Panel2);
     Markenzeichen = Platziert(new QLabel(Panel2), 96, 460, 81, 89);
     Markenzeichen->setPixmap(QPixmap(QStringLiteral(":/bilder/logo.png")));
     Markenzeichen->setScaledContents(true);
@@ -242,9 +246,9 @@ void TForm1::BaueLinkeTafel()
                     524, 70, 26);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     E_vgleichf = Feld(QStringLiteral("E_vgleichf"), Panel2, 12, 24);
-    SB_vgleichf = Rollbalken(Panel2, 68, 24, 0, 100000, 0);
+    SB_vgleichf = Rollbalken(Panel2, stil, 68, 24, 0, 100000, 0);
     E_yMax = Feld(QStringLiteral("E_yMax"), Panel2, 12, 148);
-    SB_yMax = Rollbalken(Panel2, 68, 148, 10, 100000, 10);
+    SB_yMax = Rollbalken(Panel2, stil, 68, 148, 10, 100000, 10);
     StaticText1 = Platziert(new QLabel(QStringLiteral("Startwinkel in °"), Panel2), 12, 52, 91, 17);
     BB_Stop = Knopf(QStringLiteral("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16,
                     492, 65, 26);
@@ -256,13 +260,13 @@ void TForm1::BaueLinkeTafel()
         Platziert(new QGroupBox(QStringLiteral("Zeichnen"), Panel2), 8, 260, 169, 193);
     BaueKurvenauswahl();
     E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
-    SB_Winkel = Rollbalken(Panel2, 68, 68, 0, 90, 0);
+    SB_Winkel = Rollbalken(Panel2, stil, 68, 68, 0, 90, 0);
     E_FaktZeit = Feld(QStringLiteral("FaktZeit"), Panel2, 12, 232);
-    SB_FaktZeit = Rollbalken(Panel2, 68, 233, 1, 100, 10);
+    SB_FaktZeit = Rollbalken(Panel2, stil, 68, 233, 1, 100, 10);
     E_dt = Feld(QStringLiteral("dt"), Panel2, 12, 190);
-    SB_dt = Rollbalken(Panel2, 68, 191, 5, 100, 10);
+    SB_dt = Rollbalken(Panel2, stil, 68, 191, 5, 100, 10);
     E_Hoehe = Feld(QStringLiteral("Höhe"), Panel2, 12, 109);
-    SB_Hoehe = Rollbalken(Panel2, 68, 110, 0, 10000, 0);
+    SB_Hoehe = Rollbalken(Panel2, stil, 68, 110, 0, 10000, 0);
     BB_Hilfe = Knopf(QStringLiteral("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.png"),
                      Panel2, 16, 460, 70, 26);
 }

@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -109,6 +112,27 @@ void LueckeInYAchse()
     l.pinselfarbe = pinsel;
 }
 constexpr int lueckeX = 60, lueckeY = 205;
+
+// A style that, as some desktop themes do, makes a click in a scroll bar's trough jump there.
+class Springstil : public QProxyStyle
+{
+public:
+    Springstil(const QString& name, bool springt)
+        : QProxyStyle(name)
+        , m_springt(springt)
+    {
+    }
+    int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* antwort) const override
+    {
+        if (hinweis == SH_ScrollBar_LeftClickAbsolutePosition)
+            return m_springt;
+        return QProxyStyle::styleHint(hinweis, option, widget, antwort);
+    }
+
+private:
+    bool m_springt;
+};
 
 // Counts the key presses of one key that reach a control past the window's key preview.
 class Tastenzaehler : public QObject
@@ -586,6 +610,55 @@ private Q_SLOTS:
         QCOMPARE(ParameterZu(balken).wert, balken == QLatin1String("SB_dt")
                                                ? double(static_cast<float>(ziel * 0.01))
                                                : double(ziel));
+    }
+
+    void troggSchrittInJedemStil_data()
+    {
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<bool>("springt");
+        for (const char* stil : {"Fusion", "Windows"}) {
+            QTest::newRow(stil) << QString::fromLatin1(stil) << false;
+            QTest::newRow(QByteArray(stil) + ", theme jumps") << QString::fromLatin1(stil) << true;
+        }
+    }
+    void troggSchrittInJedemStil()
+    {
+        QFETCH(QString, stil);
+        QFETCH(bool, springt);
+        const QString vorher = QApplication::style()->name();
+        QApplication::setStyle(new Springstil(stil, springt));
+        const auto zurueck = qScopeGuard([&vorher] { QApplication::setStyle(vorher); });
+        auto f = NeuesFenster();
+        QScrollBar* b = f->SB_FaktZeit;
+        // The rest of the window keeps the application's style.
+        QCOMPARE(f->E_FaktZeit->style(), QApplication::style());
+        const QStyle* grund = b->style();
+        while (const auto* proxy = qobject_cast<const QProxyStyle*>(grund))
+            grund = proxy->baseStyle();
+        QCOMPARE(grund->name().toLower(), stil.toLower());
+
+        for (const auto& [teil, ziel] : {std::pair{QStyle::SC_ScrollBarAddPage, 11},
+                                         std::pair{QStyle::SC_ScrollBarSubPage, 1}}) {
+            QStyleOptionSlider option;
+            option.initFrom(b);
+            option.orientation = Qt::Horizontal;
+            option.minimum = b->minimum();
+            option.maximum = b->maximum();
+            option.sliderPosition = option.sliderValue = b->value();
+            option.singleStep = b->singleStep();
+            option.pageStep = b->pageStep();
+            option.subControls = QStyle::SC_All;
+            const QRect trog = b->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, b);
+            QVERIFY(!trog.isEmpty());
+            // Near the trough's far end, where a jump would land well away from a step.
+            const QPoint wo(teil == QStyle::SC_ScrollBarAddPage ? trog.right() - 1
+                                                                : trog.left() + 1,
+                            trog.center().y());
+            QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, wo);
+            QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, wo);
+            QCOMPARE(b->value(), ziel);
+            QCOMPARE(Szene.FaktZeit, ziel);
+        }
     }
 
     void balkenAusserhalbWirdBegrenzt()
