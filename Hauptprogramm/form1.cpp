@@ -318,6 +318,8 @@ void TForm1::Verbinde()
             feld, [this](QWidget* sender, int key) { E_vgleichfKeyUp(sender, key); });
     }
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FokusWechsel);
+    for (QScrollBar* balken : {SB_vgleichf, SB_Winkel, SB_Hoehe, SB_yMax, SB_dt, SB_FaktZeit})
+        balken->installEventFilter(this);
 }
 
 void TForm1::SetzeTabulatorfolge()

@@ -105,6 +105,8 @@ public:
     void EingExit(QWidget* sender);
     void Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
 
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
@@ -115,6 +117,8 @@ private:
     void Verbinde();
     void SetzeTabulatorfolge();
     void FokusWechsel(QWidget* alt, QWidget* neu);
+    bool Uebernimm(QWidget* sender);
+    bool OffeneEingabeBestaetigt();
 
     Tastenvorschau* m_tasten = nullptr;
 };
