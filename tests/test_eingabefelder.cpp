@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -91,6 +93,16 @@ private Q_SLOTS:
 
         QVERIFY(Tippe(p.feld, QStringLiteral("1,2a +-.9xZ$e")));
         QCOMPARE(p.feld->text(), QStringLiteral("1.2-.9"));
+        // Characters that come without a plain key press: a composed é, AltGr characters.
+        QInputMethodEvent zusammengesetzt(QString(), {});
+        zusammengesetzt.setCommitString(QStringLiteral("é,4"));
+        QApplication::sendEvent(p.feld, &zusammengesetzt);
+        for (const QString altGr : {"@", "€", "{"}) {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier,
+                            altGr);
+            QApplication::sendEvent(p.feld, &druck);
+        }
+        QCOMPARE(p.feld->text(), QStringLiteral("1.2-.9.4"));
         // Typing alone takes nothing over.
         QCOMPARE(ParameterZu(feld).wert, vorher);
         QVERIFY(faenger.meldungen.isEmpty());
