@@ -6,7 +6,7 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
-#include "hilfsmittel/rollbalkenstil.h"
+#include "hilfsmittel/fensterstil.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/tastenvorschau.h"
 #include "hilfsmittel/weltfenster.h"
@@ -237,7 +237,7 @@ void TForm1::BaueLinkeTafel()
     Label4 = beschriftung(QStringLiteral("Stroboskopblitz nach je 1/100s"), 12, 172);
     Label5 = beschriftung(QStringLiteral("Bildhöhe in cm"), 12, 132);
     Label2 = beschriftung(QStringLiteral("Zeitlupe Faktor"), 12, 216);
-    auto* stil = new Rollbalkenstil(Panel2);
+    m_stil = new Fensterstil(Panel2);
     Markenzeichen = Platziert(new QLabel(Panel2), 96, 460, 81, 89);
     Markenzeichen->setPixmap(QPixmap(QStringLiteral(":/bilder/logo.png")));
     Markenzeichen->setScaledContents(true);
@@ -246,9 +246,9 @@ void TForm1::BaueLinkeTafel()
                     524, 70, 26);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     E_vgleichf = Feld(QStringLiteral("E_vgleichf"), Panel2, 12, 24);
-    SB_vgleichf = Rollbalken(Panel2, stil, 68, 24, 0, 100000, 0);
+    SB_vgleichf = Rollbalken(Panel2, m_stil, 68, 24, 0, 100000, 0);
     E_yMax = Feld(QStringLiteral("E_yMax"), Panel2, 12, 148);
-    SB_yMax = Rollbalken(Panel2, stil, 68, 148, 10, 100000, 10);
+    SB_yMax = Rollbalken(Panel2, m_stil, 68, 148, 10, 100000, 10);
     StaticText1 = Platziert(new QLabel(QStringLiteral("Startwinkel in °"), Panel2), 12, 52, 91, 17);
     BB_Stop = Knopf(QStringLiteral("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16,
                     492, 65, 26);
@@ -260,13 +260,13 @@ void TForm1::BaueLinkeTafel()
         Platziert(new QGroupBox(QStringLiteral("Zeichnen"), Panel2), 8, 260, 169, 193);
     BaueKurvenauswahl();
     E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
-    SB_Winkel = Rollbalken(Panel2, stil, 68, 68, 0, 90, 0);
+    SB_Winkel = Rollbalken(Panel2, m_stil, 68, 68, 0, 90, 0);
     E_FaktZeit = Feld(QStringLiteral("FaktZeit"), Panel2, 12, 232);
-    SB_FaktZeit = Rollbalken(Panel2, stil, 68, 233, 1, 100, 10);
+    SB_FaktZeit = Rollbalken(Panel2, m_stil, 68, 233, 1, 100, 10);
     E_dt = Feld(QStringLiteral("dt"), Panel2, 12, 190);
-    SB_dt = Rollbalken(Panel2, stil, 68, 191, 5, 100, 10);
+    SB_dt = Rollbalken(Panel2, m_stil, 68, 191, 5, 100, 10);
     E_Hoehe = Feld(QStringLiteral("Höhe"), Panel2, 12, 109);
-    SB_Hoehe = Rollbalken(Panel2, stil, 68, 110, 0, 10000, 0);
+    SB_Hoehe = Rollbalken(Panel2, m_stil, 68, 110, 0, 10000, 0);
     BB_Hilfe = Knopf(QStringLiteral("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.png"),
                      Panel2, 16, 460, 70, 26);
 }
@@ -278,8 +278,11 @@ void TForm1::BaueKurvenauswahl()
     SB_Anpassen->setText(QStringLiteral("anpassen bei Änderungen"));
     SB_Anpassen->setCheckable(true);
     SB_Anpassen->setFocusPolicy(Qt::NoFocus);
-    const auto kasten = [gb](const QString& text, int links, int oben, int breite, int hoehe) {
-        return Platziert(new QCheckBox(text, gb), links, oben, breite, hoehe);
+    const auto kasten = [gb, this](const QString& text, int links, int oben, int breite,
+                                   int hoehe) {
+        auto* k = Platziert(new QCheckBox(text, gb), links, oben, breite, hoehe);
+        k->setStyle(m_stil);
+        return k;
     };
     CB_gleichf = kasten(QStringLiteral("gleichförmige Bewegung"), 8, 48, 149, 17);
     CB_Fall = kasten(QStringLiteral("Fallbewegung"), 8, 80, 97, 17);

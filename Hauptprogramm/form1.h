@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QResizeEvent;
 class QScrollBar;
+class QStyle;
 class QToolButton;
 class Scheibe;
 class Tastenvorschau;
@@ -121,6 +122,7 @@ private:
     bool OffeneEingabeBestaetigt();
 
     Tastenvorschau* m_tasten = nullptr;
+    QStyle* m_stil = nullptr; // for the scroll bars and check boxes; a child of Panel2
 };
 
 // The one main window; set before its create handler runs.
