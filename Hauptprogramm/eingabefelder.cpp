@@ -6,7 +6,6 @@
 #include "hilfsmittel/zahltext.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <functional>
@@ -80,22 +79,7 @@ void TForm1::FokusWechsel(QWidget* alt, QWidget* neu)
 
 // A scroll bar changed by wheel, keys or its context menu takes no focus, so a typed entry
 // would be overwritten unseen by the change's Anzeigen. It is confirmed first, as leaving the
-// field does; a refused entry, with its message shown, stops the scroll bar's change.
-bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    switch (ereignis->type()) {
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::ContextMenu:
-        if (qobject_cast<QScrollBar*>(objekt) && !OffeneEingabeBestaetigt())
-            return true;
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(objekt, ereignis);
-}
-
+// field does; false when it was refused (its message shown), which stops the change.
 bool TForm1::OffeneEingabeBestaetigt()
 {
     const std::pair<QLineEdit*, QScrollBar*> paare[] = {

@@ -7,6 +7,7 @@
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/fensterstil.h"
+#include "hilfsmittel/pngbild.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/tastenvorschau.h"
 #include "hilfsmittel/weltfenster.h"
@@ -14,11 +15,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -88,7 +91,8 @@ QScrollBar* Rollbalken(QWidget* eltern, QStyle* stil, int links, int oben, int m
 QPushButton* Knopf(const QString& text, const QString& bild, QWidget* eltern, int links, int oben,
                    int breite, int hoehe)
 {
-    auto* b = Platziert(new QPushButton(QIcon(bild), text, eltern), links, oben, breite, hoehe);
+    auto* b = Platziert(new QPushButton(QIcon(QPixmap::fromImage(PngBild(bild))), text, eltern),
+                        links, oben, breite, hoehe);
     b->setIconSize(QSize(16, 16));
     return b;
 }
@@ -148,10 +152,13 @@ TForm1::TForm1()
 {
     Form1 = this;
     setWindowTitle(QStringLiteral("Parabolix"));
+    // The sizes a window manager draws a window's icon in; larger ones (task switchers, docks)
+    // come from the installed icon theme through the desktop file name. Every size given here
+    // is decoded and sent to the window manager at start.
     QIcon symbol;
-    for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256})
-        symbol.addFile(QStringLiteral(":/bilder/icon-%1.png").arg(groesse),
-                       QSize(groesse, groesse));
+    for (const int groesse : {16, 22, 24, 32, 48, 64})
+        symbol.addPixmap(
+            QPixmap::fromImage(PngBild(QStringLiteral(":/bilder/icon-%1.png").arg(groesse))));
     setWindowIcon(symbol);
     setFont(Schrift(11, false));
     resize(792, 553);
@@ -202,7 +209,8 @@ void TForm1::BaueRechteTafel()
     L_y1 = Bildbeschriftung(QStringLiteral("L_y1"), Panel1, 232, 356);
 
     Memo1 = Platziert(new QPlainTextEdit(Panel1), 8, 8, 577, 537);
-    Memo1->setPlainText(Hilfetext().join(QLatin1Char('\n')));
+    // The text is laid out when the field is first shown (see eventFilter), not at start.
+    Memo1->installEventFilter(this);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo1->setFont(Schrift(16, true));
@@ -239,7 +247,7 @@ void TForm1::BaueLinkeTafel()
     Label2 = beschriftung(QStringLiteral("Zeitlupe Faktor"), 12, 216);
     m_stil = new Fensterstil(Panel2);
     Markenzeichen = Platziert(new QLabel(Panel2), 96, 460, 81, 89);
-    Markenzeichen->setPixmap(QPixmap(QStringLiteral(":/bilder/logo.png")));
+    Markenzeichen->setPixmap(QPixmap::fromImage(PngBild(QStringLiteral(":/bilder/logo.png"))));
     Markenzeichen->setScaledContents(true);
 
     BitBtn1 = Knopf(QStringLiteral("Ende"), QStringLiteral(":/bilder/glyph-ende.png"), Panel2, 16,
@@ -347,6 +355,25 @@ void TForm1::FormCreate()
     Zeichenziel.BeimLoeschen = [] { Szene.WinkelAlt = -1; };
     BildLoeschen(Zeichenziel.Bild);
     Anzeigen();
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    switch (ereignis->type()) {
+    case QEvent::Show:
+        if (objekt == Memo1 && Memo1->document()->isEmpty())
+            Memo1->setPlainText(Hilfetext().join(QLatin1Char('\n')));
+        break;
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+        if (qobject_cast<QScrollBar*>(objekt) && !OffeneEingabeBestaetigt())
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void TForm1::BB_HilfeClick()

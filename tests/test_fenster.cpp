@@ -171,6 +171,12 @@ private Q_SLOTS:
         QCOMPARE(f->windowTitle(), QStringLiteral("Parabolix"));
         QCOMPARE(f->size(), QSize(792, 553));
         QCOMPARE(f->frameGeometry().topLeft(), QPoint(0, 0));
+        // Every image is found and decoded: the icon in the sizes a window manager draws.
+        QCOMPARE(f->windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        for (QPushButton* b : {f->BB_los, f->BB_Stop, f->BB_Hilfe, f->BitBtn1, f->BB_loeschen})
+            QVERIFY(!b->icon().pixmap(16, 16).isNull());
+        QVERIFY(!f->Markenzeichen->pixmap().isNull());
     }
 
     void lage_data()
@@ -390,6 +396,8 @@ private Q_SLOTS:
             QStringLiteral("verschoben werden kann."),
             QString(),
         };
+        // The text is laid out on first showing, whichever way the field is shown.
+        f->Memo1->show();
         const QStringList zeilen = f->Memo1->toPlainText().split(QLatin1Char('\n'));
         QVERIFY(zeilen.size() > soll.size() + 1);
         QCOMPARE(zeilen.mid(0, soll.size()), soll);
