@@ -209,11 +209,10 @@ void TForm1::BaueRechteTafel()
     L_y1 = Bildbeschriftung(QStringLiteral("L_y1"), Panel1, 232, 356);
 
     Memo1 = Platziert(new QPlainTextEdit(Panel1), 8, 8, 577, 537);
-    // The text is laid out when the field is first shown (see eventFilter), not at start.
+    // Its font and text are set when it is first shown (eventFilter), not at start.
     Memo1->installEventFilter(this);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    Memo1->setFont(Schrift(16, true));
     QPalette grau = Memo1->palette();
     grau.setColor(QPalette::Base, grau.color(QPalette::Button));
     Memo1->setPalette(grau);
@@ -361,8 +360,10 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     switch (ereignis->type()) {
     case QEvent::Show:
-        if (objekt == Memo1 && Memo1->document()->isEmpty())
+        if (objekt == Memo1 && Memo1->document()->isEmpty()) {
+            Memo1->setFont(Schrift(16, true));
             Memo1->setPlainText(Hilfetext().join(QLatin1Char('\n')));
+        }
         break;
     case QEvent::Wheel:
     case QEvent::KeyPress:
