@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard rules of a window: its own key handler sees every typed character before the
 // focused control's handler and the control itself, either may change or discard it (text
-// committed by an input method or a dead key passes them the same way); Esc
-// clicks the first cancel button that could take the focus; releasing Enter reaches a
-// control's key-up handler.
+// committed by an input method or a dead key passes them the same way); Esc clicks the first
+// cancel button that could take the focus; releasing Enter reaches a control's key-up handler.
 #pragma once
 
 #include <QObject>
