@@ -3,8 +3,11 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
+#include "hilfsmittel/zahltext.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <functional>
 
 void TForm1::E_vgleichfKeyPress(QWidget*, QChar& key)
@@ -25,6 +28,12 @@ void TForm1::E_vgleichfKeyUp(QWidget* sender, int key)
 }
 
 void TForm1::EingExit(QWidget* sender)
+{
+    Uebernimm(sender);
+}
+
+// EingExit's work; tells whether the check let the entry through.
+bool TForm1::Uebernimm(QWidget* sender)
 {
     struct Feldbereich {
         QLineEdit* feld;
@@ -51,6 +60,7 @@ void TForm1::EingExit(QWidget* sender)
     }
     Anzeigen();
     Rahmen();
+    return code == 0;
 }
 
 void TForm1::FokusWechsel(QWidget* alt, QWidget* neu)
@@ -65,4 +75,20 @@ void TForm1::FokusWechsel(QWidget* alt, QWidget* neu)
             return;
         }
     }
+}
+
+// A scroll bar changed by wheel, keys or its context menu takes no focus, so a typed entry
+// would be overwritten unseen by the change's Anzeigen. It is confirmed first, as leaving the
+// field does; false when it was refused (its message shown), which stops the change.
+bool TForm1::OffeneEingabeBestaetigt()
+{
+    const std::pair<QLineEdit*, QScrollBar*> paare[] = {
+        {E_vgleichf, SB_vgleichf}, {E_dt, SB_dt},      {E_yMax, SB_yMax}, {E_Winkel, SB_Winkel},
+        {E_FaktZeit, SB_FaktZeit}, {E_Hoehe, SB_Hoehe}};
+    for (const auto& [feld, balken] : paare) {
+        // The field shows what its scroll bar holds unless something was typed.
+        if (feld == QApplication::focusWidget() && feld->text() != IntText(balken->value(), 0))
+            return Uebernimm(feld);
+    }
+    return true;
 }

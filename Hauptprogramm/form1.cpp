@@ -8,6 +8,8 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/fensterstil.h"
+#include "hilfsmittel/pngbild.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/tastenvorschau.h"
 #include "hilfsmittel/weltfenster.h"
@@ -15,11 +17,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -73,9 +77,11 @@ QLineEdit* Feld(const QString& text, QWidget* eltern, int links, int oben)
     return e;
 }
 
-QScrollBar* Rollbalken(QWidget* eltern, int links, int oben, int min, int max, int position)
+QScrollBar* Rollbalken(QWidget* eltern, QStyle* stil, int links, int oben, int min, int max,
+                       int position)
 {
     auto* s = Platziert(new QScrollBar(Qt::Horizontal, eltern), links, oben, 97, 18);
+    s->setStyle(stil);
     s->setRange(min, max);
     s->setValue(position);
     s->setSingleStep(1);
@@ -87,7 +93,8 @@ QScrollBar* Rollbalken(QWidget* eltern, int links, int oben, int min, int max, i
 QPushButton* Knopf(const QString& text, const QString& bild, QWidget* eltern, int links, int oben,
                    int breite, int hoehe)
 {
-    auto* b = Platziert(new QPushButton(QIcon(bild), text, eltern), links, oben, breite, hoehe);
+    auto* b = Platziert(new QPushButton(QIcon(QPixmap::fromImage(PngBild(bild))), text, eltern),
+                        links, oben, breite, hoehe);
     b->setIconSize(QSize(16, 16));
     return b;
 }
@@ -148,10 +155,13 @@ TForm1::TForm1()
 {
     Form1 = this;
     setWindowTitle(QStringLiteral("Parabolix"));
+    // The sizes a window manager draws a window's icon in; larger ones (task switchers, docks)
+    // come from the installed icon theme through the desktop file name. Every size given here
+    // is decoded and sent to the window manager at start.
     QIcon symbol;
-    for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256})
-        symbol.addFile(QStringLiteral(":/bilder/icon-%1.png").arg(groesse),
-                       QSize(groesse, groesse));
+    for (const int groesse : {16, 22, 24, 32, 48, 64})
+        symbol.addPixmap(
+            QPixmap::fromImage(PngBild(QStringLiteral(":/bilder/icon-%1.png").arg(groesse))));
     setWindowIcon(symbol);
     setFont(Schrift(11, false));
     resize(792, 553);
@@ -204,14 +214,23 @@ void TForm1::BaueRechteTafel()
     L_y1 = Bildbeschriftung(QStringLiteral("L_y1"), Panel1, 232, 356);
 
     Memo1 = Platziert(new QPlainTextEdit(Panel1), 8, 8, 577, 537);
-    Memo1->setPlainText(Hilfetext().join(QLatin1Char('\n')));
+    // Its font and text are set when it is first shown (eventFilter), not at start.
+    Memo1->installEventFilter(this);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    Memo1->setFont(Schrift(16, true));
     QPalette grau = Memo1->palette();
     grau.setColor(QPalette::Base, grau.color(QPalette::Button));
     Memo1->setPalette(grau);
     Memo1->hide();
+}
+
+// The right panel keeps to the right edge and both panels run the full height; what they hold
+// keeps its place, so the picture and its mapping do not change.
+void TForm1::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    Panel1->setGeometry(width() - Panel1->width(), 0, Panel1->width(), height());
+    Panel2->setGeometry(0, 0, Panel2->width(), height());
 }
 
 void TForm1::BaueLinkeTafel()
@@ -230,16 +249,17 @@ void TForm1::BaueLinkeTafel()
     Label4 = beschriftung(tr("Stroboskopblitz nach je 1/100s"), 12, 172);
     Label5 = beschriftung(tr("Bildhöhe in cm"), 12, 132);
     Label2 = beschriftung(tr("Zeitlupe Faktor"), 12, 216);
+    m_stil = new Fensterstil(Panel2);
     Markenzeichen = Platziert(new QLabel(Panel2), 96, 460, 81, 89);
-    Markenzeichen->setPixmap(QPixmap(QStringLiteral(":/bilder/logo.png")));
+    Markenzeichen->setPixmap(QPixmap::fromImage(PngBild(QStringLiteral(":/bilder/logo.png"))));
     Markenzeichen->setScaledContents(true);
 
     BitBtn1 = Knopf(tr("Ende"), QStringLiteral(":/bilder/glyph-ende.png"), Panel2, 16, 524, 70, 26);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     E_vgleichf = Feld(QStringLiteral("E_vgleichf"), Panel2, 12, 24);
-    SB_vgleichf = Rollbalken(Panel2, 68, 24, 0, 100000, 0);
+    SB_vgleichf = Rollbalken(Panel2, m_stil, 68, 24, 0, 100000, 0);
     E_yMax = Feld(QStringLiteral("E_yMax"), Panel2, 12, 148);
-    SB_yMax = Rollbalken(Panel2, 68, 148, 10, 100000, 10);
+    SB_yMax = Rollbalken(Panel2, m_stil, 68, 148, 10, 100000, 10);
     StaticText1 = Platziert(new QLabel(tr("Startwinkel in °"), Panel2), 12, 52, 91, 17);
     BB_Stop = Knopf(tr("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16, 492, 65, 26);
     BB_los = Knopf(tr("Los!"), QStringLiteral(":/bilder/glyph-los.png"), Panel2, 16, 492, 70, 26);
@@ -248,13 +268,13 @@ void TForm1::BaueLinkeTafel()
     GB_Kurvenauswahl = Platziert(new QGroupBox(tr("Zeichnen"), Panel2), 8, 260, 169, 193);
     BaueKurvenauswahl();
     E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
-    SB_Winkel = Rollbalken(Panel2, 68, 68, 0, 90, 0);
+    SB_Winkel = Rollbalken(Panel2, m_stil, 68, 68, 0, 90, 0);
     E_FaktZeit = Feld(QStringLiteral("FaktZeit"), Panel2, 12, 232);
-    SB_FaktZeit = Rollbalken(Panel2, 68, 233, 1, 100, 10);
+    SB_FaktZeit = Rollbalken(Panel2, m_stil, 68, 233, 1, 100, 10);
     E_dt = Feld(QStringLiteral("dt"), Panel2, 12, 190);
-    SB_dt = Rollbalken(Panel2, 68, 191, 5, 100, 10);
+    SB_dt = Rollbalken(Panel2, m_stil, 68, 191, 5, 100, 10);
     E_Hoehe = Feld(QStringLiteral("Höhe"), Panel2, 12, 109);
-    SB_Hoehe = Rollbalken(Panel2, 68, 110, 0, 10000, 0);
+    SB_Hoehe = Rollbalken(Panel2, m_stil, 68, 110, 0, 10000, 0);
     BB_Hilfe = Knopf(tr("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.png"), Panel2, 16, 460,
                      70, 26);
 }
@@ -266,8 +286,11 @@ void TForm1::BaueKurvenauswahl()
     SB_Anpassen->setText(tr("anpassen bei Änderungen"));
     SB_Anpassen->setCheckable(true);
     SB_Anpassen->setFocusPolicy(Qt::NoFocus);
-    const auto kasten = [gb](const QString& text, int links, int oben, int breite, int hoehe) {
-        return Platziert(new QCheckBox(text, gb), links, oben, breite, hoehe);
+    const auto kasten = [gb, this](const QString& text, int links, int oben, int breite,
+                                   int hoehe) {
+        auto* k = Platziert(new QCheckBox(text, gb), links, oben, breite, hoehe);
+        k->setStyle(m_stil);
+        return k;
     };
     CB_gleichf = kasten(tr("gleichförmige Bewegung"), 8, 48, 149, 17);
     CB_Fall = kasten(tr("Fallbewegung"), 8, 80, 97, 17);
@@ -306,6 +329,8 @@ void TForm1::Verbinde()
             feld, [this](QWidget* sender, int key) { E_vgleichfKeyUp(sender, key); });
     }
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FokusWechsel);
+    for (QScrollBar* balken : {SB_vgleichf, SB_Winkel, SB_Hoehe, SB_yMax, SB_dt, SB_FaktZeit})
+        balken->installEventFilter(this);
 }
 
 void TForm1::SetzeTabulatorfolge()
@@ -330,6 +355,27 @@ void TForm1::FormCreate()
     Zeichenziel.BeimLoeschen = [] { Szene.WinkelAlt = -1; };
     BildLoeschen(Zeichenziel.Bild);
     Anzeigen();
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    switch (ereignis->type()) {
+    case QEvent::Show:
+        if (objekt == Memo1 && Memo1->document()->isEmpty()) {
+            Memo1->setFont(Schrift(16, true));
+            Memo1->setPlainText(Hilfetext().join(QLatin1Char('\n')));
+        }
+        break;
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+        if (qobject_cast<QScrollBar*>(objekt) && !OffeneEingabeBestaetigt())
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void TForm1::BB_HilfeClick()

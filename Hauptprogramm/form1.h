@@ -14,7 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QResizeEvent;
 class QScrollBar;
+class QStyle;
 class QToolButton;
 class Scheibe;
 class Tastenvorschau;
@@ -104,6 +106,11 @@ public:
     void EingExit(QWidget* sender);
     void Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
 
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
 private:
     void BaueRechteTafel();
     void BaueLinkeTafel();
@@ -111,8 +118,11 @@ private:
     void Verbinde();
     void SetzeTabulatorfolge();
     void FokusWechsel(QWidget* alt, QWidget* neu);
+    bool Uebernimm(QWidget* sender);
+    bool OffeneEingabeBestaetigt();
 
     Tastenvorschau* m_tasten = nullptr;
+    QStyle* m_stil = nullptr; // for the scroll bars and check boxes; a child of Panel2
 };
 
 // The one main window; set before its create handler runs.

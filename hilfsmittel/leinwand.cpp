@@ -20,7 +20,20 @@ int Begrenzt(int v)
 Leinwand::Leinwand(QSize groesse)
     : m_bild(groesse, QImage::Format_RGB32)
 {
+}
+
+void Leinwand::Grundiere() const
+{
+    if (m_grundiert)
+        return;
+    m_grundiert = true;
     m_bild.fill(Qt::white);
+}
+
+const QImage& Leinwand::bild() const
+{
+    Grundiere();
+    return m_bild;
 }
 
 void Leinwand::GeheZu(int x, int y)
@@ -30,6 +43,7 @@ void Leinwand::GeheZu(int x, int y)
 
 void Leinwand::LinieZu(int x, int y)
 {
+    Grundiere();
     const QPoint von = m_position;
     const QPoint bis(x, y);
     m_position = bis;
@@ -66,6 +80,7 @@ void Leinwand::LinieZu(int x, int y)
 void Leinwand::Ellipse(int x1, int y1, int x2, int y2)
 {
     const QRect kasten = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    Grundiere();
     QPainter maler(&m_bild);
     maler.setRenderHint(QPainter::Antialiasing, false);
     if (stiftmodus == Stiftmodus::NichtXor)
@@ -80,6 +95,11 @@ void Leinwand::Ellipse(int x1, int y1, int x2, int y2)
 void Leinwand::FuelleRechteck(int x1, int y1, int x2, int y2)
 {
     const QRect kasten = QRect(x1, y1, x2 - x1, y2 - y1).normalized();
+    // A solid fill over everything needs no white beneath.
+    if (pinselstil == Qt::SolidPattern && pinselfarbe.alpha() == 255 &&
+        kasten.contains(m_bild.rect()))
+        m_grundiert = true;
+    Grundiere();
     QPainter maler(&m_bild);
     maler.fillRect(kasten, QBrush(pinselfarbe, pinselstil));
     Melde(kasten);

@@ -17,10 +17,11 @@ public:
         NichtXor  // the pixel becomes NOT(pen XOR pixel): a black pen inverts, twice restores
     };
 
+    // A white canvas of the given size.
     explicit Leinwand(QSize groesse);
 
-    const QImage& bild() const { return m_bild; }
-    QColor pixel(int x, int y) const { return m_bild.pixelColor(x, y); }
+    const QImage& bild() const;
+    QColor pixel(int x, int y) const { return bild().pixelColor(x, y); }
 
     QColor stiftfarbe = Qt::black;
     Stiftmodus stiftmodus = Stiftmodus::Kopieren;
@@ -42,7 +43,11 @@ public:
 
 private:
     void Melde(const QRect& bereich);
+    void Grundiere() const;
 
-    QImage m_bild;
+    // Made white only when first used: an owner that clears the canvas first would
+    // otherwise have its memory filled twice, a noticeable part of the program's start.
+    mutable QImage m_bild;
+    mutable bool m_grundiert = false;
     QPoint m_position;
 };

@@ -46,10 +46,11 @@ void Rasterweite(float a, float b, float& schritt)
 
 namespace {
 
-// The first grid line: the multiple of s nearest to `grenze` towards zero.
+// The first grid line: the multiple of s nearest to `grenze` towards zero. The quotient in
+// double: in float, a bound within an ulp of a multiple can round onto it.
 float ErsteLinie(float grenze, float s)
 {
-    return static_cast<float>(std::trunc(grenze / s) * s);
+    return static_cast<float>(std::trunc(double(grenze) / s) * s);
 }
 
 // Next line; stops a loop whose float sum no longer grows.

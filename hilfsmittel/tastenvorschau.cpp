@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -54,10 +55,18 @@ QString Tastenvorschau::GetippteZeichen(const QKeyEvent& ereignis)
     default:
         break;
     }
-    if (ereignis.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    // Exactly the keys an edit field takes as shortcuts rather than text: Ctrl alone or with
+    // Shift. Ctrl with Alt is AltGr on some platforms and types @, € or {.
+    const Qt::KeyboardModifiers tasten = ereignis.modifiers();
+    if (tasten == Qt::ControlModifier || tasten == (Qt::ControlModifier | Qt::ShiftModifier))
         return {};
+    return OhneSteuerzeichen(ereignis.text());
+}
+
+QString Tastenvorschau::OhneSteuerzeichen(const QString& text)
+{
     QString zeichen;
-    for (const QChar c : ereignis.text()) {
+    for (const QChar c : text) {
         if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
             zeichen.append(c);
     }
@@ -67,17 +76,19 @@ QString Tastenvorschau::GetippteZeichen(const QKeyEvent& ereignis)
 bool Tastenvorschau::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     const auto art = ereignis->type();
-    if (art != QEvent::KeyPress && art != QEvent::KeyRelease)
+    if (art != QEvent::KeyPress && art != QEvent::KeyRelease && art != QEvent::InputMethod)
         return false;
     // A key event goes to the focus widget first and on to its parents when ignored; act
     // once, on the first delivery, and only inside our window.
     auto* ziel = qobject_cast<QWidget*>(objekt);
     if (!ziel || ziel != QApplication::focusWidget() || ziel->window() != m_fenster)
         return false;
-    auto& taste = static_cast<QKeyEvent&>(*ereignis);
     // Our own replacement of a changed character has been through the handlers already.
-    if (&taste == m_ersatz)
+    if (ereignis == m_ersatz)
         return false;
+    if (art == QEvent::InputMethod)
+        return EingabemethodeGefiltert(ziel, static_cast<QInputMethodEvent&>(*ereignis));
+    auto& taste = static_cast<QKeyEvent&>(*ereignis);
 
     if (art == QEvent::KeyRelease) {
         const auto it = m_loslassen.find(ziel);
@@ -104,12 +115,8 @@ bool Tastenvorschau::Abbrechen(QWidget* ziel)
     return false;
 }
 
-bool Tastenvorschau::Gefiltert(QWidget* ziel, QKeyEvent& ereignis)
+QString Tastenvorschau::Bleibt(QWidget* ziel, const QString& getippt) const
 {
-    const QString getippt = GetippteZeichen(ereignis);
-    if (getippt.isEmpty())
-        return false;
-
     const auto feld = m_zeichen.find(ziel);
     QString bleibt;
     for (QChar zeichen : getippt) {
@@ -120,6 +127,33 @@ bool Tastenvorschau::Gefiltert(QWidget* ziel, QKeyEvent& ereignis)
         if (!zeichen.isNull())
             bleibt.append(zeichen);
     }
+    return bleibt;
+}
+
+// Text committed by an input method or a dead-key composition comes without a key press; it
+// passes the same handlers, character by character.
+bool Tastenvorschau::EingabemethodeGefiltert(QWidget* ziel, QInputMethodEvent& ereignis)
+{
+    const QString getippt = ereignis.commitString();
+    if (getippt.isEmpty())
+        return false;
+    const QString bleibt = Bleibt(ziel, OhneSteuerzeichen(getippt));
+    if (bleibt == getippt)
+        return false;
+    QInputMethodEvent ersatz(ereignis.preeditString(), ereignis.attributes());
+    ersatz.setCommitString(bleibt, ereignis.replacementStart(), ereignis.replacementLength());
+    m_ersatz = &ersatz;
+    QCoreApplication::sendEvent(ziel, &ersatz);
+    m_ersatz = nullptr;
+    return true;
+}
+
+bool Tastenvorschau::Gefiltert(QWidget* ziel, QKeyEvent& ereignis)
+{
+    const QString getippt = GetippteZeichen(ereignis);
+    if (getippt.isEmpty())
+        return false;
+    const QString bleibt = Bleibt(ziel, getippt);
     if (bleibt == getippt)
         return false;
     // Enter and Backspace travel as keys, not as text; once changed, hand on what is left as

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard rules of a window: its own key handler sees every typed character before the
-// focused control's handler and the control itself, either may change or discard it; Esc
-// clicks the first cancel button that could take the focus; releasing Enter reaches a
-// control's key-up handler.
+// focused control's handler and the control itself, either may change or discard it (text
+// committed by an input method or a dead key passes them the same way); Esc clicks the first
+// cancel button that could take the focus; releasing Enter reaches a control's key-up handler.
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QInputMethodEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -34,12 +35,15 @@ public:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // The typed characters of a key press, or an empty text for keys that type nothing
-    // (cursor keys, Delete, Tab, Esc, shortcuts with Ctrl or Alt).
+    // (cursor keys, Delete, Tab, Esc, shortcuts with Ctrl).
     static QString GetippteZeichen(const QKeyEvent& ereignis);
 
 private:
+    static QString OhneSteuerzeichen(const QString& text);
+    QString Bleibt(QWidget* ziel, const QString& getippt) const;
     bool Abbrechen(QWidget* ziel);
     bool Gefiltert(QWidget* ziel, QKeyEvent& ereignis);
+    bool EingabemethodeGefiltert(QWidget* ziel, QInputMethodEvent& ereignis);
 
     QWidget* m_fenster;
     Zeichenbehandlung m_fensterZeichen;
@@ -47,5 +51,5 @@ private:
     std::map<QWidget*, Loslassbehandlung> m_loslassen;
     std::vector<QPointer<QAbstractButton>> m_abbrechknoepfe;
     QPointer<QWidget> m_ausgenommen;
-    const QKeyEvent* m_ersatz = nullptr;
+    const QEvent* m_ersatz = nullptr;
 };

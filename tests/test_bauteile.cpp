@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -355,6 +357,71 @@ private Q_SLOTS:
         QCOMPARE(t.protokoll.count(QStringLiteral("Fenster .")), getippt.count(QLatin1Char('.')));
     }
 
+    void zeichenMitModifikatoren_data()
+    {
+        QTest::addColumn<int>("tasten");
+        QTest::addColumn<QString>("zeichen");
+        QTest::addColumn<QString>("text");
+        const int altGr = Qt::ControlModifier | Qt::AltModifier;
+        QTest::newRow("AltGr discarded") << altGr << "x"
+                                         << "1";
+        QTest::newRow("AltGr comma") << altGr << ","
+                                     << "1.";
+        QTest::newRow("Alt refused by the field") << int(Qt::AltModifier) << "y"
+                                                  << "1";
+        QTest::newRow("Meta digit") << int(Qt::MetaModifier) << "2"
+                                    << "12";
+    }
+    void zeichenMitModifikatoren()
+    {
+        // Only Ctrl alone or with Shift makes a shortcut; other modifiers still type.
+        QFETCH(int, tasten);
+        QFETCH(QString, zeichen);
+        QFETCH(QString, text);
+        Testfenster t;
+        QVERIFY(t.Zeige(t.feld));
+        QTest::keyClicks(t.feld, QStringLiteral("1"));
+        QKeyEvent druck(QEvent::KeyPress, zeichen.front().toUpper().unicode(),
+                        Qt::KeyboardModifiers(tasten), zeichen);
+        QApplication::sendEvent(t.feld, &druck);
+        QCOMPARE(t.feld->text(), text);
+        QVERIFY(t.protokoll.contains(QStringLiteral("Fenster ") + zeichen));
+    }
+
+    void eingabemethode_data()
+    {
+        QTest::addColumn<QString>("festgelegt");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("vorschau");
+        QTest::newRow("filtered") << "2,x3y"
+                                  << "12.3"
+                                  << "";
+        QTest::newRow("all discarded") << "xy"
+                                       << "1"
+                                       << "";
+        QTest::newRow("allowed unchanged") << "-4"
+                                           << "1-4"
+                                           << "";
+        QTest::newRow("with a composition going on") << "x5"
+                                                     << "15"
+                                                     << "´";
+    }
+    void eingabemethode()
+    {
+        QFETCH(QString, festgelegt);
+        QFETCH(QString, text);
+        QFETCH(QString, vorschau);
+        Testfenster t;
+        QVERIFY(t.Zeige(t.feld));
+        QTest::keyClicks(t.feld, QStringLiteral("1"));
+        QInputMethodEvent methode(vorschau, {});
+        methode.setCommitString(festgelegt);
+        QApplication::sendEvent(t.feld, &methode);
+        QCOMPARE(t.feld->text(), text);
+        QCOMPARE(t.protokoll.count(QStringLiteral("Fenster x")),
+                 festgelegt.count(QLatin1Char('x')));
+    }
+
     void bearbeitungstasten()
     {
         Testfenster t;
@@ -382,6 +449,8 @@ private Q_SLOTS:
         QTest::keyClick(t.feld, Qt::Key_End);
         QTest::keyClick(t.feld, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(t.feld->text(), QStringLiteral("23942394"));
+        QTest::keyClick(t.feld, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t.feld->text(), QStringLiteral("2394"));
         // Shortcuts are no characters for the filters.
         QVERIFY(!t.protokoll.contains(QStringLiteral("Feld c")));
         QVERIFY(!t.protokoll.contains(QStringLiteral("Fenster v")));

@@ -9,10 +9,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -90,6 +93,16 @@ private Q_SLOTS:
 
         QVERIFY(Tippe(p.feld, QStringLiteral("1,2a +-.9xZ$e")));
         QCOMPARE(p.feld->text(), QStringLiteral("1.2-.9"));
+        // Characters that come without a plain key press: a composed é, AltGr characters.
+        QInputMethodEvent zusammengesetzt(QString(), {});
+        zusammengesetzt.setCommitString(QStringLiteral("é,4"));
+        QApplication::sendEvent(p.feld, &zusammengesetzt);
+        for (const QString altGr : {"@", "€", "{"}) {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier,
+                            altGr);
+            QApplication::sendEvent(p.feld, &druck);
+        }
+        QCOMPARE(p.feld->text(), QStringLiteral("1.2-.9.4"));
         // Typing alone takes nothing over.
         QCOMPARE(ParameterZu(feld).wert, vorher);
         QVERIFY(faenger.meldungen.isEmpty());
@@ -281,6 +294,64 @@ private Q_SLOTS:
         QVERIFY(AchsenGezeichnet());
         QCOMPARE(Szene.vgleichf, 250);
         QCOMPARE(f->E_vgleichf->text(), QStringLiteral("250"));
+        QVERIFY(faenger.meldungen.isEmpty());
+    }
+
+    void radUeberBalkenBestaetigtErst_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::addColumn<int>("winkel");
+        QTest::newRow("valid entry") << "45" << QStringList{} << 45;
+        QTest::newRow("refused entry") << "120" << QStringList{Bereichsbox(0, 90)} << 30;
+    }
+    void radUeberBalkenBestaetigtErst()
+    {
+        // A wheel turned over a scroll bar while an angle is typed: the entry is confirmed
+        // as leaving the field would; a refused one stops the scroll bar.
+        QFETCH(QString, getippt);
+        QFETCH(QStringList, boxen);
+        QFETCH(int, winkel);
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster();
+        f->SB_Winkel->setValue(30);
+        f->SB_FaktZeit->setValue(50);
+        QVERIFY(Tippe(f->E_Winkel, getippt));
+
+        const QPointF mitte = QRectF(f->SB_FaktZeit->rect()).center();
+        QWheelEvent rad(mitte, f->SB_FaktZeit->mapToGlobal(mitte), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f->SB_FaktZeit, &rad);
+
+        QStringList gezeigt;
+        for (const auto& m : faenger.meldungen)
+            gezeigt << m.titel + QStringLiteral(": ") + m.text;
+        QCOMPARE(gezeigt, boxen);
+        QCOMPARE(Szene.Winkel, winkel);
+        QCOMPARE(f->E_Winkel->text(), QString::number(winkel));
+        QCOMPARE(f->SB_FaktZeit->value() != 50, boxen.isEmpty());
+        QCOMPARE(Szene.FaktZeit, f->SB_FaktZeit->value());
+        QCOMPARE(f->focusWidget(), f->E_Winkel);
+
+        QTest::keyClick(f->E_Winkel, Qt::Key_Return);
+        QCOMPARE(f->E_Winkel->text(), QString::number(winkel));
+        QCOMPARE(Szene.Winkel, winkel);
+        QCOMPARE(faenger.meldungen.size(), boxen.size());
+    }
+
+    void radOhneEingabeBewegtNur()
+    {
+        // With nothing typed the wheel just moves the bar; no frame is drawn for the field.
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster();
+        f->E_Winkel->setFocus();
+        RadiereAchsen();
+        const QPointF mitte = QRectF(f->SB_dt->rect()).center();
+        QWheelEvent rad(mitte, f->SB_dt->mapToGlobal(mitte), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f->SB_dt, &rad);
+        QVERIFY(f->SB_dt->value() != 10);
+        QVERIFY(!AchsenGezeichnet());
         QVERIFY(faenger.meldungen.isEmpty());
     }
 

@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -110,6 +113,27 @@ void LueckeInYAchse()
 }
 constexpr int lueckeX = 60, lueckeY = 205;
 
+// A style that, as some desktop themes do, makes a click in a scroll bar's trough jump there.
+class Springstil : public QProxyStyle
+{
+public:
+    Springstil(const QString& name, bool springt)
+        : QProxyStyle(name)
+        , m_springt(springt)
+    {
+    }
+    int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* antwort) const override
+    {
+        if (hinweis == SH_ScrollBar_LeftClickAbsolutePosition)
+            return m_springt;
+        return QProxyStyle::styleHint(hinweis, option, widget, antwort);
+    }
+
+private:
+    bool m_springt;
+};
+
 // Counts the key presses of one key that reach a control past the window's key preview.
 class Tastenzaehler : public QObject
 {
@@ -147,6 +171,12 @@ private Q_SLOTS:
         QCOMPARE(f->windowTitle(), QStringLiteral("Parabolix"));
         QCOMPARE(f->size(), QSize(792, 553));
         QCOMPARE(f->frameGeometry().topLeft(), QPoint(0, 0));
+        // Every image is found and decoded: the icon in the sizes a window manager draws.
+        QCOMPARE(f->windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        for (QPushButton* b : {f->BB_los, f->BB_Stop, f->BB_Hilfe, f->BitBtn1, f->BB_loeschen})
+            QVERIFY(!b->icon().pixmap(16, 16).isNull());
+        QVERIFY(!f->Markenzeichen->pixmap().isNull());
     }
 
     void lage_data()
@@ -218,6 +248,47 @@ private Q_SLOTS:
             QCOMPARE(w->size(), groesse);
         if (!text.isEmpty())
             QCOMPARE(Beschriftungstext(w), text);
+    }
+
+    void folgtDenKanten_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("larger") << QSize(1000, 700);
+        QTest::newRow("design size") << QSize(792, 553);
+        QTest::newRow("smaller") << QSize(400, 300);
+        QTest::newRow("tiny") << QSize(1, 1);
+    }
+    void folgtDenKanten()
+    {
+        QFETCH(QSize, groesse);
+        auto f = NeuesFenster();
+        f->SB_Winkel->setValue(30);
+        const QImage vorher = Bitmap().copy();
+        const auto bildschirm = [&f] {
+            return f->grab(QRect(f->Image1->mapTo(f.get(), QPoint(0, 0)), QSize(597, 545)))
+                .toImage();
+        };
+        const QImage schirmVorher = bildschirm();
+        const QRect feld = f->E_vgleichf->geometry();
+        const QRect gruppe = f->GB_Kurvenauswahl->geometry();
+
+        f->resize(groesse.width() + 7, groesse.height() + 7);
+        f->resize(groesse);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(f->Panel1->geometry(), QRect(groesse.width() - 600, 0, 600, groesse.height()));
+        QCOMPARE(f->Panel2->geometry(), QRect(0, 0, 185, groesse.height()));
+        QCOMPARE(f->Image1->geometry(), QRect(1, 5, 597, 545));
+        QCOMPARE(f->E_vgleichf->geometry(), feld);
+        QCOMPARE(f->GB_Kurvenauswahl->geometry(), gruppe);
+        QCOMPARE(Bitmap(), vorher);
+        QCOMPARE(xBild(0), 60);
+        QCOMPARE(yBild(0), 54);
+        // On the screen the picture with its labels stands unchanged against the right edge.
+        if (groesse.width() >= 792 && groesse.height() >= 553) {
+            QCOMPARE(f->Image1->mapTo(f.get(), QPoint(0, 0)), QPoint(groesse.width() - 599, 5));
+            QCOMPARE(bildschirm(), schirmVorher);
+        }
     }
 
     void balkenbereich_data()
@@ -325,6 +396,8 @@ private Q_SLOTS:
             QStringLiteral("verschoben werden kann."),
             QString(),
         };
+        // The text is laid out on first showing, whichever way the field is shown.
+        f->Memo1->show();
         const QStringList zeilen = f->Memo1->toPlainText().split(QLatin1Char('\n'));
         QVERIFY(zeilen.size() > soll.size() + 1);
         QCOMPARE(zeilen.mid(0, soll.size()), soll);
@@ -545,6 +618,55 @@ private Q_SLOTS:
         QCOMPARE(ParameterZu(balken).wert, balken == QLatin1String("SB_dt")
                                                ? double(static_cast<float>(ziel * 0.01))
                                                : double(ziel));
+    }
+
+    void troggSchrittInJedemStil_data()
+    {
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<bool>("springt");
+        for (const char* stil : {"Fusion", "Windows"}) {
+            QTest::newRow(stil) << QString::fromLatin1(stil) << false;
+            QTest::newRow(QByteArray(stil) + ", theme jumps") << QString::fromLatin1(stil) << true;
+        }
+    }
+    void troggSchrittInJedemStil()
+    {
+        QFETCH(QString, stil);
+        QFETCH(bool, springt);
+        const QString vorher = QApplication::style()->name();
+        QApplication::setStyle(new Springstil(stil, springt));
+        const auto zurueck = qScopeGuard([&vorher] { QApplication::setStyle(vorher); });
+        auto f = NeuesFenster();
+        QScrollBar* b = f->SB_FaktZeit;
+        // The rest of the window keeps the application's style.
+        QCOMPARE(f->E_FaktZeit->style(), QApplication::style());
+        const QStyle* grund = b->style();
+        while (const auto* proxy = qobject_cast<const QProxyStyle*>(grund))
+            grund = proxy->baseStyle();
+        QCOMPARE(grund->name().toLower(), stil.toLower());
+
+        for (const auto& [teil, ziel] : {std::pair{QStyle::SC_ScrollBarAddPage, 11},
+                                         std::pair{QStyle::SC_ScrollBarSubPage, 1}}) {
+            QStyleOptionSlider option;
+            option.initFrom(b);
+            option.orientation = Qt::Horizontal;
+            option.minimum = b->minimum();
+            option.maximum = b->maximum();
+            option.sliderPosition = option.sliderValue = b->value();
+            option.singleStep = b->singleStep();
+            option.pageStep = b->pageStep();
+            option.subControls = QStyle::SC_All;
+            const QRect trog = b->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, b);
+            QVERIFY(!trog.isEmpty());
+            // Near the trough's far end, where a jump would land well away from a step.
+            const QPoint wo(teil == QStyle::SC_ScrollBarAddPage ? trog.right() - 1
+                                                                : trog.left() + 1,
+                            trog.center().y());
+            QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, wo);
+            QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, wo);
+            QCOMPARE(b->value(), ziel);
+            QCOMPARE(Szene.FaktZeit, ziel);
+        }
     }
 
     void balkenAusserhalbWirdBegrenzt()

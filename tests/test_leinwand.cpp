@@ -202,6 +202,49 @@ private Q_SLOTS:
         QVERIFY(!gemalt.count({x + 4, y + 4}));
     }
 
+    void neueLeinwandIstWeiss_data()
+    {
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<int>("weisse"); // of 40 x 30
+        QTest::newRow("untouched") << 0 << 1200;
+        QTest::newRow("a line") << 1 << 1190;
+        QTest::newRow("a small box") << 2 << 1200 - 30;
+        QTest::newRow("a translucent box over everything") << 3 << 0;
+        QTest::newRow("a copy, then a box") << 4 << 1200 - 30;
+    }
+    void neueLeinwandIstWeiss()
+    {
+        QFETCH(int, fall);
+        QFETCH(int, weisse);
+        Leinwand l(QSize(40, 30));
+        l.pinselfarbe = Qt::red;
+        switch (fall) {
+        case 1:
+            l.GeheZu(0, 0);
+            l.LinieZu(10, 0);
+            break;
+        case 2:
+            l.FuelleRechteck(0, 0, 5, 6);
+            break;
+        case 3:
+            l.pinselfarbe = QColor(0, 0, 0, 128);
+            l.FuelleRechteck(-1, -1, 41, 31);
+            // Black half over white, the same everywhere.
+            QVERIFY(PunkteIn(l, l.pixel(0, 0)).size() == 1200);
+            QVERIFY(qAbs(l.pixel(0, 0).red() - 127) <= 1);
+            break;
+        case 4: {
+            Leinwand kopie = l;
+            kopie.FuelleRechteck(0, 0, 5, 6);
+            l = kopie;
+            break;
+        }
+        default:
+            break;
+        }
+        QCOMPARE(PunkteIn(l, Qt::white).size(), std::size_t(weisse));
+    }
+
     void fuelleRechteck()
     {
         Leinwand l = SilberneLeinwand();

@@ -139,6 +139,13 @@ private Q_SLOTS:
             << 35.0f << 135.0f << 95.0f << 15.0f
             << QList<float>{30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130}
             << QList<float>{10, 20, 30, 40, 50, 60, 70, 80, 90};
+        // -20971524 / 5 rounds to a whole number in float; exactly it is -4194304.8, so the
+        // first line lies above the bound and none is drawn on the bottom row.
+        QTest::newRow("bound one float ulp from a multiple")
+            << -10.0f << 30.0f << -20971484.0f << -20971524.0f
+            << QList<float>{-10, -5, 0, 5, 10, 15, 20, 25}
+            << QList<float>{-20971520, -20971516, -20971512, -20971508, -20971504,
+                            -20971500, -20971496, -20971492, -20971488};
     }
     void linien()
     {

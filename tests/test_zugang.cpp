@@ -153,6 +153,12 @@ private Q_SLOTS:
 
     // The canvas stays one pixel per logical pixel; on a scaled screen the widget shows each
     // canvas pixel as a sharp block of device pixels, so the computed geometry holds.
+    // With the window's font every caption shows in full, at every scale.
+    void beschriftungenPassen()
+    {
+        QCOMPARE(UeberstehendeBeschriftungen(*m_fenster).join(QLatin1Char('\n')), QString());
+    }
+
     void bildAufSkaliertemSchirm()
     {
         const qreal dpr = ErwarteteSkalierung();

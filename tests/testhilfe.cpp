@@ -11,10 +11,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 
 Meldungsfaenger::Meldungsfaenger()
@@ -140,4 +146,78 @@ QColor Bildpunkt(int x, int y)
 bool IstSilber(const QColor& c)
 {
     return c == QColor(192, 192, 192);
+}
+
+namespace {
+
+QString Ueberstand(const QWidget& w, const QString& text, int noetig, int frei)
+{
+    if (noetig <= frei)
+        return {};
+    return QStringLiteral("%1 \"%2\": %3 pixels needed, %4 available")
+        .arg(w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className())
+                                      : w.objectName(),
+             text)
+        .arg(noetig)
+        .arg(frei);
+}
+
+// The caption's width as the style draws it, the mnemonic's "&" left out.
+int Textbreite(const QWidget& w, const QString& text)
+{
+    return w.fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+QString KnopfUeberstand(const QAbstractButton& b)
+{
+    const QString text = b.text();
+    if (auto* kasten = qobject_cast<const QCheckBox*>(&b)) {
+        QStyleOptionButton option;
+        option.initFrom(kasten);
+        option.text = text;
+        const QRect inhalt =
+            b.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, kasten);
+        return Ueberstand(b, text, inhalt.left() + Textbreite(b, text), b.width());
+    }
+    if (auto* knopf = qobject_cast<const QPushButton*>(&b)) {
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = text;
+        option.icon = knopf->icon();
+        option.iconSize = knopf->iconSize();
+        const QRect inhalt =
+            b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf);
+        const int symbol = knopf->icon().isNull() ? 0 : knopf->iconSize().width() + 4;
+        return Ueberstand(b, text, symbol + Textbreite(b, text), inhalt.width());
+    }
+    if (auto* werkzeug = qobject_cast<const QToolButton*>(&b)) {
+        QStyleOptionToolButton option;
+        option.initFrom(werkzeug);
+        option.text = text;
+        option.toolButtonStyle = werkzeug->toolButtonStyle();
+        const QSize noetig = b.style()->sizeFromContents(
+            QStyle::CT_ToolButton, &option, QSize(Textbreite(b, text), b.fontMetrics().height()),
+            werkzeug);
+        return Ueberstand(b, text, noetig.width(), b.width());
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList UeberstehendeBeschriftungen(const QWidget& wurzel)
+{
+    QStringList zeilen;
+    for (const QWidget* w : wurzel.findChildren<QWidget*>()) {
+        QString zeile;
+        if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            zeile = KnopfUeberstand(*b);
+        } else if (auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty()) {
+            const int frei = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+            zeile = Ueberstand(*l, l->text(), Textbreite(*l, l->text()), frei);
+        }
+        if (!zeile.isEmpty())
+            zeilen.append(zeile);
+    }
+    return zeilen;
 }

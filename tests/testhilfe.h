@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class QScrollBar;
+class QWidget;
 class TForm1;
 
 // Records and accepts every modal box while it lives. Boxes are closed from inside their
@@ -89,3 +90,9 @@ Parameterpaar ParameterZu(const QString& name);
 // A pixel of the picture's bitmap.
 QColor Bildpunkt(int x, int y);
 bool IstSilber(const QColor& c);
+
+// One line per label, check box or button under `wurzel` whose caption does not fit: its text
+// is wider, in the control's own font and with its style's margins, than the control leaves
+// for it. Empty when everything fits. Only the width is checked: a control lower than its
+// text may be cut by design.
+QStringList UeberstehendeBeschriftungen(const QWidget& wurzel);
