@@ -23,27 +23,6 @@
 
 namespace {
 
-// A window whose run ticks only when the test says so: the timer takes its interval but
-// starts no real QTimer, and time comes from the test clock.
-struct Lauf {
-    Meldungsfaenger meldungen;
-    Testuhr uhr;
-    std::unique_ptr<TForm1> f = NeuesFenster();
-
-    Lauf()
-    {
-        f->T_Uhr->starten = [](QTimer&, int) { return true; };
-    }
-    void Los() { f->BB_los->click(); }
-    void Tick(double sekunden)
-    {
-        uhr.stelle(sekunden);
-        Q_EMIT f->T_Uhr->tick();
-    }
-    bool Laeuft() const { return f->T_Uhr->intervall() == 3; }
-    QImage Bild() const { return f->Image1->leinwand().bild(); }
-};
-
 // The three motions, worked out here rather than taken from the program.
 struct Bewegung {
     double vx, vy;

@@ -4,12 +4,15 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeitgeber.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -77,6 +80,35 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
             qWarning("window did not become active");
     }
     return fenster;
+}
+
+Lauf::Lauf()
+    : f(NeuesFenster())
+{
+    f->T_Uhr->starten = [](QTimer&, int) { return true; };
+}
+
+Lauf::~Lauf() = default;
+
+void Lauf::Los()
+{
+    f->BB_los->click();
+}
+
+void Lauf::Tick(double sekunden)
+{
+    uhr.stelle(sekunden);
+    Q_EMIT f->T_Uhr->tick();
+}
+
+bool Lauf::Laeuft() const
+{
+    return f->T_Uhr->intervall() == 3;
+}
+
+QImage Lauf::Bild() const
+{
+    return f->Image1->leinwand().bild();
 }
 
 Parameterpaar ParameterZu(const QString& name)

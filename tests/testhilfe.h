@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -60,6 +61,21 @@ private:
 // A new window as at program start: the scene and world window zeroed first, the window
 // shown and active.
 std::unique_ptr<TForm1> NeuesFenster(bool zeigen = true);
+
+// A window whose run ticks only when the test says so: the timer takes its interval but
+// starts no real QTimer, and time comes from the test clock.
+struct Lauf {
+    Meldungsfaenger meldungen;
+    Testuhr uhr;
+    std::unique_ptr<TForm1> f;
+
+    Lauf();
+    ~Lauf();
+    void Los();
+    void Tick(double sekunden);
+    bool Laeuft() const;
+    QImage Bild() const;
+};
 
 // One of the six parameters of the current window: its field, its scroll bar and its stored
 // value, found by the name of either control ("E_dt" or "SB_dt").

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Diagramme": x over t and y over t of the value table's marks, each on the exact
+// curve of its motion.
+#pragma once
+
+#include "Hauptprogramm/diagrammodul.h"
+#include "diagramme/kurven.h"
+
+#include <QWidget>
+#include <cstddef>
+
+class QChart;
+class QChartView;
+class QGraphicsSimpleTextItem;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+class Diagrammfenster : public QWidget, public Diagrammanzeige
+{
+    Q_OBJECT
+public:
+    Diagrammfenster(const TMesswerte& tabelle, QWidget* hauptfenster);
+
+    QWidget* Fenster() override { return this; }
+    void TabelleGeleert() override;
+    void ZeileAngefuegt() override;
+
+    // Brings the charts up to the table now rather than once the event loop turns.
+    void Nachfuehren();
+
+    QChartView* xAnsicht() const { return m_xAnsicht; }
+    QChartView* yAnsicht() const { return m_yAnsicht; }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    struct Reihe {
+        QLineSeries* kurve = nullptr;
+        QScatterSeries* marken = nullptr;
+    };
+    struct Diagramm {
+        QChart* chart = nullptr;
+        QValueAxis* t = nullptr;
+        QValueAxis* wert = nullptr;
+        QGraphicsSimpleTextItem* hinweis = nullptr;
+    };
+
+    QChartView* BaueAnsicht(Diagramm& d, const QString& titel, const QString& wertachse);
+    Reihe NeueReihe(Diagramm& d, int bewegung);
+    void Vormerken();
+    void ZeigeMenue(QChartView* ansicht, const QPoint& ort);
+
+    const TMesswerte& m_tabelle;
+    Diagramm m_x, m_y;
+    QChartView* m_xAnsicht = nullptr;
+    QChartView* m_yAnsicht = nullptr;
+    Reihe m_xWurf, m_xGleichf, m_yWurf, m_yFall, m_yGleichf;
+    std::size_t m_gezeigt = 0; // rows of the table that the marks show
+    bool m_geleert = true;     // the marks must be rebuilt from the first row
+    bool m_vorgemerkt = false; // a queued Nachfuehren is on its way
+    Achsen m_achsen;
+    bool m_achsenGesetzt = false;
+};
