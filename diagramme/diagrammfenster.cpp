@@ -77,6 +77,9 @@ Diagrammfenster::Diagrammfenster(const TMesswerte& tabelle, QWidget* hauptfenste
     m_yWurf = NeueReihe(m_y, Wurf);
     m_yFall = NeueReihe(m_y, Fall);
     m_yGleichf = NeueReihe(m_y, Gleichf);
+    QPen breit = m_xWurf.kurve->pen();
+    breit.setWidthF(4);
+    m_xWurf.kurve->setPen(breit);
     QPen gestrichelt = m_xGleichf.kurve->pen();
     gestrichelt.setStyle(Qt::DashLine);
     m_xGleichf.kurve->setPen(gestrichelt);

@@ -89,5 +89,16 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven)
     Erweitere(xMin, xMax, kurven.x);
     for (const QList<QPointF>* liste : {&kurven.yWurf, &kurven.yFall, &kurven.yGleichf})
         Erweitere(yMin, yMax, *liste);
+    // A little room beyond the outermost marks, so none sits half outside on an edge; an edge
+    // at 0 stays there.
+    const auto rand = [](double& min, double& max) {
+        const double stueck = 0.03 * (max - min);
+        min -= min != 0 ? stueck : 0;
+        max += max != 0 ? stueck : 0;
+    };
+    double tMin = 0;
+    rand(tMin, tMax);
+    rand(xMin, xMax);
+    rand(yMin, yMax);
     return {Teilung(0, tMax), Teilung(xMin, xMax), Teilung(yMin, yMax)};
 }
