@@ -33,7 +33,7 @@ const std::array<Aussehen, 3> aussehen{{
     {QColor(0x00, 0x9e, 0x73), QScatterSeries::MarkerShapeTriangle, 9},
 }};
 
-constexpr int kurvenstuecke = 100;
+constexpr int kurvenstuecke = 40;
 
 QString Name(int bewegung)
 {
@@ -47,11 +47,16 @@ QString Name(int bewegung)
     }
 }
 
-void Setze(QValueAxis& achse, const Achsteilung& teilung)
+// Each change lays the axis' labels out anew, so only what changed is set.
+void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
 {
-    achse.setRange(teilung.von, teilung.bis);
-    achse.setTickCount(teilung.striche);
-    achse.setLabelFormat(QStringLiteral("%.%1f").arg(teilung.stellen));
+    if (alt && *alt == neu)
+        return;
+    if (!alt || alt->stellen != neu.stellen)
+        achse.setLabelFormat(QStringLiteral("%.%1f").arg(neu.stellen));
+    if (!alt || alt->striche != neu.striche)
+        achse.setTickCount(neu.striche);
+    achse.setRange(neu.von, neu.bis);
 }
 
 } // namespace
@@ -85,6 +90,11 @@ Diagrammfenster::Diagrammfenster(const TMesswerte& tabelle, QWidget* hauptfenste
     m_xGleichf.kurve->setPen(gestrichelt);
     m_xGleichf.marken->setMarkerSize(7);
 
+    m_warten.setSingleShot(true);
+    connect(&m_warten, &QTimer::timeout, this, &Diagrammfenster::Nachfuehren);
+    m_straffen.setSingleShot(true);
+    m_straffen.setInterval(500);
+    connect(&m_straffen, &QTimer::timeout, this, &Diagrammfenster::AchsenStraffen);
     resize(560, 720);
     Nachfuehren();
 }
@@ -104,6 +114,9 @@ QChartView* Diagrammfenster::BaueAnsicht(Diagramm& d, const QString& titel,
     d.chart->legend()->setAlignment(Qt::AlignBottom);
     d.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     d.chart->setMargins(QMargins(4, 4, 4, 4));
+    // A plain background: the theme's gradient with round corners costs a fifth of each paint.
+    d.chart->setBackgroundBrush(Qt::white);
+    d.chart->setBackgroundRoundness(0);
 
     d.t = new QValueAxis;
     d.t->setTitleText(tr("t in s"));
@@ -167,13 +180,24 @@ void Diagrammfenster::ZeileAngefuegt()
     Vormerken();
 }
 
-// A redraw adds 21 rows at once; the charts follow them in one go.
+// A redraw adds 21 rows at once; the charts follow them in one go. Painting both charts
+// takes a few milliseconds, so during a run they follow at most every `mindestabstand` ms,
+// which keeps the run's tick rate.
 void Diagrammfenster::Vormerken()
 {
     if (m_vorgemerkt)
         return;
     m_vorgemerkt = true;
-    QMetaObject::invokeMethod(this, &Diagrammfenster::Nachfuehren, Qt::QueuedConnection);
+    const qint64 vergangen = m_seitLetztem.isValid() ? m_seitLetztem.elapsed() : m_mindestabstand;
+    if (vergangen >= m_mindestabstand)
+        QMetaObject::invokeMethod(this, &Diagrammfenster::Nachfuehren, Qt::QueuedConnection);
+    else
+        m_warten.start(int(m_mindestabstand - vergangen));
+}
+
+void Diagrammfenster::SetzeMindestabstand(int ms)
+{
+    m_mindestabstand = ms;
 }
 
 void Diagrammfenster::showEvent(QShowEvent* ereignis)
@@ -185,11 +209,14 @@ void Diagrammfenster::showEvent(QShowEvent* ereignis)
 void Diagrammfenster::Nachfuehren()
 {
     m_vorgemerkt = false;
+    m_warten.stop();
+    m_seitLetztem.start();
     // A hidden window follows when it is shown again.
     if (!isVisible() && m_achsenGesetzt)
         return;
     const std::vector<Messzeile>& zeilen = m_tabelle.zeilen();
-    if (m_geleert || m_gezeigt > zeilen.size()) {
+    const bool neuAufgebaut = m_geleert || m_gezeigt > zeilen.size();
+    if (neuAufgebaut) {
         for (const Reihe* r : {&m_xWurf, &m_xGleichf, &m_yWurf, &m_yFall, &m_yGleichf})
             r->marken->clear();
         m_gezeigt = 0;
@@ -220,18 +247,36 @@ void Diagrammfenster::Nachfuehren()
     m_yFall.kurve->replace(k.yFall);
     m_yGleichf.kurve->replace(k.yGleichf);
 
-    const Achsen achsen = AchsenFuer(zeilen, k);
-    if (!m_achsenGesetzt ||
-        !(achsen.t == m_achsen.t && achsen.x == m_achsen.x && achsen.y == m_achsen.y)) {
-        Setze(*m_x.t, achsen.t);
-        Setze(*m_y.t, achsen.t);
-        Setze(*m_x.wert, achsen.x);
-        Setze(*m_y.wert, achsen.y);
-        m_achsen = achsen;
-        m_achsenGesetzt = true;
+    // A new run or redraw gets axes that fit; rows coming in one by one let them grow.
+    if (neuAufgebaut || !m_achsenGesetzt) {
+        SetzeAchsen(AchsenFuer(zeilen, k));
+    } else {
+        SetzeAchsen(AchsenFuer(zeilen, k, &m_achsen));
+        if (!(m_achsen == AchsenFuer(zeilen, k)))
+            m_straffen.start();
     }
     m_x.hinweis->setVisible(zeilen.empty());
     m_y.hinweis->setVisible(zeilen.empty());
+}
+
+void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
+{
+    const Achsen* alt = m_achsenGesetzt ? &m_achsen : nullptr;
+    Setze(*m_x.t, achsen.t, alt ? &alt->t : nullptr);
+    Setze(*m_y.t, achsen.t, alt ? &alt->t : nullptr);
+    Setze(*m_x.wert, achsen.x, alt ? &alt->x : nullptr);
+    Setze(*m_y.wert, achsen.y, alt ? &alt->y : nullptr);
+    m_achsen = achsen;
+    m_achsenGesetzt = true;
+}
+
+void Diagrammfenster::AchsenStraffen()
+{
+    m_straffen.stop();
+    const std::vector<Messzeile>& zeilen = m_tabelle.zeilen();
+    const float tEnde = zeilen.empty() ? 0.0f : zeilen.back().t;
+    SetzeAchsen(
+        AchsenFuer(zeilen, BerechneKurven(m_tabelle.vx(), m_tabelle.vy(), tEnde, kurvenstuecke)));
 }
 
 void Diagrammfenster::ZeigeMenue(QChartView* ansicht, const QPoint& ort)

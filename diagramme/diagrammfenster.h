@@ -6,6 +6,8 @@
 #include "Hauptprogramm/diagrammodul.h"
 #include "diagramme/kurven.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <cstddef>
 
@@ -28,6 +30,11 @@ public:
 
     // Brings the charts up to the table now rather than once the event loop turns.
     void Nachfuehren();
+    // Fits the axes to the rows again, which a run lets grow in steps; done by itself half a
+    // second after the last row came.
+    void AchsenStraffen();
+    // The least time between two updates of the charts while rows keep coming.
+    void SetzeMindestabstand(int ms);
 
     QChartView* xAnsicht() const { return m_xAnsicht; }
     QChartView* yAnsicht() const { return m_yAnsicht; }
@@ -50,6 +57,7 @@ private:
     QChartView* BaueAnsicht(Diagramm& d, const QString& titel, const QString& wertachse);
     Reihe NeueReihe(Diagramm& d, int bewegung);
     void Vormerken();
+    void SetzeAchsen(const Achsen& achsen);
     void ZeigeMenue(QChartView* ansicht, const QPoint& ort);
 
     const TMesswerte& m_tabelle;
@@ -60,6 +68,10 @@ private:
     std::size_t m_gezeigt = 0; // rows of the table that the marks show
     bool m_geleert = true;     // the marks must be rebuilt from the first row
     bool m_vorgemerkt = false; // a queued Nachfuehren is on its way
+    int m_mindestabstand = 200;
+    QElapsedTimer m_seitLetztem;
+    QTimer m_warten;
+    QTimer m_straffen;
     Achsen m_achsen;
     bool m_achsenGesetzt = false;
 };

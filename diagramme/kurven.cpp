@@ -71,7 +71,7 @@ void Erweitere(double& min, double& max, const QList<QPointF>& punkte)
 
 } // namespace
 
-Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven)
+Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven, const Achsen* bisher)
 {
     if (zeilen.empty())
         return {Teilung(0, 1), Teilung(0, 100), Teilung(-100, 100)};
@@ -91,14 +91,22 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven)
         Erweitere(yMin, yMax, *liste);
     // A little room beyond the outermost marks, so none sits half outside on an edge; an edge
     // at 0 stays there.
-    const auto rand = [](double& min, double& max) {
+    static constexpr auto rand = [](double& min, double& max) {
         const double stueck = 0.03 * (max - min);
         min -= min != 0 ? stueck : 0;
         max += max != 0 ? stueck : 0;
     };
-    double tMin = 0;
-    rand(tMin, tMax);
-    rand(xMin, xMax);
-    rand(yMin, yMax);
-    return {Teilung(0, tMax), Teilung(xMin, xMax), Teilung(yMin, yMax)};
+    const auto achse = [bisher](double min, double max, const Achsteilung* alt) {
+        rand(min, max);
+        if (!bisher)
+            return Teilung(min, max);
+        if (alt->von <= min && max <= alt->bis)
+            return *alt;
+        const double mehr = 0.5 * (max - min);
+        return Teilung(min < alt->von && min != 0 ? min - mehr : std::min(min, alt->von),
+                       max > alt->bis && max != 0 ? max + mehr : std::max(max, alt->bis));
+    };
+    return {achse(0, tMax, bisher ? &bisher->t : nullptr),
+            achse(xMin, xMax, bisher ? &bisher->x : nullptr),
+            achse(yMin, yMax, bisher ? &bisher->y : nullptr)};
 }

@@ -35,8 +35,12 @@ struct Achsteilung {
 Achsteilung Teilung(double min, double max, int hoechstens = 6);
 
 // The three axes of both charts for the rows and the curves up to the last row; with no rows,
-// axes that show a throw's first second.
+// axes that show a throw's first second. With `bisher`, the axes grow while rows come in: an
+// axis that still holds everything is kept, one that does not gets room for half as much
+// again, so a run changes its axes a few times rather than at every flash.
 struct Achsen {
     Achsteilung t, x, y;
+    bool operator==(const Achsen&) const = default;
 };
-Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven);
+Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
+                  const Achsen* bisher = nullptr);

@@ -50,6 +50,8 @@ Diagrammfenster& Oeffnen()
     Diagrammfenster* d = OffenesFenster();
     if (!d)
         qFatal("no diagram window");
+    // Every change followed at the next turn of the event loop, not after a real-time pause.
+    d->SetzeMindestabstand(0);
     d->Nachfuehren();
     return *d;
 }
@@ -188,14 +190,16 @@ void TestDiagramme::nachEinemLauf_data()
 {
     QTest::addColumn<int>("winkel");
     QTest::addColumn<int>("marken");
-    QTest::newRow("default throw, 200 cm/s at 0°") << 0 << 8;
-    QTest::newRow("30°") << 30 << 9;
+    QTest::addColumn<double>("tAchse"); // the t axis' end once fitted
+    QTest::newRow("default throw, 200 cm/s at 0°") << 0 << 8 << 0.8;
+    QTest::newRow("30°") << 30 << 9 << 1.0;
 }
 
 void TestDiagramme::nachEinemLauf()
 {
     QFETCH(int, winkel);
     QFETCH(int, marken);
+    QFETCH(double, tAchse);
     Lauf lauf;
     lauf.f->SB_Winkel->setValue(winkel);
     Diagrammfenster& d = Oeffnen();
@@ -238,7 +242,7 @@ void TestDiagramme::nachEinemLauf()
           std::pair{ya, gleichf}}) {
         const QList<QPointF> kurve = Kurve(ansicht, name);
         const QList<QPointF> punkte = Marken(ansicht, name);
-        QVERIFY(kurve.size() > 50);
+        QVERIFY(kurve.size() > 20);
         QCOMPARE(kurve.constFirst(), QPointF(0, 0));
         QCOMPARE(kurve.constLast(), punkte.constLast());
         // The curve's sample nearest to each mark, with the curve between samples straight.
@@ -267,6 +271,10 @@ void TestDiagramme::nachEinemLauf()
     QCOMPARE(Achse(xa, Qt::Vertical)->titleText(), QStringLiteral("x in cm"));
     QCOMPARE(Achse(ya, Qt::Vertical)->titleText(), QStringLiteral("y in cm"));
     QVERIFY(Achse(ya, Qt::Vertical)->min() <= Marken(ya, wurf).constLast().y());
+    // The axes grow in steps during the run and fit the marks afterwards.
+    d.AchsenStraffen();
+    QVERIFY(Nah(tx->max(), tAchse));
+    QVERIFY(Nah(ty->max(), tAchse));
     QCOMPARE(xa->chart()->title(), QStringLiteral("x über t"));
     QCOMPARE(ya->chart()->title(), QStringLiteral("y über t"));
     for (const QChartView* ansicht : {xa, ya}) {
