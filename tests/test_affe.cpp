@@ -2,6 +2,8 @@
 // A seeded monkey: a long random sequence of what a user can do to the window, with the
 // window's invariants checked after every action. PARABOLIX_AFFE_SEED replays a sequence,
 // PARABOLIX_AFFE_SCHRITTE sets its length.
+#include "Hauptprogramm/diagramme.h"
+#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/abbildung.h"
@@ -115,6 +117,7 @@ void TestAffe::zufaelligeBedienung()
 
     // "Ende" closes the window, which must not end the test's application.
     QApplication::setQuitOnLastWindowClosed(false);
+    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
     Meldungsfaenger faenger;
     Testuhr uhr;
     auto fenster = NeuesFenster();
@@ -143,6 +146,8 @@ void TestAffe::zufaelligeBedienung()
             QFAIL(qPrintable(meldung));
         }
     }
+    for (const auto& m : faenger.meldungen)
+        QVERIFY2(m.titel != QStringLiteral("Diagramme"), qPrintable(m.text));
     qInfo("%lld message boxes seen and accepted", static_cast<long long>(faenger.meldungen.size()));
 }
 
@@ -162,7 +167,7 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
     };
     const auto imFeld = [&] { return std::ranges::count(felder, fokus()) > 0; };
 
-    switch (affe.Zahl(0, 13)) {
+    switch (affe.Zahl(0, 14)) {
     case 0: { // scroll bar: arrows, trough, ends
         QScrollBar* b = balken[affe.Zahl(0, 5)];
         const auto aktion =
@@ -260,6 +265,24 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
         if (f.BB_los->isVisible())
             f.BB_los->click();
         break;
+    case 13: { // the diagram window opened, raised or closed
+        QWidget* diagramme = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Diagramme"))
+                diagramme = w;
+        }
+        if (diagramme && affe.Muenze(40)) {
+            m_letzteAktion = QStringLiteral("diagrams closed");
+            diagramme->close();
+        } else {
+            m_letzteAktion = QStringLiteral("diagrams opened");
+            ZeigeDiagramme(Form1);
+            // Back to the main window, as a user's next click into it would do; the
+            // offscreen platform does not activate a window on a click.
+            Form1->activateWindow();
+        }
+        break;
+    }
     default:
         m_letzteAktion = QStringLiteral("Ende and reopen");
         if (affe.Muenze(5)) {
@@ -315,6 +338,11 @@ QString TestAffe::Invarianten(bool eingabeBestaetigt) const
         return QStringLiteral("the indicator on the picture is not the angle");
     if (QApplication::activeModalWidget())
         return QStringLiteral("a message box stayed open");
+    int diagrammfenster = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        diagrammfenster += w->windowTitle() == QStringLiteral("Diagramme");
+    if (diagrammfenster > 1)
+        return QStringLiteral("more than one diagram window");
     return {};
 }
 
