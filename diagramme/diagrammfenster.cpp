@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -125,13 +126,18 @@ QChartView* Diagrammfenster::BaueAnsicht(Diagramm& d, const QString& titel,
     d.chart->addAxis(d.t, Qt::AlignBottom);
     d.chart->addAxis(d.wert, Qt::AlignLeft);
 
-    d.hinweis =
-        new QGraphicsSimpleTextItem(tr("Noch keine Marken: „Los!“ startet einen Wurf."), d.chart);
-    d.hinweis->setBrush(QColor(0x60, 0x60, 0x60));
-    QGraphicsSimpleTextItem* hinweis = d.hinweis;
-    connect(d.chart, &QChart::plotAreaChanged, d.chart, [hinweis](const QRectF& flaeche) {
-        const QRectF rahmen = hinweis->boundingRect();
-        hinweis->setPos(flaeche.center() - rahmen.center());
+    // On a white field of its own, so no grid line runs through the text.
+    auto* feld = new QGraphicsRectItem(d.chart);
+    feld->setBrush(Qt::white);
+    feld->setPen(Qt::NoPen);
+    feld->setZValue(1000); // above the grid
+    d.hinweis = feld;
+    auto* text =
+        new QGraphicsSimpleTextItem(tr("Noch keine Marken: „Los!“ startet einen Wurf."), feld);
+    text->setBrush(QColor(0x60, 0x60, 0x60));
+    feld->setRect(text->boundingRect().adjusted(-6, -3, 6, 3));
+    connect(d.chart, &QChart::plotAreaChanged, d.chart, [feld](const QRectF& flaeche) {
+        feld->setPos(flaeche.center() - feld->rect().center());
     });
 
     auto* ansicht = new QChartView(d.chart, this);

@@ -13,7 +13,7 @@
 
 class QChart;
 class QChartView;
-class QGraphicsSimpleTextItem;
+class QGraphicsRectItem;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -51,7 +51,7 @@ private:
         QChart* chart = nullptr;
         QValueAxis* t = nullptr;
         QValueAxis* wert = nullptr;
-        QGraphicsSimpleTextItem* hinweis = nullptr;
+        QGraphicsRectItem* hinweis = nullptr; // with the text on it
     };
 
     QChartView* BaueAnsicht(Diagramm& d, const QString& titel, const QString& wertachse);

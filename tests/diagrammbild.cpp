@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The README's picture of the window "Diagramme": a throw of 250 cm/s at 40° with a flash every
 // 5/100 s, run to its end on the test clock, then the window saved as a PNG.
-//   diagrammbild OUT.png
+//   diagrammbild OUT.png [leer: before any run]
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
@@ -11,12 +11,14 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "diagrammbild OUT.png\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "diagrammbild OUT.png [leer]\n");
         return 2;
     }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -25,9 +27,11 @@ int main(int argc, char* argv[])
     lauf.f->SB_vgleichf->setValue(250);
     lauf.f->SB_Winkel->setValue(40);
     lauf.f->SB_dt->setValue(5);
-    lauf.Los();
-    for (double t = 0; lauf.Laeuft() && t < 10; t += 0.01)
-        lauf.Tick(t);
+    if (argc < 3 || std::strcmp(argv[2], "leer") != 0) {
+        lauf.Los();
+        for (double t = 0; lauf.Laeuft() && t < 10; t += 0.01)
+            lauf.Tick(t);
+    }
     ZeigeDiagramme(lauf.f.get());
     QWidget* fenster = QApplication::activeWindow();
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -16,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
@@ -309,12 +310,12 @@ namespace {
 
 bool HinweisSichtbar(const QChartView* ansicht)
 {
-    for (const QGraphicsItem* i : ansicht->chart()->childItems()) {
+    for (const QGraphicsItem* i : ansicht->scene()->items()) {
         if (auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(i);
             text && text->text().startsWith(QStringLiteral("Noch keine Marken")))
             return text->isVisible();
     }
-    return false;
+    qFatal("no hint");
 }
 
 int AlleMarken(const Diagrammfenster& d)
