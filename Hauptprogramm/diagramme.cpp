@@ -25,6 +25,14 @@ QString Text(const char* quelle)
     return QCoreApplication::translate("Diagramme", quelle);
 }
 
+class Tabellenquelle final : public Messtabelle
+{
+public:
+    const std::vector<Messzeile>& Zeilen() const override { return Messwerte().zeilen(); }
+    float vx() const override { return Messwerte().vx(); }
+    float vy() const override { return Messwerte().vy(); }
+};
+
 // The library is never unloaded: the window's code must stay while the window lives.
 Diagrammfabrik LadeFabrik()
 {
@@ -112,7 +120,8 @@ void ZeigeDiagramme(QWidget* hauptfenster)
         const Diagrammfabrik fabrik = LadeFabrik();
         if (!fabrik)
             return;
-        Diagrammanzeige* anzeige = fabrik(Messwerte(), hauptfenster);
+        static const Tabellenquelle quelle;
+        Diagrammanzeige* anzeige = fabrik(quelle, hauptfenster);
         offen = anzeige->Fenster();
         // The window is the connections' context: they end when it is destroyed.
         QObject::connect(&Messwerte(), &TMesswerte::geleert, offen,

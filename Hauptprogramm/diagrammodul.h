@@ -5,9 +5,25 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QWidget;
-class TMesswerte;
+struct Messzeile;
+
+// The value table as the module reads it. The module is handed this rather than the table's
+// QObject, whose type information only the program has: a module built with the undefined-
+// behaviour sanitizer would otherwise not load.
+class Messtabelle
+{
+public:
+    virtual const std::vector<Messzeile>& Zeilen() const = 0;
+    // Start velocity of the motion the rows belong to, for its exact curves.
+    virtual float vx() const = 0;
+    virtual float vy() const = 0;
+
+protected:
+    ~Messtabelle() = default;
+};
 
 class Diagrammanzeige
 {
@@ -22,7 +38,7 @@ protected:
 };
 
 // The window is a child of the main window, so Qt's parent tree owns it.
-using Diagrammfabrik = Diagrammanzeige* (*)(const TMesswerte& tabelle, QWidget* hauptfenster);
+using Diagrammfabrik = Diagrammanzeige* (*)(const Messtabelle& tabelle, QWidget* hauptfenster);
 inline constexpr char DiagrammfabrikName[] = "parabolix_diagrammfenster";
 
 // The module's possible files, best first: beside the program (the build folder), then where

@@ -62,7 +62,7 @@ void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
 
 } // namespace
 
-Diagrammfenster::Diagrammfenster(const TMesswerte& tabelle, QWidget* hauptfenster)
+Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window)
     , m_tabelle(tabelle)
 {
@@ -220,7 +220,7 @@ void Diagrammfenster::Nachfuehren()
     // A hidden window follows when it is shown again.
     if (!isVisible() && m_achsenGesetzt)
         return;
-    const std::vector<Messzeile>& zeilen = m_tabelle.zeilen();
+    const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
     const bool neuAufgebaut = m_geleert || m_gezeigt > zeilen.size();
     if (neuAufgebaut) {
         for (const Reihe* r : {&m_xWurf, &m_xGleichf, &m_yWurf, &m_yFall, &m_yGleichf})
@@ -279,7 +279,7 @@ void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
 void Diagrammfenster::AchsenStraffen()
 {
     m_straffen.stop();
-    const std::vector<Messzeile>& zeilen = m_tabelle.zeilen();
+    const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
     const float tEnde = zeilen.empty() ? 0.0f : zeilen.back().t;
     SetzeAchsen(
         AchsenFuer(zeilen, BerechneKurven(m_tabelle.vx(), m_tabelle.vy(), tEnde, kurvenstuecke)));

@@ -22,7 +22,7 @@ class Diagrammfenster : public QWidget, public Diagrammanzeige
 {
     Q_OBJECT
 public:
-    Diagrammfenster(const TMesswerte& tabelle, QWidget* hauptfenster);
+    Diagrammfenster(const Messtabelle& tabelle, QWidget* hauptfenster);
 
     QWidget* Fenster() override { return this; }
     void TabelleGeleert() override;
@@ -60,7 +60,7 @@ private:
     void SetzeAchsen(const Achsen& achsen);
     void ZeigeMenue(QChartView* ansicht, const QPoint& ort);
 
-    const TMesswerte& m_tabelle;
+    const Messtabelle& m_tabelle;
     Diagramm m_x, m_y;
     QChartView* m_xAnsicht = nullptr;
     QChartView* m_yAnsicht = nullptr;

@@ -3,7 +3,7 @@
 #include "Hauptprogramm/diagrammodul.h"
 #include "diagramme/diagrammfenster.h"
 
-extern "C" Q_DECL_EXPORT Diagrammanzeige* parabolix_diagrammfenster(const TMesswerte& tabelle,
+extern "C" Q_DECL_EXPORT Diagrammanzeige* parabolix_diagrammfenster(const Messtabelle& tabelle,
                                                                     QWidget* hauptfenster)
 {
     return new Diagrammfenster(tabelle, hauptfenster);
