@@ -34,6 +34,26 @@ QString DialogWahl(QWidget* eltern, const QString& titel)
     return dialog.selectedFiles().constFirst();
 }
 
+// The reason in German where the file system tells it; Qt's own text otherwise.
+QString Grund(const QString& pfad, const QFileDevice& datei)
+{
+    const QFileInfo info(pfad);
+    const QFileInfo ordner(info.absolutePath());
+    if (info.isDir())
+        return Text("Unter diesem Namen gibt es schon einen Ordner.");
+    if (!ordner.isDir())
+        return Text("Den Ordner „%1“ gibt es nicht.")
+            .arg(QDir::toNativeSeparators(ordner.absoluteFilePath()));
+    if (!ordner.isWritable() || (info.exists() && !info.isWritable()))
+        return Text("Dort darf nicht geschrieben werden (keine Schreibberechtigung).");
+    if (datei.error() == QFileDevice::WriteError || datei.error() == QFileDevice::ResizeError)
+        return Text("Die Datei ließ sich nicht ganz schreiben; vielleicht ist der Datenträger "
+                    "voll.");
+    if (datei.error() == QFileDevice::NoError)
+        return Text("Das Bild ließ sich nicht als PNG schreiben.");
+    return datei.errorString();
+}
+
 Dateiwahl& Wahl()
 {
     static Dateiwahl wahl;
@@ -63,16 +83,14 @@ QString SchreibePng(const QImage& bild, const QString& pfad)
 {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
-        return datei.errorString();
+        return Grund(pfad, datei);
     if (!bild.save(&datei, "PNG")) {
-        const QString grund = datei.error() != QFileDevice::NoError
-                                  ? datei.errorString()
-                                  : Text("Das Bild ließ sich nicht als PNG schreiben.");
+        const QString grund = Grund(pfad, datei);
         datei.cancelWriting();
         return grund;
     }
     if (!datei.commit())
-        return datei.errorString();
+        return Grund(pfad, datei);
     return {};
 }
 

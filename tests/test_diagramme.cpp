@@ -534,16 +534,20 @@ void TestDiagramme::speichernFehlschlag_data()
 {
     QTest::addColumn<QString>("ziel");
     QTest::addColumn<bool>("nurOhneRoot");
-    QTest::newRow("a folder given as the name") << QStringLiteral("ordner.png") << false;
-    QTest::newRow("a folder that does not exist") << QStringLiteral("fehlt/bild.png") << false;
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("a folder given as the name")
+        << QStringLiteral("ordner.png") << false << QStringLiteral("schon einen Ordner");
+    QTest::newRow("a folder that does not exist")
+        << QStringLiteral("fehlt/bild.png") << false << QStringLiteral("gibt es nicht");
     QTest::newRow("an existing file in a read-only folder")
-        << QStringLiteral("nurlesen/alt.png") << true;
+        << QStringLiteral("nurlesen/alt.png") << true << QStringLiteral("Schreibberechtigung");
 }
 
 void TestDiagramme::speichernFehlschlag()
 {
     QFETCH(QString, ziel);
     QFETCH(bool, nurOhneRoot);
+    QFETCH(QString, grund);
     QTemporaryDir ordner;
     QDir(ordner.path()).mkdir(QStringLiteral("ordner.png"));
     QDir(ordner.path()).mkdir(QStringLiteral("nurlesen"));
@@ -570,7 +574,7 @@ void TestDiagramme::speichernFehlschlag()
     QCOMPARE(m.titel, QStringLiteral("Diagramm speichern"));
     QCOMPARE(m.symbol, QMessageBox::Critical);
     QVERIFY2(m.text.contains(QDir::toNativeSeparators(ordner.filePath(ziel))), qPrintable(m.text));
-    QVERIFY2(m.text.section(QLatin1Char('\n'), -1).size() > 3, "the reason is given");
+    QVERIFY2(m.text.contains(grund), qPrintable(m.text));
     // Nothing written, nothing lost.
     QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner.png"))).isDir());
     QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("fehlt"))));
