@@ -116,6 +116,8 @@ void SetzeModulverzeichnis(const QString& verzeichnis)
 void ZeigeDiagramme(QWidget* hauptfenster)
 {
     static QPointer<QWidget> offen;
+    if (!hauptfenster)
+        return;
     if (!offen) {
         const Diagrammfabrik fabrik = LadeFabrik();
         if (!fabrik)
