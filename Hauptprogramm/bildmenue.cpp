@@ -2,6 +2,7 @@
 #include "Hauptprogramm/bildmenue.h"
 
 #include "Hauptprogramm/ausgabe.h"
+#include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "hilfsmittel/bildfeld.h"
 
@@ -34,7 +35,8 @@ void Bildmenue::Baue()
             [] { MesswerteKopieren(); });
     Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
             [&f] { MesswerteSpeichern(f); });
-    // Further views of the values are added here.
+    Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G),
+            [&f] { ZeigeDiagramme(&f); });
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

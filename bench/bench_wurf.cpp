@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot paths on the program's window: one tick of a run, the redraw of the stroboscope
 // picture, the scene frame with its grid, a full repaint of the picture and one drag step.
+#include "Hauptprogramm/bewegung.h"
+#include "Hauptprogramm/diagramme.h"
+#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
+#include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/weltfenster.h"
@@ -122,6 +127,78 @@ void BM_UrsprungZiehen(benchmark::State& zustand)
         zustand.SkipWithError("the origin did not follow the mouse");
 }
 BENCHMARK(BM_UrsprungZiehen)->Unit(benchmark::kMicrosecond);
+
+// The diagram window open beside the main window and on screen.
+QWidget* DiagrammeOffen()
+{
+    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+    ZeigeDiagramme(Form1);
+    QWidget* fenster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Diagramme"))
+            fenster = w;
+    }
+    QElapsedTimer warten;
+    warten.start();
+    while (fenster && !fenster->windowHandle()->isExposed() && warten.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return fenster;
+}
+
+// One flash's row reaching the open diagram window, as during a run: the table grows by a
+// row and the charts follow it (marks, curves, axes); with the argument 1 both charts are also
+// painted. Runs of 21 rows, as a redraw has, so the charts stay the size a user sees.
+void BM_DiagrammPunkt(benchmark::State& zustand)
+{
+    auto* fenster = qobject_cast<Diagrammfenster*>(DiagrammeOffen());
+    if (!fenster) {
+        zustand.SkipWithError("no diagram window");
+        return;
+    }
+    const bool malen = zustand.range(0) != 0;
+    const float vx = 173.2f, vy = 100;
+    int k = 0;
+    for (auto _ : zustand) {
+        if (k == 21) {
+            zustand.PauseTiming();
+            Messwerte().Neu(vx, vy);
+            fenster->Nachfuehren();
+            QCoreApplication::processEvents();
+            k = 0;
+            zustand.ResumeTiming();
+        }
+        const auto t = static_cast<float>(k++ * 0.05);
+        const float y = UeberlY(vy, t);
+        Messwerte().Anfuegen({t, GleichfX(vx, t), y, FallY(t), y - FallY(t)});
+        fenster->Nachfuehren();
+        if (malen)
+            QCoreApplication::processEvents();
+    }
+    fenster->close();
+}
+BENCHMARK(BM_DiagrammPunkt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One drag step as above with the diagram window open: the redraw's 21 rows replace the
+// charts' marks and curves in one go.
+void BM_UrsprungZiehenMitDiagrammen(benchmark::State& zustand)
+{
+    TForm1& f = *Form1;
+    AllesGezeichnet(f);
+    QWidget* fenster = DiagrammeOffen();
+    const int x = xBild(0);
+    const int y = yBild(0);
+    int schritt = 0;
+    for (auto _ : zustand) {
+        const int d = ++schritt % 2;
+        f.Image1MouseMove(Qt::LeftButton, Qt::NoModifier, x + d, y + d);
+        QCoreApplication::processEvents();
+    }
+    if (!fenster || Messwerte().zeilen().size() != 21)
+        zustand.SkipWithError("the diagrams did not follow the redraw");
+    if (fenster)
+        fenster->close();
+}
+BENCHMARK(BM_UrsprungZiehenMitDiagrammen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,6 +4,9 @@
 // over a stretch of wall time. A run that ends is started again at once, so the count never
 // pauses.
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
+//              [diagramme: with the diagram window open]
+#include "Hauptprogramm/diagramme.h"
+#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "erstesbild.h"
 #include "hilfsmittel/zeitgeber.h"
@@ -24,6 +27,7 @@ int main(int argc, char* argv[])
     const int faktor = argc > 1 ? std::atoi(argv[1]) : 100;
     const double sekunden = argc > 2 ? std::atof(argv[2]) : 2.0;
     const bool alles = argc > 3 && std::strcmp(argv[3], "all") == 0;
+    const bool diagramme = argc > 4 && std::strcmp(argv[4], "diagramme") == 0;
 
     TForm1 fenster;
     fenster.show();
@@ -39,6 +43,14 @@ int main(int argc, char* argv[])
         for (QCheckBox* k : {fenster.CB_Ueberl, fenster.CB_Fall, fenster.CB_gleichf,
                              fenster.CB_VerbFall, fenster.CB_VerbGleich, fenster.CB_Raster})
             k->setChecked(true);
+    }
+
+    if (diagramme) {
+        SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+        ZeigeDiagramme(&fenster);
+        warten.restart();
+        while (warten.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
     long ticks = 0;

@@ -18,13 +18,14 @@ fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
 abh=$(dpkg-deb -f "$paket" Depends)
 echo "Depends: $abh"
-for noetig in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins; do
+for noetig in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6charts6 qt6-qpa-plugins; do
     grep -q "\b$noetig" <<<"$abh" || fehler "Abhängigkeit $noetig fehlt"
 done
 [ "$(dpkg-deb -f "$paket" Section)" = science ] || fehler "Section ist nicht science"
 
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/parabolix \
+    ./usr/lib/parabolix/libparabolix_diagramme.so \
     ./usr/share/applications/de.parabolix.Parabolix.desktop \
     ./usr/share/metainfo/de.parabolix.Parabolix.metainfo.xml \
     ./usr/share/man/man1/parabolix.1.gz \
@@ -58,6 +59,10 @@ else
     daten=$wurzel/usr/share
     ldd "$programm" | grep -q "not found" && fehler "nicht aufgelöste Bibliotheken: $(ldd "$programm")"
 fi
+modul=$(dirname "$programm")/../lib/parabolix/libparabolix_diagramme.so
+ldd "$modul" | grep -q "not found" && fehler "nicht aufgelöste Bibliotheken des Diagrammmoduls: $(ldd "$modul")"
+# Qt Charts comes with the diagram window only, never with the program's start.
+ldd "$programm" | grep -qi charts && fehler "das Programm lädt Qt Charts schon beim Start"
 
 file "$programm" | grep -q "ELF" || fehler "$programm ist kein Programm"
 desktop-file-validate "$daten/applications/de.parabolix.Parabolix.desktop"

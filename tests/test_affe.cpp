@@ -4,6 +4,8 @@
 // PARABOLIX_AFFE_SCHRITTE sets its length.
 #include "Hauptprogramm/ausgabetext.h"
 #include "Hauptprogramm/bildmenue.h"
+#include "Hauptprogramm/diagramme.h"
+#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
@@ -122,6 +124,7 @@ void TestAffe::zufaelligeBedienung()
 
     // "Ende" closes the window, which must not end the test's application.
     QApplication::setQuitOnLastWindowClosed(false);
+    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
     Meldungsfaenger faenger;
     Testuhr uhr;
     auto fenster = NeuesFenster();
@@ -152,6 +155,8 @@ void TestAffe::zufaelligeBedienung()
             QFAIL(qPrintable(meldung));
         }
     }
+    for (const auto& m : faenger.meldungen)
+        QVERIFY2(m.titel != QStringLiteral("Diagramme"), qPrintable(m.text));
     qInfo("%lld message boxes seen and accepted", static_cast<long long>(faenger.meldungen.size()));
 }
 
@@ -171,7 +176,7 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
     };
     const auto imFeld = [&] { return std::ranges::count(felder, fokus()) > 0; };
 
-    switch (affe.Zahl(0, 14)) {
+    switch (affe.Zahl(0, 15)) {
     case 0: { // scroll bar: arrows, trough, ends
         QScrollBar* b = balken[affe.Zahl(0, 5)];
         const auto aktion =
@@ -299,6 +304,24 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
             m_fehlerDerAktion = QStringLiteral("the clipboard holds no picture");
         break;
     }
+    case 14: { // the diagram window opened, raised or closed
+        QWidget* diagramme = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Diagramme"))
+                diagramme = w;
+        }
+        if (diagramme && affe.Muenze(40)) {
+            m_letzteAktion = QStringLiteral("diagrams closed");
+            diagramme->close();
+        } else {
+            m_letzteAktion = QStringLiteral("diagrams opened");
+            ZeigeDiagramme(Form1);
+            // Back to the main window, as a user's next click into it would do; the
+            // offscreen platform does not activate a window on a click.
+            Form1->activateWindow();
+        }
+        break;
+    }
     default:
         m_letzteAktion = QStringLiteral("Ende and reopen");
         if (affe.Muenze(5)) {
@@ -354,6 +377,11 @@ QString TestAffe::Invarianten(bool eingabeBestaetigt) const
         return QStringLiteral("the indicator on the picture is not the angle");
     if (QApplication::activeModalWidget())
         return QStringLiteral("a message box stayed open");
+    int diagrammfenster = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        diagrammfenster += w->windowTitle() == QStringLiteral("Diagramme");
+    if (diagrammfenster > 1)
+        return QStringLiteral("more than one diagram window");
     return {};
 }
 

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the charts show, as plain values: the exact curves of the three motions and the axes'
+// ranges with round tick steps.
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <vector>
+
+struct Messzeile;
+
+// The uniform motion's y as the marks have it: the throw's y less the fall's.
+float GleichfY(float vy, float t);
+
+// Each motion's curve from t = 0 to tEnde in equal pieces; points (t in s, cm).
+struct Kurven {
+    QList<QPointF> x; // of the throw and of the uniform motion
+    QList<QPointF> yWurf;
+    QList<QPointF> yFall;
+    QList<QPointF> yGleichf;
+};
+Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke);
+
+// An axis from `von` to `bis` in steps of 1, 2 or 5 times a power of ten, with `striche` tick
+// marks and `stellen` decimals in its labels.
+struct Achsteilung {
+    double von = 0;
+    double bis = 1;
+    int striche = 2;
+    int stellen = 0;
+    bool operator==(const Achsteilung&) const = default;
+};
+// The smallest such axis that holds min..max, with at most `hoechstens` steps. A span of zero
+// is widened around its value.
+Achsteilung Teilung(double min, double max, int hoechstens = 6);
+
+// The three axes of both charts for the rows and the curves up to the last row; with no rows,
+// axes that show a throw's first second. With `bisher`, the axes grow while rows come in: an
+// axis that still holds everything is kept, one that does not gets room for half as much
+// again, so a run changes its axes a few times rather than at every flash.
+struct Achsen {
+    Achsteilung t, x, y;
+    bool operator==(const Achsen&) const = default;
+};
+Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
+                  const Achsen* bisher = nullptr);

@@ -1,0 +1,589 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Diagramme": the curves and axes as plain values, the charts following the value
+// table through a run, löschen and a redraw, one window only, copying and saving.
+#include "Hauptprogramm/diagramme.h"
+#include "Hauptprogramm/diagrammodul.h"
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/messwerte.h"
+#include "Hauptprogramm/szene.h"
+#include "diagramme/diagrammdatei.h"
+#include "diagramme/diagrammfenster.h"
+#include "diagramme/kurven.h"
+#include "hilfsmittel/zeitgeber.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QValueAxis>
+#include <cmath>
+
+namespace {
+
+Diagrammfenster* OffenesFenster()
+{
+    Diagrammfenster* gefunden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<Diagrammfenster*>(w); d && d->isVisible()) {
+            if (gefunden)
+                qFatal("two diagram windows open");
+            gefunden = d;
+        }
+    }
+    return gefunden;
+}
+
+// The window opened through the program's entry and brought up to the table.
+Diagrammfenster& Oeffnen()
+{
+    ZeigeDiagramme(Form1);
+    Diagrammfenster* d = OffenesFenster();
+    if (!d)
+        qFatal("no diagram window");
+    // Every change followed at the next turn of the event loop, not after a real-time pause.
+    d->SetzeMindestabstand(0);
+    d->Nachfuehren();
+    return *d;
+}
+
+// A chart's series by name and kind.
+template <class Reihe> Reihe* Serie(const QChartView* ansicht, const QString& name)
+{
+    for (QAbstractSeries* s : ansicht->chart()->series()) {
+        if (auto* r = qobject_cast<Reihe*>(s); r && r->name() == name)
+            return r;
+    }
+    return nullptr;
+}
+
+QList<QPointF> Marken(const QChartView* ansicht, const QString& name)
+{
+    const QScatterSeries* s = Serie<QScatterSeries>(ansicht, name);
+    return s ? s->points() : QList<QPointF>{};
+}
+
+QList<QPointF> Kurve(const QChartView* ansicht, const QString& name)
+{
+    const QLineSeries* s = Serie<QLineSeries>(ansicht, name);
+    return s ? s->points() : QList<QPointF>{};
+}
+
+QValueAxis* Achse(const QChartView* ansicht, Qt::Orientation richtung)
+{
+    return qobject_cast<QValueAxis*>(ansicht->chart()->axes(richtung).value(0));
+}
+
+// Ticks on the test clock until the run ends by itself.
+void LaufBisZumEnde(Lauf& lauf, double schritt = 0.01)
+{
+    lauf.Los();
+    for (double t = 0; lauf.Laeuft() && t < 10; t += schritt)
+        lauf.Tick(t);
+}
+
+bool Nah(double a, double b)
+{
+    return std::abs(a - b) <= 1e-4 * std::max(1.0, std::abs(b));
+}
+
+} // namespace
+
+class TestDiagramme : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void teilung_data();
+    void teilung();
+    void kurvenEndenInDerLetztenMarke();
+    void nachEinemLauf_data();
+    void nachEinemLauf();
+    void leerZeigtAchsenUndHinweis();
+    void loeschenLeert();
+    void nachzeichnenErsetzt();
+    void liveEinPunktProBlitz();
+    void geschlossenHoltEsBeimOeffnenNach();
+    void einFensterNeben();
+    void schliesstMitDemHauptfenster();
+    void ladefehlerSagtEs();
+    void menue();
+    void kopieren();
+    void speichern();
+    void speichernFehlschlag_data();
+    void speichernFehlschlag();
+};
+
+void TestDiagramme::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+}
+
+void TestDiagramme::init()
+{
+    SetzeDateiwahl({});
+    Messwerte().Neu(0, 0);
+}
+
+void TestDiagramme::teilung_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("von");
+    QTest::addColumn<double>("bis");
+    QTest::addColumn<int>("striche");
+    QTest::addColumn<int>("stellen");
+    QTest::newRow("t of the default run") << 0.0 << 0.7 << 0.0 << 0.8 << 5 << 1;
+    QTest::newRow("t of a redraw") << 0.0 << 2.0 << 0.0 << 2.0 << 5 << 1;
+    QTest::newRow("x of the default run") << 0.0 << 140.0 << 0.0 << 150.0 << 4 << 0;
+    QTest::newRow("y of the default run") << -240.345 << 0.0 << -250.0 << 0.0 << 6 << 0;
+    QTest::newRow("y both ways") << -33.0 << 61.0 << -40.0 << 80.0 << 7 << 0;
+    QTest::newRow("small") << 0.0 << 0.049 << 0.0 << 0.05 << 6 << 2;
+    QTest::newRow("flash 0 only") << 0.0 << 0.0 << 0.0 << 1.0 << 6 << 1;
+    QTest::newRow("one negative value") << -4.905 << -4.905 << -5.4 << -4.4 << 6 << 1;
+    QTest::newRow("large") << -2.0e7 << 0.0 << -2.0e7 << 0.0 << 5 << 0;
+}
+
+void TestDiagramme::teilung()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    const Achsteilung a = Teilung(min, max);
+    QFETCH(double, von);
+    QFETCH(double, bis);
+    QFETCH(int, striche);
+    QFETCH(int, stellen);
+    QVERIFY2(Nah(a.von, von), qPrintable(QString::number(a.von)));
+    QVERIFY2(Nah(a.bis, bis), qPrintable(QString::number(a.bis)));
+    QCOMPARE(a.striche, striche);
+    QCOMPARE(a.stellen, stellen);
+    QVERIFY(a.von <= min && a.bis >= max);
+}
+
+void TestDiagramme::kurvenEndenInDerLetztenMarke()
+{
+    const Kurven k = BerechneKurven(173.2f, 100.0f, 0.7f, 100);
+    QCOMPARE(k.x.size(), 101);
+    const double t = 0.7f;
+    QCOMPARE(k.x.constLast(), QPointF(t, float(173.2f * t)));
+    QCOMPARE(k.yWurf.constLast().y(), double(float(100 * t - 490.5 * t * t)));
+    QCOMPARE(k.yFall.constLast().y(), double(float(-490.5 * t * t)));
+    QVERIFY(Nah(k.yGleichf.constLast().y(), 100 * t));
+    QVERIFY(Nah(k.yGleichf.at(50).y(), 100 * 0.35));
+    QVERIFY(Nah(k.yFall.at(50).y(), -490.5 * 0.35 * 0.35));
+    QVERIFY(BerechneKurven(200, 0, 0, 100).x.isEmpty());
+}
+
+void TestDiagramme::nachEinemLauf_data()
+{
+    QTest::addColumn<int>("winkel");
+    QTest::addColumn<int>("marken");
+    QTest::addColumn<double>("tAchse"); // the t axis' end once fitted
+    QTest::newRow("default throw, 200 cm/s at 0°") << 0 << 8 << 0.8;
+    QTest::newRow("30°") << 30 << 9 << 1.0;
+}
+
+void TestDiagramme::nachEinemLauf()
+{
+    QFETCH(int, winkel);
+    QFETCH(int, marken);
+    QFETCH(double, tAchse);
+    Lauf lauf;
+    lauf.f->SB_Winkel->setValue(winkel);
+    Diagrammfenster& d = Oeffnen();
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    const QChartView* xa = d.xAnsicht();
+    const QChartView* ya = d.yAnsicht();
+    const QString wurf = QStringLiteral("Wurf"), fall = QStringLiteral("Fall"),
+                  gleichf = QStringLiteral("gleichförmige Bewegung");
+
+    // The marks: t = k · dt, worked out here from the model rather than taken from the table.
+    const double a = winkel * M_PI / 180, vx = 200 * std::cos(a), vy = 200 * std::sin(a);
+    const auto pruefe = [&](const QList<QPointF>& punkte, auto soll, const char* was) {
+        QCOMPARE(punkte.size(), marken);
+        for (int k = 0; k < marken; ++k) {
+            const double t = float(k * double(0.1f));
+            QVERIFY2(Nah(punkte[k].x(), t), was);
+            QVERIFY2(Nah(punkte[k].y(), soll(t)), qPrintable(QStringLiteral("%1 at t = %2: %3")
+                                                                 .arg(QLatin1String(was))
+                                                                 .arg(t)
+                                                                 .arg(punkte[k].y())));
+        }
+    };
+    pruefe(
+        Marken(xa, wurf), [&](double t) { return vx * t; }, "x of the throw");
+    pruefe(
+        Marken(xa, gleichf), [&](double t) { return vx * t; }, "x of the uniform motion");
+    pruefe(
+        Marken(ya, wurf), [&](double t) { return vy * t - 490.5 * t * t; }, "y of the throw");
+    pruefe(
+        Marken(ya, fall), [&](double t) { return -490.5 * t * t; }, "y of the fall");
+    pruefe(
+        Marken(ya, gleichf), [&](double t) { return vy * t; }, "y of the uniform motion");
+    QVERIFY2(!Serie<QScatterSeries>(xa, fall) && !Serie<QLineSeries>(xa, fall),
+             "the fall's x is 0 and not drawn");
+
+    // The curves run from the origin to the last mark, through every mark.
+    for (const auto& [ansicht, name] :
+         {std::pair{xa, wurf}, std::pair{xa, gleichf}, std::pair{ya, wurf}, std::pair{ya, fall},
+          std::pair{ya, gleichf}}) {
+        const QList<QPointF> kurve = Kurve(ansicht, name);
+        const QList<QPointF> punkte = Marken(ansicht, name);
+        QVERIFY(kurve.size() > 20);
+        QCOMPARE(kurve.constFirst(), QPointF(0, 0));
+        QCOMPARE(kurve.constLast(), punkte.constLast());
+        // The curve's sample nearest to each mark, with the curve between samples straight.
+        for (const QPointF& p : punkte) {
+            const auto nach = std::ranges::lower_bound(kurve, p.x(), {}, &QPointF::x);
+            QVERIFY(nach != kurve.end());
+            if (nach->x() == p.x() || nach == kurve.begin()) {
+                QVERIFY(Nah(nach->y(), p.y()));
+                continue;
+            }
+            const QPointF vor = *(nach - 1);
+            const double anteil = (p.x() - vor.x()) / (nach->x() - vor.x());
+            const double y = vor.y() + anteil * (nach->y() - vor.y());
+            QVERIFY2(std::abs(y - p.y()) < 0.5, qPrintable(name));
+        }
+    }
+
+    // Axes: one t range for both charts, holding every mark; titles with units.
+    const QValueAxis* tx = Achse(xa, Qt::Horizontal);
+    const QValueAxis* ty = Achse(ya, Qt::Horizontal);
+    QCOMPARE(tx->min(), ty->min());
+    QCOMPARE(tx->max(), ty->max());
+    QCOMPARE(tx->min(), 0.0);
+    QVERIFY(tx->max() >= Marken(xa, wurf).constLast().x());
+    QCOMPARE(tx->titleText(), QStringLiteral("t in s"));
+    QCOMPARE(Achse(xa, Qt::Vertical)->titleText(), QStringLiteral("x in cm"));
+    QCOMPARE(Achse(ya, Qt::Vertical)->titleText(), QStringLiteral("y in cm"));
+    QVERIFY(Achse(ya, Qt::Vertical)->min() <= Marken(ya, wurf).constLast().y());
+    // The axes grow in steps during the run and fit the marks afterwards.
+    d.AchsenStraffen();
+    QVERIFY(Nah(tx->max(), tAchse));
+    QVERIFY(Nah(ty->max(), tAchse));
+    QCOMPARE(xa->chart()->title(), QStringLiteral("x über t"));
+    QCOMPARE(ya->chart()->title(), QStringLiteral("y über t"));
+    for (const QChartView* ansicht : {xa, ya}) {
+        QVERIFY(ansicht->chart()->localizeNumbers());
+        QCOMPARE(ansicht->chart()->locale().decimalPoint(), QStringLiteral(","));
+    }
+
+    // The legend names each motion once; a motion has one colour in both charts.
+    const auto legende = [](const QChartView* ansicht) {
+        QStringList namen;
+        for (const QLegendMarker* m : ansicht->chart()->legend()->markers())
+            if (m->isVisible())
+                namen << m->label();
+        return namen;
+    };
+    QCOMPARE(legende(xa), (QStringList{wurf, gleichf}));
+    QCOMPARE(legende(ya), (QStringList{wurf, fall, gleichf}));
+    QSet<QRgb> farben;
+    for (const QString& name : {wurf, fall, gleichf}) {
+        const QColor farbe = Serie<QScatterSeries>(ya, name)->color();
+        farben.insert(farbe.rgb());
+        QCOMPARE(Serie<QLineSeries>(ya, name)->color(), farbe);
+        if (name != fall) {
+            QCOMPARE(Serie<QScatterSeries>(xa, name)->color(), farbe);
+            QCOMPARE(Serie<QLineSeries>(xa, name)->color(), farbe);
+        }
+    }
+    QCOMPARE(farben.size(), 3);
+}
+
+namespace {
+
+bool HinweisSichtbar(const QChartView* ansicht)
+{
+    for (const QGraphicsItem* i : ansicht->scene()->items()) {
+        if (auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(i);
+            text && text->text().startsWith(QStringLiteral("Noch keine Marken")))
+            return text->isVisible();
+    }
+    qFatal("no hint");
+}
+
+int AlleMarken(const Diagrammfenster& d)
+{
+    int n = 0;
+    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht()})
+        for (QAbstractSeries* s : ansicht->chart()->series())
+            n += int(static_cast<QXYSeries*>(s)->count());
+    return n;
+}
+
+} // namespace
+
+void TestDiagramme::leerZeigtAchsenUndHinweis()
+{
+    Lauf lauf;
+    const Diagrammfenster& d = Oeffnen();
+    QCOMPARE(AlleMarken(d), 0);
+    QVERIFY(HinweisSichtbar(d.xAnsicht()));
+    QVERIFY(HinweisSichtbar(d.yAnsicht()));
+    QVERIFY(Achse(d.yAnsicht(), Qt::Horizontal)->max() > 0);
+    QVERIFY(lauf.meldungen.meldungen.isEmpty());
+}
+
+void TestDiagramme::loeschenLeert()
+{
+    Lauf lauf;
+    Diagrammfenster& d = Oeffnen();
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    QVERIFY(AlleMarken(d) > 0);
+    QVERIFY(!HinweisSichtbar(d.yAnsicht()));
+    lauf.f->BB_loeschen->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(AlleMarken(d), 0);
+    QVERIFY(HinweisSichtbar(d.xAnsicht()));
+    QVERIFY(HinweisSichtbar(d.yAnsicht()));
+}
+
+void TestDiagramme::nachzeichnenErsetzt()
+{
+    Lauf lauf;
+    Diagrammfenster& d = Oeffnen();
+    LaufBisZumEnde(lauf);
+    lauf.f->SB_Anpassen->click();
+    lauf.f->SB_Winkel->setValue(45);
+    QCoreApplication::processEvents();
+    const QList<QPointF> wurf = Marken(d.yAnsicht(), QStringLiteral("Wurf"));
+    QCOMPARE(wurf.size(), 21);
+    QCOMPARE(wurf.constLast().x(), 2.0);
+    // The curve follows the redraw's velocity.
+    const float vy = float(200 * std::sin(45 * M_PI / 180));
+    QVERIFY(Nah(wurf.constLast().y(), vy * 2.0 - 490.5 * 4));
+    QCOMPARE(Kurve(d.yAnsicht(), QStringLiteral("Wurf")).constLast(), wurf.constLast());
+    QCOMPARE(Marken(d.xAnsicht(), QStringLiteral("Wurf")).size(), 21);
+}
+
+void TestDiagramme::liveEinPunktProBlitz()
+{
+    Lauf lauf;
+    lauf.f->SB_FaktZeit->setValue(10);
+    Diagrammfenster& d = Oeffnen();
+    const QXYSeries* marken = Serie<QScatterSeries>(d.yAnsicht(), QStringLiteral("Fall"));
+    const QXYSeries* kurve = Serie<QLineSeries>(d.yAnsicht(), QStringLiteral("Fall"));
+    int kurvenErneuert = 0;
+    connect(kurve, &QXYSeries::pointsReplaced, this, [&] { ++kurvenErneuert; });
+    lauf.Los();
+    QCoreApplication::processEvents();
+    kurvenErneuert = 0;
+    int ticks = 0;
+    for (double t = 0; lauf.Laeuft(); t += 0.013, ++ticks) {
+        const auto vorher = Messwerte().zeilen().size();
+        lauf.Tick(t);
+        QCoreApplication::processEvents();
+        const auto zeilen = Messwerte().zeilen().size();
+        QVERIFY(zeilen - vorher <= 1);
+        QCOMPARE(marken->count(), qsizetype(zeilen));
+        QCOMPARE(kurvenErneuert, int(zeilen));
+        if (zeilen > 0)
+            QCOMPARE(marken->points().constLast().x(), double(Messwerte().zeilen().back().t));
+    }
+    QCOMPARE(marken->count(), 8);
+    QVERIFY2(ticks > 4 * 8, "most ticks draw no flash and must leave the charts alone");
+}
+
+void TestDiagramme::geschlossenHoltEsBeimOeffnenNach()
+{
+    Lauf lauf;
+    Oeffnen().close();
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    const Diagrammfenster& d = Oeffnen();
+    QCOMPARE(Marken(d.yAnsicht(), QStringLiteral("Fall")).size(), 8);
+    lauf.f->BB_loeschen->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(AlleMarken(d), 0);
+}
+
+void TestDiagramme::einFensterNeben()
+{
+    Lauf lauf;
+    Diagrammfenster& erstes = Oeffnen();
+    erstes.showMinimized();
+    ZeigeDiagramme(Form1);
+    ZeigeDiagramme(Form1);
+    int fenster = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        fenster += qobject_cast<Diagrammfenster*>(w) != nullptr;
+    QCOMPARE(fenster, 1);
+    QCOMPARE(OffenesFenster(), &erstes);
+    QVERIFY(!erstes.isMinimized());
+    QCOMPARE(erstes.windowTitle(), QStringLiteral("Diagramme"));
+    QVERIFY(!erstes.isModal());
+    QCOMPARE(erstes.parentWidget(), lauf.f.get());
+    QVERIFY2(!erstes.geometry().intersects(lauf.f->geometry()) ||
+                 erstes.width() + lauf.f->frameGeometry().width() >
+                     erstes.screen()->availableGeometry().width(),
+             "beside the main window when the screen has room");
+}
+
+void TestDiagramme::schliesstMitDemHauptfenster()
+{
+    QPointer<Diagrammfenster> d;
+    {
+        Lauf lauf;
+        d = &Oeffnen();
+        lauf.f->BitBtn1->click();
+        QVERIFY(!d->isVisible());
+        lauf.f->show();
+        ZeigeDiagramme(Form1);
+        QVERIFY(d->isVisible());
+    }
+    QVERIFY2(!d, "destroyed with the main window");
+}
+
+void TestDiagramme::ladefehlerSagtEs()
+{
+    Lauf lauf;
+    QTemporaryDir leer;
+    SetzeModulverzeichnis(leer.path());
+    ZeigeDiagramme(Form1);
+    QCOMPARE(lauf.meldungen.meldungen.size(), 1);
+    QCOMPARE(lauf.meldungen.meldungen[0].titel, QStringLiteral("Diagramme"));
+    QVERIFY(lauf.meldungen.meldungen[0].text.contains(QStringLiteral("nicht gefunden")));
+    QCOMPARE(lauf.meldungen.meldungen[0].symbol, QMessageBox::Critical);
+
+    // A file of that name that is no library.
+    const QStringList pfade = Modulpfade(leer.path());
+    QFile falsch(pfade.constFirst());
+    QVERIFY(falsch.open(QIODevice::WriteOnly));
+    falsch.write("keine Bibliothek");
+    falsch.close();
+    ZeigeDiagramme(Form1);
+    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+    QCOMPARE(lauf.meldungen.meldungen.size(), 2);
+    QVERIFY(lauf.meldungen.meldungen[1].text.contains(QStringLiteral("nicht geladen")));
+    QVERIFY(!OffenesFenster());
+}
+
+void TestDiagramme::menue()
+{
+    Lauf lauf;
+    Diagrammfenster& d = Oeffnen();
+    QStringList eintraege;
+    QTimer::singleShot(0, this, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue)
+            return;
+        for (const QAction* a : menue->actions())
+            eintraege << a->text();
+        menue->close();
+    });
+    Q_EMIT d.yAnsicht()->customContextMenuRequested(QPoint(20, 20));
+    QCOMPARE(eintraege, (QStringList{QStringLiteral("Diagramm &kopieren"),
+                                     QStringLiteral("Diagramm &speichern …")}));
+}
+
+void TestDiagramme::kopieren()
+{
+    Lauf lauf;
+    Diagrammfenster& d = Oeffnen();
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    DiagrammKopieren(*d.yAnsicht());
+    const QImage bild = QApplication::clipboard()->image();
+    QVERIFY(!bild.isNull());
+    QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
+             d.yAnsicht()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestDiagramme::speichern()
+{
+    Lauf lauf;
+    Diagrammfenster& d = Oeffnen();
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    QTemporaryDir ordner;
+    QString titel;
+    SetzeDateiwahl([&](QWidget*, const QString& t) {
+        titel = t;
+        return ordner.filePath(QStringLiteral("wurf"));
+    });
+    DiagrammSpeichern(*d.xAnsicht());
+    QCOMPARE(titel, QStringLiteral("Diagramm speichern"));
+    QImage gelesen(ordner.filePath(QStringLiteral("wurf.png")), "PNG");
+    QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32),
+             d.xAnsicht()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(lauf.meldungen.meldungen.isEmpty());
+
+    SetzeDateiwahl([](QWidget*, const QString&) { return QString(); });
+    DiagrammSpeichern(*d.xAnsicht());
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("wurf.png")});
+}
+
+void TestDiagramme::speichernFehlschlag_data()
+{
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("nurOhneRoot");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("a folder given as the name")
+        << QStringLiteral("ordner.png") << false << QStringLiteral("schon einen Ordner");
+    QTest::newRow("a folder that does not exist")
+        << QStringLiteral("fehlt/bild.png") << false << QStringLiteral("gibt es nicht");
+    QTest::newRow("an existing file in a read-only folder")
+        << QStringLiteral("nurlesen/alt.png") << true << QStringLiteral("Schreibberechtigung");
+}
+
+void TestDiagramme::speichernFehlschlag()
+{
+    QFETCH(QString, ziel);
+    QFETCH(bool, nurOhneRoot);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkdir(QStringLiteral("ordner.png"));
+    QDir(ordner.path()).mkdir(QStringLiteral("nurlesen"));
+    const QString alt = ordner.filePath(QStringLiteral("nurlesen/alt.png"));
+    {
+        QFile f(alt);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("alter Inhalt");
+    }
+    QFile(ordner.filePath(QStringLiteral("nurlesen")))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (nurOhneRoot && QFileInfo(ordner.filePath(QStringLiteral("nurlesen"))).isWritable())
+        QSKIP("a read-only folder is writable for this user (root)");
+
+    Lauf lauf;
+    Diagrammfenster& d = Oeffnen();
+    SetzeDateiwahl([&](QWidget*, const QString&) { return ordner.filePath(ziel); });
+    DiagrammSpeichern(*d.yAnsicht());
+    QFile(ordner.filePath(QStringLiteral("nurlesen")))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(lauf.meldungen.meldungen.size(), 1);
+    const auto& m = lauf.meldungen.meldungen[0];
+    QCOMPARE(m.titel, QStringLiteral("Diagramm speichern"));
+    QCOMPARE(m.symbol, QMessageBox::Critical);
+    QVERIFY2(m.text.contains(QDir::toNativeSeparators(ordner.filePath(ziel))), qPrintable(m.text));
+    QVERIFY2(m.text.contains(grund), qPrintable(m.text));
+    // Nothing written, nothing lost.
+    QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner.png"))).isDir());
+    QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("fehlt"))));
+    QFile f(alt);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("alter Inhalt"));
+    QCOMPARE(QDir(ordner.filePath(QStringLiteral("nurlesen"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("alt.png")});
+}
+
+QTEST_MAIN(TestDiagramme)
+#include "test_diagramme.moc"
