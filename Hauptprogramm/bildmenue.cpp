@@ -35,8 +35,7 @@ void Bildmenue::Baue()
             [] { MesswerteKopieren(); });
     Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
             [&f] { MesswerteSpeichern(f); });
-    Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G),
-            [&f] { ZeigeDiagramme(&f); });
+    Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

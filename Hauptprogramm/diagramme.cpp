@@ -20,11 +20,6 @@ namespace {
 
 QString modulverzeichnis; // set by tests; empty: the usual places
 
-QString Text(const char* quelle)
-{
-    return QCoreApplication::translate("Diagramme", quelle);
-}
-
 class Tabellenquelle final : public Messtabelle
 {
 public:
@@ -47,16 +42,20 @@ Diagrammfabrik LadeFabrik()
         const auto fabrik =
             reinterpret_cast<Diagrammfabrik>(bibliothek.resolve(DiagrammfabrikName));
         if (!fabrik) {
-            ZeigeFehler(Text("Diagramme"),
-                        Text("Das Zusatzmodul für die Diagramme konnte nicht geladen werden:\n"
-                             "%1\n\nIst Qt Charts (Paket libqt6charts6) installiert?")
+            ZeigeFehler(QCoreApplication::translate("Diagramme", "Diagramme"),
+                        QCoreApplication::translate(
+                            "Diagramme",
+                            "Das Zusatzmodul für die Diagramme konnte nicht geladen werden:\n"
+                            "%1\n\nIst Qt Charts (Paket libqt6charts6) installiert?")
                             .arg(bibliothek.errorString()));
         }
         return fabrik;
     }
-    ZeigeFehler(Text("Diagramme"),
-                Text("Das Zusatzmodul für die Diagramme wurde nicht gefunden. Gesucht:\n%1")
-                    .arg(pfade.join(QLatin1Char('\n'))));
+    ZeigeFehler(
+        QCoreApplication::translate("Diagramme", "Diagramme"),
+        QCoreApplication::translate(
+            "Diagramme", "Das Zusatzmodul für die Diagramme wurde nicht gefunden. Gesucht:\n%1")
+            .arg(pfade.join(QLatin1Char('\n'))));
     return nullptr;
 }
 

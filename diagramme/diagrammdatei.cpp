@@ -16,19 +16,14 @@
 
 namespace {
 
-QString Text(const char* quelle)
-{
-    return QCoreApplication::translate("Diagrammdatei", quelle);
-}
-
 QString DialogWahl(QWidget* eltern, const QString& titel)
 {
     QFileDialog dialog(eltern, titel);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(Text("PNG-Bilder (*.png)"));
+    dialog.setNameFilter(QCoreApplication::translate("Diagrammdatei", "PNG-Bilder (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    dialog.selectFile(Text("Diagramm.png"));
+    dialog.selectFile(QCoreApplication::translate("Diagrammdatei", "Diagramm.png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -40,17 +35,22 @@ QString Grund(const QString& pfad, const QFileDevice& datei)
     const QFileInfo info(pfad);
     const QFileInfo ordner(info.absolutePath());
     if (info.isDir())
-        return Text("Unter diesem Namen gibt es schon einen Ordner.");
+        return QCoreApplication::translate("Diagrammdatei",
+                                           "Unter diesem Namen gibt es schon einen Ordner.");
     if (!ordner.isDir())
-        return Text("Den Ordner „%1“ gibt es nicht.")
+        return QCoreApplication::translate("Diagrammdatei", "Den Ordner „%1“ gibt es nicht.")
             .arg(QDir::toNativeSeparators(ordner.absoluteFilePath()));
     if (!ordner.isWritable() || (info.exists() && !info.isWritable()))
-        return Text("Dort darf nicht geschrieben werden (keine Schreibberechtigung).");
+        return QCoreApplication::translate(
+            "Diagrammdatei", "Dort darf nicht geschrieben werden (keine Schreibberechtigung).");
     if (datei.error() == QFileDevice::WriteError || datei.error() == QFileDevice::ResizeError)
-        return Text("Die Datei ließ sich nicht ganz schreiben; vielleicht ist der Datenträger "
-                    "voll.");
+        return QCoreApplication::translate(
+            "Diagrammdatei",
+            "Die Datei ließ sich nicht ganz schreiben; vielleicht ist der Datenträger "
+            "voll.");
     if (datei.error() == QFileDevice::NoError)
-        return Text("Das Bild ließ sich nicht als PNG schreiben.");
+        return QCoreApplication::translate("Diagrammdatei",
+                                           "Das Bild ließ sich nicht als PNG schreiben.");
     return datei.errorString();
 }
 
@@ -101,7 +101,7 @@ void DiagrammKopieren(QWidget& diagramm)
 
 void DiagrammSpeichern(QWidget& diagramm)
 {
-    const QString titel = Text("Diagramm speichern");
+    const QString titel = QCoreApplication::translate("Diagrammdatei", "Diagramm speichern");
     const QImage bild = Bild(diagramm);
     const QString gewaehlt = Wahl() ? Wahl()(&diagramm, titel) : DialogWahl(&diagramm, titel);
     const QString pfad = MitPngEndung(gewaehlt);
@@ -109,8 +109,10 @@ void DiagrammSpeichern(QWidget& diagramm)
         return;
     const QString grund = SchreibePng(bild, pfad);
     if (!grund.isEmpty()) {
-        QMessageBox::critical(diagramm.window(), titel,
-                              Text("Das Diagramm konnte nicht in „%1“ gespeichert werden.\n\n%2")
-                                  .arg(QDir::toNativeSeparators(pfad), grund));
+        QMessageBox::critical(
+            diagramm.window(), titel,
+            QCoreApplication::translate(
+                "Diagrammdatei", "Das Diagramm konnte nicht in „%1“ gespeichert werden.\n\n%2")
+                .arg(QDir::toNativeSeparators(pfad), grund));
     }
 }

@@ -85,6 +85,7 @@ private Q_SLOTS:
             {QStringLiteral("&Messwerte kopieren"), QKeySequence(QStringLiteral("Ctrl+M"))},
             {QStringLiteral("Mess&werte speichern …"),
              QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+            {QStringLiteral("Dia&gramme …"), QKeySequence(QStringLiteral("Ctrl+G"))},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {

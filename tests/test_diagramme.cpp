@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Diagramme": the curves and axes as plain values, the charts following the value
 // table through a run, löschen and a redraw, one window only, copying and saving.
+#include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
@@ -12,21 +13,27 @@
 #include "hilfsmittel/zeitgeber.h"
 #include "testhilfe.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -119,6 +126,7 @@ private Q_SLOTS:
     void schliesstMitDemHauptfenster();
     void ladefehlerSagtEs();
     void menue();
+    void englisch();
     void kopieren();
     void speichern();
     void speichernFehlschlag_data();
@@ -419,8 +427,15 @@ void TestDiagramme::einFensterNeben()
     Lauf lauf;
     Diagrammfenster& erstes = Oeffnen();
     erstes.showMinimized();
-    ZeigeDiagramme(Form1);
-    ZeigeDiagramme(Form1);
+    // Again through the picture's menu and its shortcut, as a user opens it.
+    const QList<QAction*> eintraege = lauf.f->findChild<Bildmenue*>()->menue()->actions();
+    const auto eintrag =
+        std::ranges::find(eintraege, QStringLiteral("Dia&gramme …"), &QAction::text);
+    QVERIFY(eintrag != eintraege.end());
+    QCOMPARE((*eintrag)->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    (*eintrag)->trigger();
+    QTest::keyClick(lauf.f->E_Winkel, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(lauf.f->E_Winkel->text(), QStringLiteral("0"));
     int fenster = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         fenster += qobject_cast<Diagrammfenster*>(w) != nullptr;
@@ -491,6 +506,40 @@ void TestDiagramme::menue()
     Q_EMIT d.yAnsicht()->customContextMenuRequested(QPoint(20, 20));
     QCOMPARE(eintraege, (QStringList{QStringLiteral("Diagramm &kopieren"),
                                      QStringLiteral("Diagramm &speichern …")}));
+}
+
+// With the English translation every text of the window is English.
+void TestDiagramme::englisch()
+{
+    QTranslator englisch;
+    QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
+    QCoreApplication::installTranslator(&englisch);
+    const auto zurueck = qScopeGuard([&] { QCoreApplication::removeTranslator(&englisch); });
+    Lauf lauf;
+    const Diagrammfenster& d = Oeffnen();
+    QCOMPARE(d.windowTitle(), QStringLiteral("Diagrams"));
+    QStringList texte;
+    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht()}) {
+        texte << ansicht->chart()->title();
+        for (const QAbstractAxis* achse : ansicht->chart()->axes())
+            texte << achse->titleText();
+        for (const QAbstractSeries* reihe : ansicht->chart()->series())
+            texte << reihe->name();
+        for (const QGraphicsItem* element : ansicht->scene()->items()) {
+            if (const auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(element))
+                texte << t->text();
+        }
+    }
+    texte.removeDuplicates();
+    texte.removeAll(QString());
+    for (const QString& soll :
+         {QStringLiteral("x against t"), QStringLiteral("y against t"), QStringLiteral("t in s"),
+          QStringLiteral("throw"), QStringLiteral("free fall"), QStringLiteral("uniform motion")})
+        QVERIFY2(texte.contains(soll), qPrintable(soll));
+    static const QRegularExpression deutsch(
+        QStringLiteral("[äöüÄÖÜß„“]|Wurf|Fall\\b|über|Marken|Bewegung"));
+    for (const QString& text : std::as_const(texte))
+        QVERIFY2(!deutsch.match(text).hasMatch(), qPrintable(text));
 }
 
 void TestDiagramme::kopieren()

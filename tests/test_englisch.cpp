@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English: no German left anywhere the user reads or hears, and every caption
 // fits its control.
+#include "Hauptprogramm/ausgabe.h"
+#include "Hauptprogramm/ausgabetext.h"
+#include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/abbildung.h"
@@ -10,18 +13,17 @@
 #include "testhilfe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QFrame>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTest>
-#include <QToolButton>
 #include <QTranslator>
 
 namespace {
@@ -93,12 +95,41 @@ QList<Fundstelle> Meldungstexte()
     return texte;
 }
 
-// Texts that read the same in both languages: the name, "Stop", numbers and units.
+// The additions around the picture: its menu, the value table's headers, the printed line
+// and the titles of the save dialogs.
+QList<Fundstelle> Zusatztexte()
+{
+    auto f = NeuesFenster();
+    QList<Fundstelle> texte;
+    for (const QAction* a : f->findChild<Bildmenue*>()->menue()->actions()) {
+        if (!a->isSeparator())
+            texte << Fundstelle{QStringLiteral("Menü"), a->text()};
+    }
+    for (const QString& kopf : Spaltenkoepfe())
+        texte << Fundstelle{QStringLiteral("Spaltenkopf"), kopf};
+    texte << Fundstelle{QStringLiteral("Druckzeile"), Parameterzeile(Szene, QDate(2026, 12, 15))};
+
+    const TAusgabedialoge vorher = Ausgabedialoge();
+    Ausgabedialoge().Dateiname = [&texte](QWidget*, const QString& titel, const QString&,
+                                          const QString& filter, const QString&) {
+        texte << Fundstelle{QStringLiteral("Dialogtitel"), titel}
+              << Fundstelle{QStringLiteral("Dateityp"), filter};
+        return QString();
+    };
+    BildSpeichern(*f);
+    MesswerteSpeichern(*f);
+    Ausgabedialoge() = vorher;
+    return texte;
+}
+
+// Texts that read the same in both languages: the name, "Stop", numbers and units, and the
+// headers "t in s" and "x in cm".
 bool IstSprachneutral(const QString& text)
 {
     static const QRegularExpression zahlMitEinheit(QStringLiteral("^[-0-9.,() /]*(cm)?$"));
-    return text == QStringLiteral("Parabolix") || text == QStringLiteral("Stop") ||
-           zahlMitEinheit.match(text).hasMatch();
+    static const QRegularExpression groesse(QStringLiteral("^[txy] in c?[ms]$"));
+    return text == QStringLiteral("Parabolix") || groesse.match(text).hasMatch() ||
+           text == QStringLiteral("Stop") || zahlMitEinheit.match(text).hasMatch();
 }
 
 // `englisch` must differ from `deutsch` unless the text is the same in both languages, and must
@@ -116,34 +147,6 @@ void PruefeUebersetzt(const QList<Fundstelle>& deutsch, const QList<Fundstelle>&
         QVERIFY2(!deutscheZeichen.match(en).hasMatch(),
                  qPrintable(deutsch[i].wo + QStringLiteral(" deutsch: ") + en));
     }
-}
-
-// How many pixels a caption needs beyond its control (0 or less: it fits), from the control's
-// font and the style's margins. Self-sizing labels must stay inside their panel.
-int Ueberstand(const QWidget* w)
-{
-    const QStyle* stil = w->style();
-    const auto breite = [w](const QString& text) {
-        return w->fontMetrics().size(Qt::TextShowMnemonic, text).width();
-    };
-    if (const auto* k = qobject_cast<const QCheckBox*>(w))
-        return stil->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-               stil->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) + breite(k->text()) -
-               w->width();
-    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
-        const int symbol = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-        return breite(b->text()) + symbol + stil->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
-               2 * stil->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) - w->width();
-    }
-    if (const auto* t = qobject_cast<const QToolButton*>(w))
-        return t->sizeHint().width() - w->width();
-    if (const auto* g = qobject_cast<const QGroupBox*>(w))
-        return g->minimumSizeHint().width() - w->width();
-    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty()) {
-        const int noetig = l->sizeHint().width();
-        return std::max(noetig - l->width(), l->x() + noetig - l->parentWidget()->width());
-    }
-    return 0;
 }
 
 } // namespace
@@ -194,18 +197,23 @@ private Q_SLOTS:
         QCOMPARE(englisch[3].text, QStringLiteral("The value must lie between 0 and 90!"));
     }
 
+    void keinDeutschInDenZusaetzen()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QList<Fundstelle> deutsch = Zusatztexte();
+        QCoreApplication::installTranslator(&m_englisch);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QList<Fundstelle> englisch = Zusatztexte();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        PruefeUebersetzt(deutsch, englisch);
+    }
+
     void beschriftungenPassen()
     {
         QCoreApplication::installTranslator(&m_englisch);
         auto f = NeuesFenster();
-        for (const QWidget* w : f->Panel2->findChildren<QWidget*>()) {
-            const int zuviel = Ueberstand(w);
-            QVERIFY2(zuviel <= 0,
-                     qPrintable(QStringLiteral("%1 (%2): %3 Pixel zu breit")
-                                    .arg(QString::fromLatin1(w->metaObject()->className()),
-                                         w->accessibleName())
-                                    .arg(zuviel)));
-        }
+        const QStringList zuBreit = UeberstehendeBeschriftungen(*f);
+        QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join(QLatin1Char('\n'))));
     }
 
 private:

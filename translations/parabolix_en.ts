@@ -164,6 +164,127 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <source>Mess&amp;werte speichern …</source>
         <translation>Save v&amp;alues …</translation>
     </message>
+    <message>
+        <source>Dia&amp;gramme …</source>
+        <translation>&amp;Diagrams …</translation>
+    </message>
+</context>
+<context>
+    <name>Diagrammdatei</name>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Diagramm.png</source>
+        <translation>Diagram.png</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
+        <translation>A folder of this name exists already.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Dort darf nicht geschrieben werden (keine Schreibberechtigung).</source>
+        <translation>Writing there is not allowed (no write permission).</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht ganz schreiben; vielleicht ist der Datenträger voll.</source>
+        <translation>The file could not be written completely; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht als PNG schreiben.</source>
+        <translation>The picture could not be written as PNG.</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern</source>
+        <translation>Save diagram</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht in „%1“ gespeichert werden.
+
+%2</source>
+        <translation>The diagram could not be saved to &quot;%1&quot;.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Diagramme</name>
+    <message>
+        <source>Diagramme</source>
+        <translation>Diagrams</translation>
+    </message>
+    <message>
+        <source>Das Zusatzmodul für die Diagramme konnte nicht geladen werden:
+%1
+
+Ist Qt Charts (Paket libqt6charts6) installiert?</source>
+        <translation>The add-on module for the diagrams could not be loaded:
+%1
+
+Is Qt Charts (package libqt6charts6) installed?</translation>
+    </message>
+    <message>
+        <source>Das Zusatzmodul für die Diagramme wurde nicht gefunden. Gesucht:
+%1</source>
+        <translation>The add-on module for the diagrams was not found. Looked for:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Diagrammfenster</name>
+    <message>
+        <source>Wurf</source>
+        <translation>throw</translation>
+    </message>
+    <message>
+        <source>Fall</source>
+        <translation>free fall</translation>
+    </message>
+    <message>
+        <source>gleichförmige Bewegung</source>
+        <translation>uniform motion</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Diagrams</translation>
+    </message>
+    <message>
+        <source>x über t</source>
+        <translation>x against t</translation>
+    </message>
+    <message>
+        <source>x in cm</source>
+        <translation>x in cm</translation>
+    </message>
+    <message>
+        <source>y über t</source>
+        <translation>y against t</translation>
+    </message>
+    <message>
+        <source>y in cm</source>
+        <translation>y in cm</translation>
+    </message>
+    <message>
+        <source>t in s</source>
+        <translation>t in s</translation>
+    </message>
+    <message>
+        <source>Noch keine Marken: „Los!“ startet einen Wurf.</source>
+        <translation>No marks yet: &quot;Start!&quot; launches a throw.</translation>
+    </message>
+    <message>
+        <source>Diagramm &amp;kopieren</source>
+        <translation>&amp;Copy diagram</translation>
+    </message>
+    <message>
+        <source>Diagramm &amp;speichern …</source>
+        <translation>&amp;Save diagram …</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
