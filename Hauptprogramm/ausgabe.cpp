@@ -7,15 +7,13 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/meldung.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
@@ -23,31 +21,9 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
-
-// Where the last file went, for this session only: the program keeps no settings.
-QString letzterOrdner;
-
-QString Dateidialog(QWidget* eltern, const QString& titel, const QString& vorschlag,
-                    const QString& filter, const QString& endung)
-{
-    if (letzterOrdner.isEmpty()) {
-        const QString dokumente =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        letzterOrdner = QDir(dokumente).exists() ? dokumente : QDir::homePath();
-    }
-    QFileDialog dialog(eltern, titel, QDir(letzterOrdner).filePath(vorschlag), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(endung);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
 
 // The preview shows the page before it goes out; its print button asks for the printer.
 bool Druckdialog(QWidget* eltern, QPrinter& drucker, const std::function<void(QPrinter&)>& drucken)
@@ -59,67 +35,16 @@ bool Druckdialog(QWidget* eltern, QPrinter& drucker, const std::function<void(QP
     return vorschau.exec() == QDialog::Accepted;
 }
 
-QString Nativ(const QString& pfad)
-{
-    return QDir::toNativeSeparators(pfad);
-}
-
-// Why a file could not be written, in the user's words.
-QString Grund(const QString& name, const QSaveFile& datei, bool angelegt)
-{
-    const QFileInfo info(name);
-    if (info.isDir())
-        return QCoreApplication::translate("Ausgabe", "Unter diesem Namen gibt es einen Ordner.");
-    const QFileInfo ordner(info.absolutePath());
-    if (!ordner.isDir())
-        return QCoreApplication::translate("Ausgabe", "Den Ordner „%1“ gibt es nicht.")
-            .arg(Nativ(ordner.filePath()));
-    if (!angelegt && info.exists() && !info.isWritable())
-        return QCoreApplication::translate("Ausgabe", "Die Datei ist schreibgeschützt.");
-    if (!angelegt && !ordner.isWritable())
-        return QCoreApplication::translate("Ausgabe",
-                                           "In den Ordner „%1“ darf nicht geschrieben werden.")
-            .arg(Nativ(ordner.filePath()));
-    if (datei.error() == QFileDevice::ResourceError)
-        return QCoreApplication::translate("Ausgabe",
-                                           "Auf dem Datenträger ist kein Platz mehr (%1).")
-            .arg(datei.errorString());
-    if (!angelegt)
-        return QCoreApplication::translate("Ausgabe", "Die Datei ließ sich nicht anlegen (%1).")
-            .arg(datei.errorString());
-    return QCoreApplication::translate("Ausgabe", "Beim Schreiben trat ein Fehler auf (%1).")
-        .arg(datei.errorString());
-}
-
-// All or nothing: an existing file is replaced only once the new one is complete.
-bool Schreibe(const QString& name, const QByteArray& inhalt, QString& grund)
-{
-    QSaveFile datei(name);
-    if (QFileInfo(name).isDir() || !datei.open(QIODevice::WriteOnly)) {
-        grund = Grund(name, datei, false);
-        return false;
-    }
-    if (datei.write(inhalt) != inhalt.size() || !datei.commit()) {
-        grund = Grund(name, datei, true);
-        return false;
-    }
-    return true;
-}
-
 void Speichern(QWidget* eltern, const QString& titel, const QString& vorschlag,
                const QString& filter, const QString& endung, const QByteArray& inhalt)
 {
-    QString name = Ausgabedialoge().Dateiname(eltern, titel, vorschlag, filter, endung);
+    const QString name =
+        MitEndung(Ausgabedialoge().Dateiname(eltern, titel, vorschlag, filter, endung), endung);
     if (name.isEmpty())
         return;
-    if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).isDir())
-        name += QLatin1Char('.') + endung;
-    letzterOrdner = QFileInfo(name).absolutePath();
-    QString grund;
-    if (!Schreibe(name, inhalt, grund))
-        ZeigeFehler(titel, QCoreApplication::translate(
-                               "Ausgabe", "Die Datei „%1“ konnte nicht gespeichert werden.\n%2")
-                               .arg(Nativ(name), grund));
+    const QString grund = SchreibeDatei(name, inhalt);
+    if (!grund.isEmpty())
+        ZeigeFehler(titel, Speicherfehler(name, grund));
 }
 
 QByteArray Png(const QImage& bild)
@@ -140,7 +65,7 @@ QByteArray Png(const QImage& bild)
 
 TAusgabedialoge& Ausgabedialoge()
 {
-    static TAusgabedialoge dialoge{Dateidialog, Druckdialog};
+    static TAusgabedialoge dialoge{Speicherdialog, Druckdialog};
     return dialoge;
 }
 

@@ -13,9 +13,6 @@ using Dateiwahl = std::function<QString(QWidget* eltern, const QString& titel)>;
 // An empty function puts the real file dialog back.
 void SetzeDateiwahl(Dateiwahl wahl);
 
-// ".png" added when the name has no suffix.
-QString MitPngEndung(const QString& pfad);
-
 // Writes all or nothing: an existing file stays as it was when anything fails. Returns the
 // reason of a failure, or an empty string.
 QString SchreibePng(const QImage& bild, const QString& pfad);

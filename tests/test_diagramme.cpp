@@ -585,11 +585,11 @@ void TestDiagramme::speichernFehlschlag_data()
     QTest::addColumn<bool>("nurOhneRoot");
     QTest::addColumn<QString>("grund");
     QTest::newRow("a folder given as the name")
-        << QStringLiteral("ordner.png") << false << QStringLiteral("schon einen Ordner");
+        << QStringLiteral("ordner.png") << false << QStringLiteral("gibt es einen Ordner");
     QTest::newRow("a folder that does not exist")
         << QStringLiteral("fehlt/bild.png") << false << QStringLiteral("gibt es nicht");
     QTest::newRow("an existing file in a read-only folder")
-        << QStringLiteral("nurlesen/alt.png") << true << QStringLiteral("Schreibberechtigung");
+        << QStringLiteral("nurlesen/alt.png") << true << QStringLiteral("nicht geschrieben werden");
 }
 
 void TestDiagramme::speichernFehlschlag()

@@ -8,40 +8,6 @@
         <translation>Print picture</translation>
     </message>
     <message>
-        <source>Unter diesem Namen gibt es einen Ordner.</source>
-        <translation>A folder has this name.</translation>
-    </message>
-    <message>
-        <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation>The folder &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist schreibgeschützt.</source>
-        <translation>The file is read-only.</translation>
-    </message>
-    <message>
-        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
-        <translation>The folder &quot;%1&quot; may not be written to.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist kein Platz mehr (%1).</source>
-        <translation>The disk is full (%1).</translation>
-    </message>
-    <message>
-        <source>Die Datei ließ sich nicht anlegen (%1).</source>
-        <translation>The file could not be created (%1).</translation>
-    </message>
-    <message>
-        <source>Beim Schreiben trat ein Fehler auf (%1).</source>
-        <translation>Writing failed (%1).</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ konnte nicht gespeichert werden.
-%2</source>
-        <translation>The file &quot;%1&quot; could not be saved.
-%2</translation>
-    </message>
-    <message>
         <source>Bild speichern</source>
         <translation>Save picture</translation>
     </message>
@@ -170,6 +136,43 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
 </context>
 <context>
+    <name>Dateiausgabe</name>
+    <message>
+        <source>Unter diesem Namen gibt es einen Ordner.</source>
+        <translation>A folder has this name.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>In den Ordner „%1“ darf nicht geschrieben werden.</source>
+        <translation>The folder &quot;%1&quot; may not be written to.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr (%1).</source>
+        <translation>The disk is full (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht anlegen (%1).</source>
+        <translation>The file could not be created (%1).</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben trat ein Fehler auf (%1).</source>
+        <translation>Writing failed (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden.
+%2</source>
+        <translation>The file &quot;%1&quot; could not be saved.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Diagrammdatei</name>
     <message>
         <source>PNG-Bilder (*.png)</source>
@@ -180,36 +183,12 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>Diagram.png</translation>
     </message>
     <message>
-        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
-        <translation>A folder of this name exists already.</translation>
-    </message>
-    <message>
-        <source>Den Ordner „%1“ gibt es nicht.</source>
-        <translation>The folder &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Dort darf nicht geschrieben werden (keine Schreibberechtigung).</source>
-        <translation>Writing there is not allowed (no write permission).</translation>
-    </message>
-    <message>
-        <source>Die Datei ließ sich nicht ganz schreiben; vielleicht ist der Datenträger voll.</source>
-        <translation>The file could not be written completely; the disk may be full.</translation>
-    </message>
-    <message>
         <source>Das Bild ließ sich nicht als PNG schreiben.</source>
         <translation>The picture could not be written as PNG.</translation>
     </message>
     <message>
         <source>Diagramm speichern</source>
         <translation>Save diagram</translation>
-    </message>
-    <message>
-        <source>Das Diagramm konnte nicht in „%1“ gespeichert werden.
-
-%2</source>
-        <translation>The diagram could not be saved to &quot;%1&quot;.
-
-%2</translation>
     </message>
 </context>
 <context>
