@@ -27,9 +27,10 @@ int main(int argc, char* argv[])
     QLocale::setDefault(sprache.gebietsschema());
 
     Befehlszeile befehl;
-    {
+    if (argc > 1) {
         // A plain application object carries the translations and needs no display, so
         // --help and a wrong option are answered in any terminal, before a window exists.
+        // Without arguments there is nothing to answer, and the start does not pay for it.
         QCoreApplication vorab(argc, argv);
         sprache.installiere();
         befehl = LiesBefehlszeile(QCoreApplication::arguments());
