@@ -207,53 +207,16 @@ private Q_SLOTS:
     }
 
     // A failed save names the file and the reason, writes nothing and keeps what was there.
-    void fehlschlag_data()
-    {
-        QTest::addColumn<QString>("fall");
-        QTest::addColumn<QString>("grund");
-        QTest::newRow("a folder as the name") << "ordner"
-                                              << "einen Ordner";
-        QTest::newRow("a missing folder") << "fehlt"
-                                          << "gibt es nicht";
-        QTest::newRow("a read-only folder") << "nurlesen"
-                                            << "nicht geschrieben werden";
-    }
+    void fehlschlag_data() { Speicherfehlschlaege(); }
     void fehlschlag()
     {
-        QFETCH(QString, fall);
+        QFETCH(QString, ziel);
         QFETCH(QString, grund);
         auto f = NeuesFenster();
         Meldungsfaenger meldungen;
-        QTemporaryDir ordner;
-        QDir(ordner.path()).mkdir(QStringLiteral("ordner"));
-        QDir(ordner.path()).mkdir(QStringLiteral("nurlesen"));
-        const QString alt = ordner.filePath(QStringLiteral("nurlesen/werte.csv"));
-        QFile vorhanden(alt);
-        QVERIFY(vorhanden.open(QIODevice::WriteOnly));
-        vorhanden.write("alt");
-        vorhanden.close();
-        QFile::setPermissions(ordner.filePath(QStringLiteral("nurlesen")),
-                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const auto freigeben = qScopeGuard([&] {
-            QFile::setPermissions(ordner.filePath(QStringLiteral("nurlesen")),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
-        });
-
+        Speicherordner ordner;
         Antworten antworten;
-        if (fall == QStringLiteral("ordner"))
-            antworten.datei = ordner.filePath(QStringLiteral("ordner"));
-        else if (fall == QStringLiteral("fehlt"))
-            antworten.datei = ordner.filePath(QStringLiteral("fehlt/werte.csv"));
-        else
-            antworten.datei = alt;
-        if (fall == QStringLiteral("nurlesen") &&
-            QFileInfo(ordner.filePath(QStringLiteral("nurlesen"))).isWritable()) {
-            // The superuser may write anywhere; a folder that refuses even him stands in.
-            antworten.datei = QStringLiteral("/sys/parabolix-test.csv");
-            grund.clear();
-        }
-        const QStringList vorherDa = QDir(ordner.path()).entryList(QDir::AllEntries);
+        antworten.datei = SpeicherzielOderSys(ordner, ziel, grund);
 
         MesswerteSpeichern(*f);
 
@@ -266,12 +229,7 @@ private Q_SLOTS:
                                        .arg(QDir::toNativeSeparators(antworten.datei))),
                  qPrintable(m.text));
         QVERIFY2(m.text.contains(grund), qPrintable(m.text));
-        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries), vorherDa);
-        QVERIFY(QDir(ordner.filePath(QStringLiteral("ordner"))).isEmpty());
-        QCOMPARE(QDir(ordner.filePath(QStringLiteral("nurlesen"))).entryList(QDir::Files),
-                 QStringList{QStringLiteral("werte.csv")});
-        QCOMPARE(Inhalt(alt), QByteArray("alt"));
-        QVERIFY(!QFile::exists(QStringLiteral("/sys/parabolix-test.csv")));
+        QVERIFY2(ordner.Veraendert().isEmpty(), qPrintable(ordner.Veraendert()));
     }
 
     // The page: the picture across the width with each pixel a sharp block (no colour that

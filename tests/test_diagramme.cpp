@@ -581,57 +581,27 @@ void TestDiagramme::speichern()
 
 void TestDiagramme::speichernFehlschlag_data()
 {
-    QTest::addColumn<QString>("ziel");
-    QTest::addColumn<bool>("nurOhneRoot");
-    QTest::addColumn<QString>("grund");
-    QTest::newRow("a folder given as the name")
-        << QStringLiteral("ordner.png") << false << QStringLiteral("gibt es einen Ordner");
-    QTest::newRow("a folder that does not exist")
-        << QStringLiteral("fehlt/bild.png") << false << QStringLiteral("gibt es nicht");
-    QTest::newRow("an existing file in a read-only folder")
-        << QStringLiteral("nurlesen/alt.png") << true << QStringLiteral("nicht geschrieben werden");
+    Speicherfehlschlaege();
 }
 
 void TestDiagramme::speichernFehlschlag()
 {
     QFETCH(QString, ziel);
-    QFETCH(bool, nurOhneRoot);
     QFETCH(QString, grund);
-    QTemporaryDir ordner;
-    QDir(ordner.path()).mkdir(QStringLiteral("ordner.png"));
-    QDir(ordner.path()).mkdir(QStringLiteral("nurlesen"));
-    const QString alt = ordner.filePath(QStringLiteral("nurlesen/alt.png"));
-    {
-        QFile f(alt);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("alter Inhalt");
-    }
-    QFile(ordner.filePath(QStringLiteral("nurlesen")))
-        .setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (nurOhneRoot && QFileInfo(ordner.filePath(QStringLiteral("nurlesen"))).isWritable())
-        QSKIP("a read-only folder is writable for this user (root)");
-
+    Speicherordner ordner;
+    const QString pfad = SpeicherzielOderSys(ordner, ziel, grund);
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
-    SetzeDateiwahl([&](QWidget*, const QString&) { return ordner.filePath(ziel); });
+    SetzeDateiwahl([&](QWidget*, const QString&) { return pfad; });
     DiagrammSpeichern(*d.yAnsicht());
-    QFile(ordner.filePath(QStringLiteral("nurlesen")))
-        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(lauf.meldungen.meldungen.size(), 1);
     const auto& m = lauf.meldungen.meldungen[0];
     QCOMPARE(m.titel, QStringLiteral("Diagramm speichern"));
     QCOMPARE(m.symbol, QMessageBox::Critical);
-    QVERIFY2(m.text.contains(QDir::toNativeSeparators(ordner.filePath(ziel))), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QDir::toNativeSeparators(pfad)), qPrintable(m.text));
     QVERIFY2(m.text.contains(grund), qPrintable(m.text));
-    // Nothing written, nothing lost.
-    QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("ordner.png"))).isDir());
-    QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("fehlt"))));
-    QFile f(alt);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("alter Inhalt"));
-    QCOMPARE(QDir(ordner.filePath(QStringLiteral("nurlesen"))).entryList(QDir::Files),
-             QStringList{QStringLiteral("alt.png")});
+    QVERIFY2(ordner.Veraendert().isEmpty(), qPrintable(ordner.Veraendert()));
 }
 
 QTEST_MAIN(TestDiagramme)

@@ -13,6 +13,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,4 +224,80 @@ QStringList UeberstehendeBeschriftungen(const QWidget& wurzel)
             zeilen.append(zeile);
     }
     return zeilen;
+}
+
+namespace {
+
+constexpr QFileDevice::Permissions nurLesen = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+
+// Every entry below `ordner`, as paths relative to it.
+QStringList Eintraege(const QString& ordner)
+{
+    QStringList eintraege;
+    const QDir wurzel(ordner);
+    for (const QString& name : wurzel.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        eintraege << name;
+        if (QFileInfo(wurzel.filePath(name)).isDir()) {
+            for (const QString& innen : Eintraege(wurzel.filePath(name)))
+                eintraege << name + QLatin1Char('/') + innen;
+        }
+    }
+    return eintraege;
+}
+
+} // namespace
+
+Speicherordner::Speicherordner()
+{
+    QDir(m_ordner.path()).mkdir(QStringLiteral("ordner"));
+    QDir(m_ordner.path()).mkdir(QStringLiteral("nurlesen"));
+    QFile datei(Vorhanden());
+    if (datei.open(QIODevice::WriteOnly))
+        datei.write("alt");
+    datei.close();
+    QFile::setPermissions(Pfad(QStringLiteral("nurlesen")), nurLesen);
+}
+
+Speicherordner::~Speicherordner()
+{
+    QFile::setPermissions(Pfad(QStringLiteral("nurlesen")), nurLesen | QFileDevice::WriteOwner);
+}
+
+bool Speicherordner::NurLesenWirkt() const
+{
+    return !QFileInfo(Pfad(QStringLiteral("nurlesen"))).isWritable();
+}
+
+QString Speicherordner::Veraendert() const
+{
+    const QStringList soll = {QStringLiteral("nurlesen"), QStringLiteral("nurlesen/vorhanden.dat"),
+                              QStringLiteral("ordner")};
+    const QStringList ist = Eintraege(m_ordner.path());
+    if (ist != soll)
+        return QStringLiteral("entries: ") + ist.join(QLatin1Char(' '));
+    QFile datei(Vorhanden());
+    if (!datei.open(QIODevice::ReadOnly) || datei.readAll() != "alt")
+        return QStringLiteral("the existing file changed");
+    return {};
+}
+
+void Speicherfehlschlaege()
+{
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("a folder as the name")
+        << QStringLiteral("ordner") << QStringLiteral("gibt es einen Ordner");
+    QTest::newRow("a missing folder")
+        << QStringLiteral("fehlt/neu.dat") << QStringLiteral("gibt es nicht");
+    QTest::newRow("a read-only folder")
+        << QStringLiteral("nurlesen/vorhanden.dat") << QStringLiteral("nicht geschrieben werden");
+}
+
+QString SpeicherzielOderSys(const Speicherordner& ordner, const QString& ziel, QString& grund)
+{
+    if (ziel.startsWith(QStringLiteral("nurlesen/")) && !ordner.NurLesenWirkt()) {
+        grund.clear();
+        return QStringLiteral("/sys/parabolix-test.dat");
+    }
+    return ordner.Pfad(ziel);
 }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -96,3 +97,32 @@ bool IstSilber(const QColor& c);
 // for it. Empty when everything fits. Only the width is checked: a control lower than its
 // text may be cut by design.
 QStringList UeberstehendeBeschriftungen(const QWidget& wurzel);
+
+// A temporary folder where saving fails: "ordner" is a folder, "fehlt/" does not exist, and the
+// read-only folder "nurlesen" holds the file `Vorhanden()` with the content "alt". The folder is
+// writable again once the fixture goes.
+class Speicherordner
+{
+public:
+    Speicherordner();
+    ~Speicherordner();
+    QString Pfad(const QString& name) const { return m_ordner.filePath(name); }
+    // The superuser may write into a read-only folder.
+    bool NurLesenWirkt() const;
+    // Empty when everything is as it was made: no new file anywhere, `Vorhanden()` unchanged.
+    QString Veraendert() const;
+
+    QString Vorhanden() const { return Pfad(QStringLiteral("nurlesen/vorhanden.dat")); }
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+// The table of failed saves, columns "ziel" (a path inside a Speicherordner) and "grund" (a
+// part of the reason the user is told): a folder as the name, a missing folder, a read-only
+// folder.
+void Speicherfehlschlaege();
+// The path of `ziel` in `ordner`. Where the read-only folder does not stop this user (root), a
+// folder that refuses even the superuser stands in, and `grund` is cleared: its reason is the
+// system's own.
+QString SpeicherzielOderSys(const Speicherordner& ordner, const QString& ziel, QString& grund);
