@@ -110,10 +110,10 @@ BENCHMARK(BM_BildNeuMalen)->Unit(benchmark::kMicrosecond);
 
 // One mouse move that drags the origin with adapting on, as the user meets it: the handler
 // redraws the stroboscope picture and the read-out, then the event loop paints the result.
-void BM_UrsprungZiehen(benchmark::State& zustand)
+// The drag steps of one benchmark; false when the origin did not follow the mouse.
+bool Ziehen(benchmark::State& zustand)
 {
     TForm1& f = *Form1;
-    AllesGezeichnet(f);
     const int x = xBild(0);
     const int y = yBild(0);
     int schritt = 0;
@@ -123,7 +123,13 @@ void BM_UrsprungZiehen(benchmark::State& zustand)
         f.Image1MouseMove(Qt::LeftButton, Qt::NoModifier, x + d, y + d);
         QCoreApplication::processEvents();
     }
-    if (std::abs(xBild(0) - x) > 1)
+    return std::abs(xBild(0) - x) <= 1;
+}
+
+void BM_UrsprungZiehen(benchmark::State& zustand)
+{
+    AllesGezeichnet(*Form1);
+    if (!Ziehen(zustand))
         zustand.SkipWithError("the origin did not follow the mouse");
 }
 BENCHMARK(BM_UrsprungZiehen)->Unit(benchmark::kMicrosecond);
@@ -182,18 +188,9 @@ BENCHMARK(BM_DiagrammPunkt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // charts' marks and curves in one go.
 void BM_UrsprungZiehenMitDiagrammen(benchmark::State& zustand)
 {
-    TForm1& f = *Form1;
-    AllesGezeichnet(f);
+    AllesGezeichnet(*Form1);
     QWidget* fenster = DiagrammeOffen();
-    const int x = xBild(0);
-    const int y = yBild(0);
-    int schritt = 0;
-    for (auto _ : zustand) {
-        const int d = ++schritt % 2;
-        f.Image1MouseMove(Qt::LeftButton, Qt::NoModifier, x + d, y + d);
-        QCoreApplication::processEvents();
-    }
-    if (!fenster || Messwerte().zeilen().size() != 21)
+    if (!Ziehen(zustand) || !fenster || Messwerte().zeilen().size() != 21)
         zustand.SkipWithError("the diagrams did not follow the redraw");
     if (fenster)
         fenster->close();
