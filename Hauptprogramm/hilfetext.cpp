@@ -42,9 +42,10 @@ const char* const zeilen[] = {
     QT_TRANSLATE_NOOP("Hilfetext",
                       "(Zeit und Orte) kopieren oder als CSV-Datei für die Tabellenkalkulation "),
     QT_TRANSLATE_NOOP("Hilfetext",
-                      "speichern. Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre "),
+                      "speichern, oder sie als Diagramme über der Zeit zeigen. Ruht die Maus auf "),
     QT_TRANSLATE_NOOP("Hilfetext",
-                      "Zeit und ihren Ort. \"Hinweis\" blendet diesen Text wieder aus."),
+                      "einer Marke, zeigt ein kleines Fenster ihre Zeit und ihren Ort. "),
+    QT_TRANSLATE_NOOP("Hilfetext", "\"Hinweis\" blendet diesen Text wieder aus."),
     "",
 };
 

@@ -355,12 +355,16 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>(time and positions) or save them as a CSV file for a spreadsheet </translation>
     </message>
     <message>
-        <source>speichern. Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre </source>
-        <translation>program. With the mouse resting on a mark, a small window shows its </translation>
+        <source>speichern, oder sie als Diagramme über der Zeit zeigen. Ruht die Maus auf </source>
+        <translation>program, or show them as diagrams over time. With the mouse resting on </translation>
     </message>
     <message>
-        <source>Zeit und ihren Ort. &quot;Hinweis&quot; blendet diesen Text wieder aus.</source>
-        <translation>time and position. &quot;Help&quot; hides this text again.</translation>
+        <source>einer Marke, zeigt ein kleines Fenster ihre Zeit und ihren Ort. </source>
+        <translation>a mark, a small window shows its time and position. </translation>
+    </message>
+    <message>
+        <source>&quot;Hinweis&quot; blendet diesen Text wieder aus.</source>
+        <translation>&quot;Help&quot; hides this text again.</translation>
     </message>
 </context>
 <context>
