@@ -79,9 +79,10 @@ bool Tastenvorschau::eventFilter(QObject* objekt, QEvent* ereignis)
     if (art != QEvent::KeyPress && art != QEvent::KeyRelease && art != QEvent::InputMethod)
         return false;
     // A key event goes to the focus widget first and on to its parents when ignored; act
-    // once, on the first delivery, and only inside our window.
+    // once, on the first delivery, and only inside our window. The window's own focus widget,
+    // not the application's: some window systems deliver keys to a window that is not active.
     auto* ziel = qobject_cast<QWidget*>(objekt);
-    if (!ziel || ziel != QApplication::focusWidget() || ziel->window() != m_fenster)
+    if (!ziel || ziel->window() != m_fenster || ziel != m_fenster->focusWidget())
         return false;
     // Our own replacement of a changed character has been through the handlers already.
     if (ereignis == m_ersatz)

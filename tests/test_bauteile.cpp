@@ -388,6 +388,20 @@ private Q_SLOTS:
         QVERIFY(t.protokoll.contains(QStringLiteral("Fenster ") + zeichen));
     }
 
+    // Keys that reach the field while another window is active pass the same rule.
+    void fensterNichtAktiv()
+    {
+        Testfenster t;
+        QVERIFY(t.Zeige(t.feld));
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        QVERIFY(QApplication::focusWidget() != t.feld);
+        QTest::keyClicks(t.feld, QStringLiteral("1,y"));
+        QCOMPARE(t.feld->text(), QStringLiteral("1."));
+    }
+
     void eingabemethode_data()
     {
         QTest::addColumn<QString>("festgelegt");
