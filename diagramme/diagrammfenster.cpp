@@ -245,8 +245,7 @@ void Diagrammfenster::Nachfuehren()
         m_gezeigt = zeilen.size();
     }
 
-    const float tEnde = zeilen.empty() ? 0.0f : zeilen.back().t;
-    const Kurven k = BerechneKurven(m_tabelle.vx(), m_tabelle.vy(), tEnde, kurvenstuecke);
+    const Kurven k = KurvenBisZurLetztenMarke();
     m_xWurf.kurve->replace(k.x);
     m_xGleichf.kurve->replace(k.x);
     m_yWurf.kurve->replace(k.yWurf);
@@ -254,11 +253,12 @@ void Diagrammfenster::Nachfuehren()
     m_yGleichf.kurve->replace(k.yGleichf);
 
     // A new run or redraw gets axes that fit; rows coming in one by one let them grow.
+    const Achsen passend = AchsenFuer(zeilen, k);
     if (neuAufgebaut || !m_achsenGesetzt) {
-        SetzeAchsen(AchsenFuer(zeilen, k));
+        SetzeAchsen(passend);
     } else {
         SetzeAchsen(AchsenFuer(zeilen, k, &m_achsen));
-        if (!(m_achsen == AchsenFuer(zeilen, k)))
+        if (!(m_achsen == passend))
             m_straffen.start();
     }
     m_x.hinweis->setVisible(zeilen.empty());
@@ -279,10 +279,14 @@ void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
 void Diagrammfenster::AchsenStraffen()
 {
     m_straffen.stop();
+    SetzeAchsen(AchsenFuer(m_tabelle.Zeilen(), KurvenBisZurLetztenMarke()));
+}
+
+Kurven Diagrammfenster::KurvenBisZurLetztenMarke() const
+{
     const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
     const float tEnde = zeilen.empty() ? 0.0f : zeilen.back().t;
-    SetzeAchsen(
-        AchsenFuer(zeilen, BerechneKurven(m_tabelle.vx(), m_tabelle.vy(), tEnde, kurvenstuecke)));
+    return BerechneKurven(m_tabelle.vx(), m_tabelle.vy(), tEnde, kurvenstuecke);
 }
 
 void Diagrammfenster::ZeigeMenue(QChartView* ansicht, const QPoint& ort)

@@ -58,6 +58,8 @@ private:
     Reihe NeueReihe(Diagramm& d, int bewegung);
     void Vormerken();
     void SetzeAchsen(const Achsen& achsen);
+    // The exact curves from t = 0 to the last mark of the table.
+    Kurven KurvenBisZurLetztenMarke() const;
     void ZeigeMenue(QChartView* ansicht, const QPoint& ort);
 
     const Messtabelle& m_tabelle;
