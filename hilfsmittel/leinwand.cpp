@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/leinwand.h"
 
+#include "hilfsmittel/bildspeicher.h"
+
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -18,7 +20,7 @@ int Begrenzt(int v)
 } // namespace
 
 Leinwand::Leinwand(QSize groesse)
-    : m_bild(groesse, QImage::Format_RGB32)
+    : m_bild(Bildspeicher(groesse, QImage::Format_RGB32))
 {
 }
 
