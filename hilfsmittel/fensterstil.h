@@ -2,9 +2,12 @@
 // The application's style for the controls that need it, with two changes the fixed layout
 // relies on: a click in a scroll bar's trough always moves by the large step (some styles and
 // desktop themes make it jump to the clicked place instead), and a check box's caption starts
-// close enough to its box to fit the box's fixed width.
+// close enough to its box to fit the box's fixed width. Under Fusion it also draws a group
+// box's frame from Fusion's own image, read as the PNG it is: Fusion reads it with the format
+// left open, which makes Qt load every image plugin on the system first, at the first paint.
 #pragma once
 
+#include <QPixmap>
 #include <QProxyStyle>
 
 class Fensterstil : public QProxyStyle
@@ -18,4 +21,10 @@ public:
                   QStyleHintReturn* antwort = nullptr) const override;
     int pixelMetric(PixelMetric mass, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* maler,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    bool m_fusion = false;
+    mutable QPixmap m_gruppenrahmen;
 };

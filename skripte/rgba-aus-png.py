@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-# Rewrites 8-bit, non-interlaced PNG files with every row unfiltered (filter type 0), the
-# pixels and all other chunks unchanged. The images the program reads at start decode in
-# about half the instructions so: undoing the row filters (Up, Paeth) cost more than inflating.
-#   skripte/png-ungefiltert.py FILE.png...
+# Writes each 8-bit RGBA PNG (non-interlaced) as the program's raw image beside it: "RGBA",
+# width and height as 16-bit little-endian numbers, then the rows top to bottom with the bytes
+# R, G, B, A of each pixel (not premultiplied). The program shows these images at start; it
+# takes them as they lie in its resources, where a PNG costs inflating and undoing filters.
+#   skripte/rgba-aus-png.py FILE.png...
 import struct
 import sys
 import zlib
@@ -14,10 +15,9 @@ def paeth(a, b, c):
     return a if pa <= pb and pa <= pc else b if pb <= pc else c
 
 
-def ungefiltert(daten, breite, hoehe, bpp):
+def zeilen(daten, breite, hoehe, bpp):
     zeilenlaenge = breite * bpp
     vorige = bytearray(zeilenlaenge)
-    aus = bytearray()
     for r in range(hoehe):
         anfang = r * (zeilenlaenge + 1)
         art = daten[anfang]
@@ -27,34 +27,33 @@ def ungefiltert(daten, breite, hoehe, bpp):
             b = vorige[i]
             c = vorige[i - bpp] if i >= bpp else 0
             zeile[i] = (zeile[i] + (0, a, b, (a + b) // 2, paeth(a, b, c))[art]) & 0xFF
-        aus += b"\0" + zeile
+        yield bytes(zeile)
         vorige = zeile
-    return bytes(aus)
 
 
-def chunk(art, inhalt):
-    return (struct.pack(">I", len(inhalt)) + art + inhalt +
-            struct.pack(">I", zlib.crc32(art + inhalt) & 0xFFFFFFFF))
-
-
-for name in sys.argv[1:]:
+def lies_png(name):
     roh = open(name, "rb").read()
     assert roh[:8] == b"\x89PNG\r\n\x1a\n", name
-    teile, idat, i = [], b"", 8
+    idat, i = b"", 8
     while i < len(roh):
         (laenge,) = struct.unpack(">I", roh[i:i + 4])
         art, inhalt = roh[i + 4:i + 8], roh[i + 8:i + 8 + laenge]
         if art == b"IHDR":
             breite, hoehe, tiefe, farbart, _, _, verschraenkt = struct.unpack(">IIBBBBB", inhalt)
-            assert tiefe == 8 and verschraenkt == 0, name
-        if art == b"IDAT":
-            if not idat:
-                teile.append(None)  # where the one new IDAT goes
+            assert (tiefe, farbart, verschraenkt) == (8, 6, 0), name
+        elif art == b"IDAT":
             idat += inhalt
-        else:
-            teile.append(chunk(art, inhalt))
         i += 12 + laenge
-    bpp = {0: 1, 2: 3, 4: 2, 6: 4}[farbart]
-    neu = chunk(b"IDAT", zlib.compress(ungefiltert(zlib.decompress(idat), breite, hoehe, bpp), 9))
+    return breite, hoehe, list(zeilen(zlib.decompress(idat), breite, hoehe, 4))
+
+
+def schreibe_rgba(name, breite, hoehe, zeilen_rgba):
+    assert breite < 65536 and hoehe < 65536, name
     with open(name, "wb") as f:
-        f.write(roh[:8] + b"".join(neu if t is None else t for t in teile))
+        f.write(b"RGBA" + struct.pack("<HH", breite, hoehe) + b"".join(zeilen_rgba))
+
+
+for name in sys.argv[1:]:
+    assert name.endswith(".png"), name
+    breite, hoehe, zeilen_rgba = lies_png(name)
+    schreibe_rgba(name[:-4] + ".rgba", breite, hoehe, zeilen_rgba)
