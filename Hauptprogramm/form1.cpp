@@ -55,8 +55,6 @@ Beschriftung* Bildbeschriftung(const QString& text, QWidget* eltern, int links, 
 {
     auto* l = new Beschriftung(text, eltern);
     l->move(links, oben);
-    l->setFont(Schrift(11, true));
-    l->adjustSize();
     // The mouse keeps talking to the picture beneath, so dragging and the read-out work
     // over the labels too.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -195,6 +193,10 @@ void TForm1::BaueRechteTafel()
     Panel1 = Platziert(new QFrame(this), 192, 0, 600, 553);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
+    // The labels on the picture are bold, as the left panel's controls are. Set here rather
+    // than on each label, so that nothing in the panel is first laid out in the window's
+    // plain font, which no visible text uses.
+    Panel1->setFont(Schrift(11, true));
 
     Image1 = new Bildfeld(QSize(597, 545), Panel1);
     Image1->move(1, 5);

@@ -177,6 +177,16 @@ private Q_SLOTS:
         for (QPushButton* b : {f->BB_los, f->BB_Stop, f->BB_Hilfe, f->BitBtn1, f->BB_loeschen})
             QVERIFY(!b->icon().pixmap(16, 16).isNull());
         QVERIFY(!f->Markenzeichen->pixmap().isNull());
+
+        // The captions' fonts: bold, 11 pixels high, the read-out 13.
+        const auto schrift = [](const QWidget* w) {
+            return std::pair{w->font().pixelSize(), w->font().bold()};
+        };
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 f->L_yOben, f->L_yUnten, f->L_xRechts, f->L_xLinks, f->L_Y2, f->L_X1, f->L_x2,
+                 f->L_y1, f->Label1, f->StaticText1, f->BB_los, f->CB_gleichf, f->E_vgleichf})
+            QCOMPARE(schrift(w), std::pair(11, true));
+        QCOMPARE(schrift(f->L_Koordinaten), std::pair(13, true));
     }
 
     void lage_data()
