@@ -70,7 +70,10 @@ Scheibe* Bildscheibe(QWidget* eltern, int links, int oben)
 
 QLineEdit* Feld(const QString& text, QWidget* eltern, int links, int oben)
 {
-    auto* e = Platziert(new QLineEdit(text, eltern), links, oben, 53, 18);
+    // The text follows once the field has the panel's font: one given to the constructor is
+    // first laid out in the application's font, for nothing.
+    auto* e = Platziert(new QLineEdit(eltern), links, oben, 53, 18);
+    e->setText(text);
     e->setFixedHeight(18);
     return e;
 }
