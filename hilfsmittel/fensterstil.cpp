@@ -56,8 +56,8 @@ void Fensterstil::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     if (element == PE_FrameGroupBox && m_fusion && kasten && !kasten->isCheckable() &&
         !kasten->title().isEmpty()) {
         if (m_gruppenrahmen.isNull())
-            m_gruppenrahmen = QPixmap::fromImage(LiesBild(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
+            m_gruppenrahmen =
+                QPixmap::fromImage(LiesBild(QStringLiteral(":/bilder/fusion_groupbox.rgba")));
         constexpr int titelabstand = 3;
         const int oben = std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
                                   option->fontMetrics.height()) +

@@ -3,8 +3,9 @@
 // relies on: a click in a scroll bar's trough always moves by the large step (some styles and
 // desktop themes make it jump to the clicked place instead), and a check box's caption starts
 // close enough to its box to fit the box's fixed width. Under Fusion it also draws a group
-// box's frame from Fusion's own image, read as the PNG it is: Fusion reads it with the format
-// left open, which makes Qt load every image plugin on the system first, at the first paint.
+// box's frame itself, from a raw copy of Fusion's image: Fusion reads its PNG with the format
+// left open, which makes Qt load every image plugin on the system at the first paint, and
+// decoding it would be the only PNG the start needs.
 #pragma once
 
 #include <QPixmap>

@@ -218,7 +218,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         for (const char* name :
              {"glyph-los", "glyph-stop", "glyph-ende", "glyph-loeschen", "glyph-hinweis", "logo",
-              "icon-16", "icon-22", "icon-24", "icon-32", "icon-48", "icon-64"})
+              "icon-16", "icon-22", "icon-24", "icon-32", "icon-48", "icon-64", "fusion_groupbox"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void bilder()
