@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGroupBox>
-#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -276,8 +275,8 @@ private Q_SLOTS:
         QVERIFY(LiesBild(ordner.filePath(QStringLiteral("fehlt.rgba"))).isNull());
     }
 
-    // Under Fusion the window's style draws a group box's frame itself, from Fusion's own
-    // image read as PNG; it must look exactly as Fusion's, and other styles are left alone.
+    // Under Fusion the window's style draws a group box's frame itself, from a raw copy of
+    // Fusion's own image; it must look exactly as Fusion's, and other styles are left alone.
     void gruppenrahmen_data()
     {
         QTest::addColumn<QString>("stil");
