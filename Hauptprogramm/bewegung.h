@@ -28,3 +28,8 @@ inline float FallY(float t)
 {
     return static_cast<float>(-halbesG * t * t);
 }
+// y of the uniform motion as the marks have it: the throw's y less the fall's.
+inline float GleichfY(float vy, float t)
+{
+    return static_cast<float>(double(UeberlY(vy, t)) - FallY(t));
+}

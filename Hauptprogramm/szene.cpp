@@ -147,7 +147,7 @@ void Blitz(float t)
     const float x = xGleichf(t);
     const float y = yUeberl(t);
     const float yf = yFall(t);
-    const float yGleichf = static_cast<float>(double(y) - yf);
+    const float yGleichf = GleichfY(Szene.vy, t);
     const bool fall = f.CB_Fall->isChecked();
     const bool gleichf = f.CB_gleichf->isChecked();
     Messwerte().Anfuegen({t, x, y, yf, yGleichf});

@@ -174,8 +174,7 @@ void BM_DiagrammPunkt(benchmark::State& zustand)
             zustand.ResumeTiming();
         }
         const auto t = static_cast<float>(k++ * 0.05);
-        const float y = UeberlY(vy, t);
-        Messwerte().Anfuegen({t, GleichfX(vx, t), y, FallY(t), y - FallY(t)});
+        Messwerte().Anfuegen({t, GleichfX(vx, t), UeberlY(vy, t), FallY(t), GleichfY(vy, t)});
         fenster->Nachfuehren();
         if (malen)
             QCoreApplication::processEvents();

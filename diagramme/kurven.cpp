@@ -7,11 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-float GleichfY(float vy, float t)
-{
-    return static_cast<float>(double(UeberlY(vy, t)) - FallY(t));
-}
-
 Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke)
 {
     Kurven k;

@@ -9,9 +9,6 @@
 
 struct Messzeile;
 
-// The uniform motion's y as the marks have it: the throw's y less the fall's.
-float GleichfY(float vy, float t);
-
 // Each motion's curve from t = 0 to tEnde in equal pieces; points (t in s, cm).
 struct Kurven {
     QList<QPointF> x; // of the throw and of the uniform motion
