@@ -4,9 +4,9 @@
 // from that cascade.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "hilfsmittel/abbildung.h"
 #include "hilfsmittel/weltfenster.h"
-#include "hilfsmittel/zahltext.h"
+#include "modell/abbildung.h"
+#include "modell/zahltext.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

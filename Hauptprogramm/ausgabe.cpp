@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/ausgabe.h"
 
-#include "Hauptprogramm/ausgabetext.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/meldung.h"
+#include "modell/ausgabetext.h"
+#include "modell/messwerte.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -121,7 +121,7 @@ void MesswerteSpeichern(TForm1& f)
 void BildDrucken(TForm1& f)
 {
     const QImage bild = BildMitBeschriftung(f);
-    const QString zeile = Parameterzeile(Szene, QDate::currentDate());
+    const QString zeile = Parameterzeile(Parameterwerte(Szene), QDate::currentDate());
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Parabolix"));
     Ausgabedialoge().Drucken(&f, drucker, [&](QPrinter& p) {

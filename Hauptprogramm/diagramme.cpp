@@ -2,8 +2,8 @@
 #include "Hauptprogramm/diagramme.h"
 
 #include "Hauptprogramm/diagrammodul.h"
-#include "Hauptprogramm/messwerte.h"
 #include "hilfsmittel/meldung.h"
+#include "modell/messwerte.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
-#include "hilfsmittel/zahltext.h"
+#include "modell/zahltext.h"
 
 #include <QApplication>
 #include <QLineEdit>

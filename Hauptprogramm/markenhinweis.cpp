@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/markenhinweis.h"
 
-#include "Hauptprogramm/ausgabetext.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
+#include "modell/ausgabetext.h"
+#include "modell/messwerte.h"
 
 #include <QCheckBox>
 #include <QHelpEvent>

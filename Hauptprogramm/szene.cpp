@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/szene.h"
 
-#include "Hauptprogramm/bewegung.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
-#include "hilfsmittel/abbildung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/raster.h"
 #include "hilfsmittel/weltfenster.h"
-#include "hilfsmittel/zahltext.h"
+#include "modell/abbildung.h"
+#include "modell/bewegung.h"
+#include "modell/messwerte.h"
+#include "modell/zahltext.h"
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -60,6 +60,11 @@ void Grundwerte()
     Szene.yUrsprung = 0.1f;
     Szene.FaktZeit = 1;
     Szene.BahnGezeigt = false;
+}
+
+Parameter Parameterwerte(const TSzene& szene)
+{
+    return {szene.vgleichf, szene.Winkel, szene.Hoehe, szene.yMax, szene.dt, szene.FaktZeit};
 }
 
 void Rahmen()
@@ -118,19 +123,6 @@ void Startgeschwindigkeit()
     Szene.vy = static_cast<float>(Szene.vgleichf * std::sin(a));
 }
 
-float xGleichf(float t)
-{
-    return GleichfX(Szene.vx, t);
-}
-float yUeberl(float t)
-{
-    return UeberlY(Szene.vy, t);
-}
-float yFall(float t)
-{
-    return FallY(t);
-}
-
 void Marke(float x, float y)
 {
     Leinwand& leinwand = Zeichenflaeche();
@@ -144,13 +136,14 @@ void Blitz(float t)
 {
     const TForm1& f = *Form1;
     Startgeschwindigkeit();
-    const float x = xGleichf(t);
-    const float y = yUeberl(t);
-    const float yf = yFall(t);
-    const float yGleichf = GleichfY(Szene.vy, t);
+    const Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
+    const float x = werte.x;
+    const float y = werte.yWurf;
+    const float yf = werte.yFall;
+    const float yGleichf = werte.yGleichf;
     const bool fall = f.CB_Fall->isChecked();
     const bool gleichf = f.CB_gleichf->isChecked();
-    Messwerte().Anfuegen({t, x, y, yf, yGleichf});
+    Messwerte().Anfuegen(werte);
     if (f.CB_Ueberl->isChecked())
         Marke(x, y);
     if (fall)

@@ -3,6 +3,8 @@
 // motions and the stroboscope marks.
 #pragma once
 
+#include "modell/parameter.h"
+
 struct TSzene {
     int Blitzzahl = 0;   // flashes drawn in the current run, also the index of the next one
     int vgleichf = 0;    // cm/s, speed along the launch direction
@@ -24,13 +26,13 @@ struct TSzene {
 };
 extern TSzene Szene;
 
+// The six parameters the user set.
+Parameter Parameterwerte(const TSzene& szene);
+
 void Grundwerte();
 void Rahmen();
 // vx and vy from the speed and the angle.
 void Startgeschwindigkeit();
-float xGleichf(float t);
-float yUeberl(float t);
-float yFall(float t);
 void Marke(float x, float y);
 void Blitz(float t);
 void Nachzeichnen();

@@ -6,7 +6,7 @@
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
-#include "hilfsmittel/zahltext.h"
+#include "modell/zahltext.h"
 
 #include <QCheckBox>
 #include <QToolButton>

@@ -2,13 +2,14 @@
 // The throw run: start, tick, stop, and clearing the picture. Positions come from the
 // stopwatch, so late ticks only lower the frame rate.
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/bewegung.h"
+#include "modell/messwerte.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -62,17 +63,15 @@ void Schritt()
 {
     TForm1& f = *Form1;
     const auto t = static_cast<float>(double(Laufzeit()) / Szene.FaktZeit);
-    const float x = xGleichf(t);
-    const float yU = yUeberl(t);
-    const float yF = yFall(t);
+    const Messzeile jetzt = Augenblick(Szene.vx, Szene.vy, t);
     if (f.CB_Ueberl->isChecked())
-        Lege(f.SH_Ueberl, x, yU);
+        Lege(f.SH_Ueberl, jetzt.x, jetzt.yWurf);
     if (f.CB_Fall->isChecked())
-        Lege(f.Sh_Fall, 0, yF);
+        Lege(f.Sh_Fall, 0, jetzt.yFall);
     if (f.CB_gleichf->isChecked())
-        Lege(f.SH_Gleichf, x, static_cast<float>(double(yU) - yF));
+        Lege(f.SH_Gleichf, jetzt.x, jetzt.yGleichf);
 
-    if (x >= 2.0 * Szene.xRechts || yU <= 2.0 * Szene.yUnten) {
+    if (jetzt.x >= 2.0 * Szene.xRechts || jetzt.yWurf <= 2.0 * Szene.yUnten) {
         f.T_Uhr->setzeIntervall(0);
         f.BB_Stop->hide();
         f.BB_los->show();

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot paths on the program's window: one tick of a run, the redraw of the stroboscope
 // picture, the scene frame with its grid, a full repaint of the picture and one drag step.
-#include "Hauptprogramm/bewegung.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/bewegung.h"
+#include "modell/messwerte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,7 +174,7 @@ void BM_DiagrammPunkt(benchmark::State& zustand)
             zustand.ResumeTiming();
         }
         const auto t = static_cast<float>(k++ * 0.05);
-        Messwerte().Anfuegen({t, GleichfX(vx, t), UeberlY(vy, t), FallY(t), GleichfY(vy, t)});
+        Messwerte().Anfuegen(Augenblick(vx, vy, t));
         fenster->Nachfuehren();
         if (malen)
             QCoreApplication::processEvents();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
-#include "Hauptprogramm/messwerte.h"
 #include "diagramme/diagrammdatei.h"
+#include "modell/bewegung.h"
 
 #include <QAction>
 #include <QChart>

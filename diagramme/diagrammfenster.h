@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Hauptprogramm/diagrammodul.h"
-#include "diagramme/kurven.h"
+#include "modell/kurven.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/weltfenster.h"
 
-#include "hilfsmittel/abbildung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/meldung.h"
+#include "modell/abbildung.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -2,18 +2,18 @@
 // A seeded monkey: a long random sequence of what a user can do to the window, with the
 // window's invariants checked after every action. PARABOLIX_AFFE_SEED replays a sequence,
 // PARABOLIX_AFFE_SCHRITTE sets its length.
-#include "Hauptprogramm/ausgabetext.h"
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
-#include "hilfsmittel/abbildung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
-#include "hilfsmittel/zahltext.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/abbildung.h"
+#include "modell/ausgabetext.h"
+#include "modell/messwerte.h"
+#include "modell/zahltext.h"
 #include "testhilfe.h"
 
 #include <QApplication>

@@ -2,14 +2,14 @@
 // Copying, saving and printing the picture and the values. CTest runs this suite twice: as
 // is and with QT_SCALE_FACTOR=2, where the copy carries the device pixels.
 #include "Hauptprogramm/ausgabe.h"
-#include "Hauptprogramm/ausgabetext.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/weltfenster.h"
+#include "modell/ausgabetext.h"
+#include "modell/messwerte.h"
 #include "testhilfe.h"
 
 #include <QApplication>
@@ -245,7 +245,7 @@ private Q_SLOTS:
         seite.fill(Qt::white);
         QPainter maler(&seite);
         MaleDruckseite(maler, QRectF(0, 0, 1240, 1754), bild,
-                       Parameterzeile(Szene, QDate(2026, 12, 15)));
+                       Parameterzeile(Parameterwerte(Szene), QDate(2026, 12, 15)));
         maler.end();
 
         const double faktor = 1240.0 / 597;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the value table for the clipboard and for CSV files, the tooltip over a mark
 // and the line under the printed picture.
-#include "Hauptprogramm/ausgabetext.h"
-#include "Hauptprogramm/szene.h"
+#include "modell/ausgabetext.h"
+#include "modell/parameter.h"
 
 #include <QDate>
 #include <QTest>
@@ -93,14 +93,8 @@ private Q_SLOTS:
 
     void parameterzeile()
     {
-        TSzene szene;
-        szene.vgleichf = 100000;
-        szene.Winkel = 30;
-        szene.Hoehe = 50;
-        szene.yMax = 150;
-        szene.dt = 0.05f;
-        szene.FaktZeit = 10;
-        QCOMPARE(Parameterzeile(szene, QDate(2026, 12, 15), deutsch),
+        const Parameter parameter{100000, 30, 50, 150, 0.05f, 10};
+        QCOMPARE(Parameterzeile(parameter, QDate(2026, 12, 15), deutsch),
                  QStringLiteral("Geschwindigkeit 100000 cm/s, Startwinkel 30°, Starthöhe 50 cm, "
                                 "Bildhöhe 150 cm, Stroboskopblitz alle 0,05 s, Zeitlupe Faktor "
                                 "10 – 15.12.26"));

@@ -2,15 +2,15 @@
 // The picture's context menu, its shortcuts beside the window's own keys, and the tooltip
 // over the marks of the latest run.
 #include "Hauptprogramm/ausgabe.h"
-#include "Hauptprogramm/ausgabetext.h"
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/markenhinweis.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
+#include "modell/ausgabetext.h"
+#include "modell/messwerte.h"
 #include "testhilfe.h"
 
 #include <QAction>

@@ -5,12 +5,11 @@
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammdatei.h"
 #include "diagramme/diagrammfenster.h"
-#include "diagramme/kurven.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/messwerte.h"
 #include "testhilfe.h"
 
 #include <QAction>
@@ -112,9 +111,6 @@ class TestDiagramme : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void teilung_data();
-    void teilung();
-    void kurvenEndenInDerLetztenMarke();
     void nachEinemLauf_data();
     void nachEinemLauf();
     void leerZeigtAchsenUndHinweis();
@@ -144,55 +140,6 @@ void TestDiagramme::init()
 {
     SetzeDateiwahl({});
     Messwerte().Neu(0, 0);
-}
-
-void TestDiagramme::teilung_data()
-{
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<double>("von");
-    QTest::addColumn<double>("bis");
-    QTest::addColumn<int>("striche");
-    QTest::addColumn<int>("stellen");
-    QTest::newRow("t of the default run") << 0.0 << 0.7 << 0.0 << 0.8 << 5 << 1;
-    QTest::newRow("t of a redraw") << 0.0 << 2.0 << 0.0 << 2.0 << 5 << 1;
-    QTest::newRow("x of the default run") << 0.0 << 140.0 << 0.0 << 150.0 << 4 << 0;
-    QTest::newRow("y of the default run") << -240.345 << 0.0 << -250.0 << 0.0 << 6 << 0;
-    QTest::newRow("y both ways") << -33.0 << 61.0 << -40.0 << 80.0 << 7 << 0;
-    QTest::newRow("small") << 0.0 << 0.049 << 0.0 << 0.05 << 6 << 2;
-    QTest::newRow("flash 0 only") << 0.0 << 0.0 << 0.0 << 1.0 << 6 << 1;
-    QTest::newRow("one negative value") << -4.905 << -4.905 << -5.4 << -4.4 << 6 << 1;
-    QTest::newRow("large") << -2.0e7 << 0.0 << -2.0e7 << 0.0 << 5 << 0;
-}
-
-void TestDiagramme::teilung()
-{
-    QFETCH(double, min);
-    QFETCH(double, max);
-    const Achsteilung a = Teilung(min, max);
-    QFETCH(double, von);
-    QFETCH(double, bis);
-    QFETCH(int, striche);
-    QFETCH(int, stellen);
-    QVERIFY2(Nah(a.von, von), qPrintable(QString::number(a.von)));
-    QVERIFY2(Nah(a.bis, bis), qPrintable(QString::number(a.bis)));
-    QCOMPARE(a.striche, striche);
-    QCOMPARE(a.stellen, stellen);
-    QVERIFY(a.von <= min && a.bis >= max);
-}
-
-void TestDiagramme::kurvenEndenInDerLetztenMarke()
-{
-    const Kurven k = BerechneKurven(173.2f, 100.0f, 0.7f, 100);
-    QCOMPARE(k.x.size(), 101);
-    const double t = 0.7f;
-    QCOMPARE(k.x.constLast(), QPointF(t, float(173.2f * t)));
-    QCOMPARE(k.yWurf.constLast().y(), double(float(100 * t - 490.5 * t * t)));
-    QCOMPARE(k.yFall.constLast().y(), double(float(-490.5 * t * t)));
-    QVERIFY(Nah(k.yGleichf.constLast().y(), 100 * t));
-    QVERIFY(Nah(k.yGleichf.at(50).y(), 100 * 0.35));
-    QVERIFY(Nah(k.yFall.at(50).y(), -490.5 * 0.35 * 0.35));
-    QVERIFY(BerechneKurven(200, 0, 0, 100).x.isEmpty());
 }
 
 void TestDiagramme::nachEinemLauf_data()

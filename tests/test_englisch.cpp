@@ -2,14 +2,14 @@
 // The program in English: no German left anywhere the user reads or hears, and every caption
 // fits its control.
 #include "Hauptprogramm/ausgabe.h"
-#include "Hauptprogramm/ausgabetext.h"
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "hilfsmittel/abbildung.h"
 #include "hilfsmittel/eingabe.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/abbildung.h"
+#include "modell/ausgabetext.h"
 #include "testhilfe.h"
 
 #include <QAbstractButton>
@@ -107,7 +107,8 @@ QList<Fundstelle> Zusatztexte()
     }
     for (const QString& kopf : Spaltenkoepfe())
         texte << Fundstelle{QStringLiteral("Spaltenkopf"), kopf};
-    texte << Fundstelle{QStringLiteral("Druckzeile"), Parameterzeile(Szene, QDate(2026, 12, 15))};
+    texte << Fundstelle{QStringLiteral("Druckzeile"),
+                        Parameterzeile(Parameterwerte(Szene), QDate(2026, 12, 15))};
 
     const TAusgabedialoge vorher = Ausgabedialoge();
     Ausgabedialoge().Dateiname = [&texte](QWidget*, const QString& titel, const QString&,

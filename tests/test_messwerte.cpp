@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The value table: the rows a run or a redraw leaves, in time order, and "löschen".
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
+#include "modell/messwerte.h"
 #include "testhilfe.h"
 
 #include <QPushButton>

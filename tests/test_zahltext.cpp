@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: rounding halves away from zero, the sign of small negatives, padding.
-#include "hilfsmittel/zahltext.h"
+#include "modell/zahltext.h"
 
 #include <QTest>
 #include <cmath>

@@ -2,13 +2,13 @@
 #include "testhilfe.h"
 
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/messwerte.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/messwerte.h"
 
 #include <QAbstractButton>
 #include <QApplication>

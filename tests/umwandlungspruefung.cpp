@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "umwandlungspruefung.h"
 
-#include "hilfsmittel/eingabe.h"
-#include "hilfsmittel/zahltext.h"
+#include "modell/umwandlung.h"
+#include "modell/zahltext.h"
 
 #include <algorithm>
 #include <cctype>

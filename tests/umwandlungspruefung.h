@@ -4,7 +4,7 @@
 // texts read back by the conversion.
 #pragma once
 
-#include "hilfsmittel/eingabe.h"
+#include "modell/umwandlung.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/ausgabetext.h"
+#include "modell/ausgabetext.h"
 
-#include "Hauptprogramm/szene.h"
+#include "modell/parameter.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -86,14 +86,13 @@ QString Markentext(float t, float x, float y, const QLocale& ort)
         .arg(Zahl(t, 2, ort), mitMinus(Zahl(x, 1, ort)), mitMinus(Zahl(y, 1, ort)));
 }
 
-QString Parameterzeile(const TSzene& szene, const QDate& datum, const QLocale& ort)
+QString Parameterzeile(const Parameter& p, const QDate& datum, const QLocale& ort)
 {
     const auto ganz = [&](int wert) { return Zahl(wert, 0, ort); };
     return QCoreApplication::translate(
                "Ausgabetext",
                "Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, "
                "Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7")
-        .arg(ganz(szene.vgleichf), ganz(szene.Winkel), ganz(szene.Hoehe), ganz(szene.yMax),
-             Zahl(szene.dt, 2, ort), ganz(szene.FaktZeit),
-             ort.toString(datum, QLocale::ShortFormat));
+        .arg(ganz(p.vgleichf), ganz(p.Winkel), ganz(p.Hoehe), ganz(p.yMax), Zahl(p.dt, 2, ort),
+             ganz(p.FaktZeit), ort.toString(datum, QLocale::ShortFormat));
 }

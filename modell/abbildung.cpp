@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hilfsmittel/abbildung.h"
+#include "modell/abbildung.h"
 
 #include <cmath>
 #include <limits>

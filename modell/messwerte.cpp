@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/messwerte.h"
+#include "modell/messwerte.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // functions of their values and a locale.
 #pragma once
 
-#include "Hauptprogramm/messwerte.h"
+#include "modell/messwerte.h"
 
 #include <QLocale>
 #include <QString>
@@ -12,7 +12,7 @@
 #include <vector>
 
 class QDate;
-struct TSzene;
+struct Parameter;
 
 // The five column headers, always all five.
 QStringList Spaltenkoepfe();
@@ -28,4 +28,5 @@ QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort = QLoca
 QString Markentext(float t, float x, float y, const QLocale& ort = QLocale());
 
 // The six parameters with their units, and the date.
-QString Parameterzeile(const TSzene& szene, const QDate& datum, const QLocale& ort = QLocale());
+QString Parameterzeile(const Parameter& parameter, const QDate& datum,
+                       const QLocale& ort = QLocale());

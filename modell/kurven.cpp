@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "diagramme/kurven.h"
+#include "modell/kurven.h"
 
-#include "Hauptprogramm/bewegung.h"
-#include "Hauptprogramm/messwerte.h"
+#include "modell/bewegung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +16,11 @@ Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke)
     for (int i = 0; i <= stuecke; ++i) {
         // The last point exactly at tEnde, so the curve ends in the last mark.
         const float t = i == stuecke ? tEnde : static_cast<float>(double(tEnde) * i / stuecke);
-        k.x.append({t, GleichfX(vx, t)});
-        k.yWurf.append({t, UeberlY(vy, t)});
-        k.yFall.append({t, FallY(t)});
-        k.yGleichf.append({t, GleichfY(vy, t)});
+        const Messzeile m = Augenblick(vx, vy, t);
+        k.x.append({t, m.x});
+        k.yWurf.append({t, m.yWurf});
+        k.yFall.append({t, m.yFall});
+        k.yGleichf.append({t, m.yGleichf});
     }
     return k;
 }

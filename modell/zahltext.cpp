@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hilfsmittel/zahltext.h"
+#include "modell/zahltext.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,18 +3,10 @@
 // It is data only; the menu's copy and save and the diagrams read it.
 #pragma once
 
+#include "modell/messzeile.h"
+
 #include <QObject>
 #include <vector>
-
-struct Messzeile {
-    float t = 0;        // s, flash k at k * dt
-    float x = 0;        // cm, of the throw and of the uniform motion
-    float yWurf = 0;    // cm, upwards from the origin
-    float yFall = 0;    // cm
-    float yGleichf = 0; // cm
-
-    bool operator==(const Messzeile&) const = default;
-};
 
 class TMesswerte : public QObject
 {

@@ -3,15 +3,12 @@
 // motions start at the origin; g = 981 cm/s^2 enters as g/2.
 #pragma once
 
-#include <numbers>
+#include "modell/messzeile.h"
 
 inline constexpr double halbesG = 490.5; // cm/s^2
 
 // Degrees to radians, in the order angle * (1/180) * pi.
-inline long double Bogenmass(long double grad)
-{
-    return grad * (1.0L / 180.0L) * std::numbers::pi_v<long double>;
-}
+long double Bogenmass(long double grad);
 
 // x of the uniform motion and of the throw.
 inline float GleichfX(float vx, float t)
@@ -32,4 +29,11 @@ inline float FallY(float t)
 inline float GleichfY(float vy, float t)
 {
     return static_cast<float>(double(UeberlY(vy, t)) - FallY(t));
+}
+
+// Every value of the instant t for one start velocity; the flashes, the run's discs and the
+// diagrams' curves all take their values from here.
+inline Messzeile Augenblick(float vx, float vy, float t)
+{
+    return {t, GleichfX(vx, t), UeberlY(vy, t), FallY(t), GleichfY(vy, t)};
 }

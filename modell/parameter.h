@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The six values the user sets, as one plain value.
+#pragma once
+
+struct Parameter {
+    int vgleichf = 0; // cm/s, speed along the launch direction
+    int Winkel = 0;   // degrees above the horizontal
+    int Hoehe = 0;    // cm, start point above the ground line
+    int yMax = 0;     // cm, height of the picture
+    float dt = 0;     // s, stroboscope interval
+    int FaktZeit = 0; // slow motion: motion time is real time divided by it
+
+    bool operator==(const Parameter&) const = default;
+};
