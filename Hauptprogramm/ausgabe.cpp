@@ -10,7 +10,6 @@
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
@@ -26,7 +25,7 @@
 namespace {
 
 // The preview shows the page before it goes out; its print button asks for the printer.
-bool Druckdialog(QWidget* eltern, QPrinter& drucker, const std::function<void(QPrinter&)>& drucken)
+bool Vorschau(QWidget* eltern, QPrinter& drucker, const std::function<void(QPrinter&)>& drucken)
 {
     QPrintPreviewDialog vorschau(&drucker, eltern);
     vorschau.setWindowTitle(QCoreApplication::translate("Ausgabe", "Bild drucken"));
@@ -35,38 +34,12 @@ bool Druckdialog(QWidget* eltern, QPrinter& drucker, const std::function<void(QP
     return vorschau.exec() == QDialog::Accepted;
 }
 
-void Speichern(QWidget* eltern, const QString& titel, const QString& vorschlag,
-               const QString& filter, const QString& endung, const QByteArray& inhalt)
-{
-    const QString name =
-        MitEndung(Ausgabedialoge().Dateiname(eltern, titel, vorschlag, filter, endung), endung);
-    if (name.isEmpty())
-        return;
-    const QString grund = SchreibeDatei(name, inhalt);
-    if (!grund.isEmpty())
-        ZeigeFehler(titel, Speicherfehler(name, grund));
-}
-
-QByteArray Png(const QImage& bild)
-{
-    QImage mitAufloesung = bild;
-    // Tells other programs the picture's size on the screen: 96 dots per logical inch.
-    const int proMeter = qRound(96 / 0.0254 * bild.devicePixelRatio());
-    mitAufloesung.setDotsPerMeterX(proMeter);
-    mitAufloesung.setDotsPerMeterY(proMeter);
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    mitAufloesung.save(&puffer, "PNG");
-    return daten;
-}
-
 } // namespace
 
-TAusgabedialoge& Ausgabedialoge()
+Druckwahl& Druckdialog()
 {
-    static TAusgabedialoge dialoge{Speicherdialog, Druckdialog};
-    return dialoge;
+    static Druckwahl wahl = Vorschau;
+    return wahl;
 }
 
 QImage BildMitBeschriftung(const TForm1& f)
@@ -88,18 +61,18 @@ void BildKopieren(const TForm1& f)
     const QImage bild = BildMitBeschriftung(f);
     auto* daten = new QMimeData;
     daten->setImageData(bild);
-    daten->setData(QStringLiteral("image/png"), Png(bild));
+    daten->setData(QStringLiteral("image/png"), PngDaten(bild));
     QGuiApplication::clipboard()->setMimeData(daten);
 }
 
 void BildSpeichern(TForm1& f)
 {
     // The picture as it was when the user asked; a run may go on while the dialog is open.
-    const QByteArray png = Png(BildMitBeschriftung(f));
-    Speichern(&f, QCoreApplication::translate("Ausgabe", "Bild speichern"),
-              QStringLiteral("parabolix.png"),
-              QCoreApplication::translate("Ausgabe", "PNG-Bild (*.png)"), QStringLiteral("png"),
-              png);
+    const QByteArray png = PngDaten(BildMitBeschriftung(f));
+    SpeichereDatei(&f, QCoreApplication::translate("Ausgabe", "Bild speichern"),
+                   QStringLiteral("parabolix.png"),
+                   QCoreApplication::translate("Ausgabe", "PNG-Bild (*.png)"),
+                   QStringLiteral("png"), png);
 }
 
 void MesswerteKopieren()
@@ -112,10 +85,10 @@ void MesswerteSpeichern(TForm1& f)
     // With the byte order mark, spreadsheets take the file for UTF-8 rather than the
     // system's old code page.
     const QByteArray csv = "\xEF\xBB\xBF" + CsvText(Messwerte().zeilen()).toUtf8();
-    Speichern(&f, QCoreApplication::translate("Ausgabe", "Messwerte speichern"),
-              QStringLiteral("messwerte.csv"),
-              QCoreApplication::translate("Ausgabe", "CSV-Datei (*.csv)"), QStringLiteral("csv"),
-              csv);
+    SpeichereDatei(&f, QCoreApplication::translate("Ausgabe", "Messwerte speichern"),
+                   QStringLiteral("messwerte.csv"),
+                   QCoreApplication::translate("Ausgabe", "CSV-Datei (*.csv)"),
+                   QStringLiteral("csv"), csv);
 }
 
 void BildDrucken(TForm1& f)
@@ -124,7 +97,7 @@ void BildDrucken(TForm1& f)
     const QString zeile = Parameterzeile(Parameterwerte(Szene), QDate::currentDate());
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Parabolix"));
-    Ausgabedialoge().Drucken(&f, drucker, [&](QPrinter& p) {
+    Druckdialog()(&f, drucker, [&](QPrinter& p) {
         QPainter maler;
         if (!maler.begin(&p)) {
             ZeigeFehler(

@@ -12,20 +12,11 @@ class QRectF;
 class QWidget;
 class TForm1;
 
-// The dialogs the user answers, replaceable so that a test gives the answers.
-struct TAusgabedialoge {
-    // The file name the user chose, or an empty text when the dialog was cancelled.
-    // `endung` is the suffix to add when the user types none.
-    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag,
-                          const QString& filter, const QString& endung)>
-        Dateiname;
-    // Lets the user choose and set up the printer; `drucken` paints the page on the printer
-    // the user accepted. False when cancelled.
-    std::function<bool(QWidget* eltern, QPrinter& drucker,
-                       const std::function<void(QPrinter&)>& drucken)>
-        Drucken;
-};
-TAusgabedialoge& Ausgabedialoge();
+// Lets the user choose and set up the printer; `drucken` paints the page on the printer the
+// user accepted. False when cancelled. Replaceable so that a test gives the answer.
+using Druckwahl = std::function<bool(QWidget* eltern, QPrinter& drucker,
+                                     const std::function<void(QPrinter&)>& drucken)>;
+Druckwahl& Druckdialog();
 
 // The picture as the user sees it, with the labels on it, without the moving discs and the
 // help text; with the screen's device pixels.

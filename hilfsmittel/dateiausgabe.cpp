@@ -1,52 +1,121 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/dateiausgabe.h"
 
+#include "hilfsmittel/meldung.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace {
 
 // Where the last file went, for this session only: the program keeps no settings.
 QString letzterOrdner;
 
+// Longest name of one file that file systems take, in bytes.
+constexpr qsizetype laengsterName = 255;
+
 QString Nativ(const QString& pfad)
 {
     return QDir::toNativeSeparators(pfad);
 }
 
-QString Grund(const QString& name, const QSaveFile& datei, bool angelegt)
+// What the name alone rules out, before anything is written.
+QString Namensgrund(const QString& name)
 {
     const QFileInfo info(name);
+    // A name read from the disk that was no valid text: written back, it would be another name.
+    if (name.contains(QChar::ReplacementCharacter))
+        return QCoreApplication::translate(
+            "Dateiausgabe", "Der Name enthält Zeichen, die sich nicht unverändert speichern "
+                            "lassen. Bitte einen anderen Namen oder Ordner wählen.");
     if (info.isDir())
         return QCoreApplication::translate("Dateiausgabe",
                                            "Unter diesem Namen gibt es einen Ordner.");
+    if (QFile::encodeName(info.fileName()).size() > laengsterName)
+        return QCoreApplication::translate("Dateiausgabe", "Der Dateiname ist zu lang.");
     const QFileInfo ordner(info.absolutePath());
     if (!ordner.isDir())
         return QCoreApplication::translate("Dateiausgabe", "Den Ordner „%1“ gibt es nicht.")
             .arg(Nativ(ordner.filePath()));
+    return {};
+}
+
+// Why opening (`angelegt` false) or writing failed; `fehlernummer` is the system's error
+// number right after the failed call, `meldung` the file's error text.
+QString Grund(const QString& name, int fehlernummer, const QString& meldung, bool angelegt)
+{
+    switch (fehlernummer) {
+    case ENOSPC:
+        return QCoreApplication::translate("Dateiausgabe",
+                                           "Auf dem Datenträger ist kein Platz mehr (%1).")
+            .arg(meldung);
+    case EFBIG:
+        return QCoreApplication::translate("Dateiausgabe",
+                                           "Die Datei wäre größer, als das System erlaubt (%1).")
+            .arg(meldung);
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("Dateiausgabe", "Der Dateiname ist zu lang.");
+    default:
+        break;
+    }
+    const QFileInfo info(name);
+    const QFileInfo ordner(info.absolutePath());
     if (!angelegt && info.exists() && !info.isWritable())
         return QCoreApplication::translate("Dateiausgabe", "Die Datei ist schreibgeschützt.");
     if (!angelegt && !ordner.isWritable())
         return QCoreApplication::translate("Dateiausgabe",
                                            "In den Ordner „%1“ darf nicht geschrieben werden.")
             .arg(Nativ(ordner.filePath()));
-    if (datei.error() == QFileDevice::ResourceError)
-        return QCoreApplication::translate("Dateiausgabe",
-                                           "Auf dem Datenträger ist kein Platz mehr (%1).")
-            .arg(datei.errorString());
     if (!angelegt)
         return QCoreApplication::translate("Dateiausgabe",
                                            "Die Datei ließ sich nicht anlegen (%1).")
-            .arg(datei.errorString());
+            .arg(meldung);
     return QCoreApplication::translate("Dateiausgabe", "Beim Schreiben trat ein Fehler auf (%1).")
-        .arg(datei.errorString());
+        .arg(meldung);
 }
 
 } // namespace
+
+Speicherwahl& Dateiauswahl()
+{
+    static Speicherwahl wahl = Speicherdialog;
+    return wahl;
+}
+
+bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                    const QString& filter, const QString& endung, const QByteArray& inhalt)
+{
+    const QString name =
+        MitEndung(Dateiauswahl()(eltern, titel, vorschlag, filter, endung), endung);
+    if (name.isEmpty())
+        return false;
+    const QString grund = SchreibeDatei(name, inhalt);
+    if (grund.isEmpty())
+        return true;
+    ZeigeFehler(titel, Speicherfehler(name, grund));
+    return false;
+}
+
+QByteArray PngDaten(const QImage& bild)
+{
+    QImage mitAufloesung = bild;
+    const int proMeter = qRound(96 / 0.0254 * bild.devicePixelRatio());
+    mitAufloesung.setDotsPerMeterX(proMeter);
+    mitAufloesung.setDotsPerMeterY(proMeter);
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    mitAufloesung.save(&puffer, "PNG");
+    return daten;
+}
 
 QString Speicherdialog(QWidget* eltern, const QString& titel, const QString& vorschlag,
                        const QString& filter, const QString& endung)
@@ -77,11 +146,24 @@ QString MitEndung(const QString& name, const QString& endung)
 
 QString SchreibeDatei(const QString& name, const QByteArray& inhalt)
 {
+    if (const QString grund = Namensgrund(name); !grund.isEmpty())
+        return grund;
     QSaveFile datei(name);
-    if (QFileInfo(name).isDir() || !datei.open(QIODevice::WriteOnly))
-        return Grund(name, datei, false);
-    if (datei.write(inhalt) != inhalt.size() || !datei.commit())
-        return Grund(name, datei, true);
+    // Unbuffered, so a write that fails fails here: a buffered one would only fail inside
+    // commit(), which then still puts the incomplete file in place of the old one.
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Grund(name, errno, datei.errorString(), false);
+    errno = 0;
+    if (datei.write(inhalt) != inhalt.size()) {
+        const int fehlernummer = errno;
+        const QString meldung = datei.errorString();
+        datei.cancelWriting();
+        return Grund(name, fehlernummer, meldung, true);
+    }
+    errno = 0;
+    if (!datei.commit())
+        return Grund(name, errno, datei.errorString(), true);
     return {};
 }
 

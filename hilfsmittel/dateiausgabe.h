@@ -1,12 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files the user chose: the save dialog, writing all or nothing, and why a file could not be
-// written, in the user's words. Shared by the program and the diagram module.
+// The one way into the files the user chooses, for the picture, the values and the diagrams:
+// the save dialog, writing all or nothing, and why a file could not be written, in the user's
+// words.
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QByteArray;
+class QImage;
 class QWidget;
+
+// Asks for the file to write into; empty when the user cancels. `endung` is the suffix to add
+// when the user types none.
+using Speicherwahl =
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                          const QString& filter, const QString& endung)>;
+// The real save dialog unless a test put its own answer in place.
+Speicherwahl& Dateiauswahl();
+
+// Asks for a file, writes `inhalt` into it all or nothing, and shows a failure with its reason
+// in a message box titled `titel`. True when the file was written.
+bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                    const QString& filter, const QString& endung, const QByteArray& inhalt);
+
+// A picture as PNG, telling other programs its size on the screen: 96 dots per logical inch.
+QByteArray PngDaten(const QImage& bild);
 
 // The save dialog, adding `endung` when the user types no suffix. It opens in the folder of
 // the last file chosen in this session (the documents folder at first). Empty when cancelled.
@@ -16,7 +35,7 @@ QString Speicherdialog(QWidget* eltern, const QString& titel, const QString& vor
 // `name` with ".endung" when it has no suffix and is no folder.
 QString MitEndung(const QString& name, const QString& endung);
 
-// An existing file is replaced only once the new one is complete; nothing is left behind when
+// Every byte reaches the disk before an existing file is replaced; nothing is left behind when
 // anything fails. Returns the reason of a failure, or an empty string.
 QString SchreibeDatei(const QString& name, const QByteArray& inhalt);
 

@@ -30,27 +30,6 @@
 
 namespace {
 
-// The dialogs answered by the test: the file name it sets, and what the program asked.
-struct Antworten {
-    QString datei;
-    QStringList titel;
-    QStringList filter;
-    QWidget* eltern = nullptr;
-    TAusgabedialoge vorher = Ausgabedialoge();
-
-    Antworten()
-    {
-        Ausgabedialoge().Dateiname = [this](QWidget* e, const QString& t, const QString&,
-                                            const QString& f, const QString&) {
-            eltern = e;
-            titel.append(t);
-            filter.append(f);
-            return datei;
-        };
-    }
-    ~Antworten() { Ausgabedialoge() = vorher; }
-};
-
 QImage Rgb(const QImage& bild)
 {
     return bild.convertToFormat(QImage::Format_RGB32);
@@ -62,12 +41,6 @@ QImage Pixel(const QImage& bild)
     QImage rgb = Rgb(bild);
     rgb.setDevicePixelRatio(1);
     return rgb;
-}
-
-QByteArray Inhalt(const QString& name)
-{
-    QFile datei(name);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 const QByteArray bom("\xEF\xBB\xBF");
@@ -131,7 +104,7 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         Meldungsfaenger meldungen;
         QTemporaryDir ordner;
-        Antworten antworten;
+        Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("wurf"));
         Marke(50, -50);
 
@@ -149,7 +122,7 @@ private Q_SLOTS:
     {
         Lauf l;
         QTemporaryDir ordner;
-        Antworten antworten;
+        Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("werte"));
         l.Los();
         l.Tick(0);
@@ -160,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(antworten.titel, QStringList{QStringLiteral("Messwerte speichern")});
         QVERIFY(antworten.filter.front().contains(QStringLiteral("*.csv")));
         QVERIFY(l.meldungen.meldungen.isEmpty());
-        const QByteArray csv = Inhalt(ordner.filePath(QStringLiteral("werte.csv")));
+        const QByteArray csv = Dateiinhalt(ordner.filePath(QStringLiteral("werte.csv")));
         QCOMPARE(csv, bom + CsvText(Messwerte().zeilen()).toUtf8());
         QCOMPARE(csv, bom + QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;"
                                            "y gleichförmig in cm\r\n"
@@ -175,16 +148,19 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         Meldungsfaenger meldungen;
         QTemporaryDir ordner;
-        Antworten antworten;
+        Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("leer.csv"));
 
         MesswerteKopieren();
         MesswerteSpeichern(*f);
 
-        const QString kopf = Spaltenkoepfe().join(QLatin1Char('\t')) + QLatin1Char('\n');
-        QCOMPARE(QApplication::clipboard()->text(), kopf);
-        QCOMPARE(Inhalt(antworten.datei),
-                 bom + (Spaltenkoepfe().join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8());
+        QCOMPARE(
+            QApplication::clipboard()->text(),
+            QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\n"));
+        QCOMPARE(Dateiinhalt(antworten.datei),
+                 bom + QStringLiteral(
+                           "t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm\r\n")
+                           .toUtf8());
         QVERIFY(meldungen.meldungen.isEmpty());
     }
 
@@ -193,7 +169,7 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         Meldungsfaenger meldungen;
         QTemporaryDir ordner;
-        Antworten antworten;
+        Dateiantwort antworten;
         const QString vorher = QDir::currentPath();
         QDir::setCurrent(ordner.path());
 
@@ -215,7 +191,7 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         Meldungsfaenger meldungen;
         Speicherordner ordner;
-        Antworten antworten;
+        Dateiantwort antworten;
         antworten.datei = SpeicherzielOderSys(ordner, ziel, grund);
 
         MesswerteSpeichern(*f);
@@ -290,10 +266,10 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         QTemporaryDir ordner;
         const QString pdf = ordner.filePath(QStringLiteral("seite.pdf"));
-        const TAusgabedialoge vorher = Ausgabedialoge();
+        const Druckwahl vorher = Druckdialog();
         QWidget* eltern = nullptr;
-        Ausgabedialoge().Drucken = [&](QWidget* e, QPrinter& drucker,
-                                       const std::function<void(QPrinter&)>& malen) {
+        Druckdialog() = [&](QWidget* e, QPrinter& drucker,
+                            const std::function<void(QPrinter&)>& malen) {
             eltern = e;
             drucker.setOutputFormat(QPrinter::PdfFormat);
             drucker.setOutputFileName(pdf);
@@ -301,10 +277,10 @@ private Q_SLOTS:
             return true;
         };
         BildDrucken(*f);
-        Ausgabedialoge() = vorher;
+        Druckdialog() = vorher;
 
         QCOMPARE(eltern, f.get());
-        const QByteArray inhalt = Inhalt(pdf);
+        const QByteArray inhalt = Dateiinhalt(pdf);
         QVERIFY(inhalt.startsWith("%PDF"));
         QCOMPARE(inhalt.count("/Type /Page\n"), 1);
         QVERIFY(!inhalt.contains("/Interpolate true"));

@@ -48,21 +48,25 @@ QPoint Mitte(float x, float y)
 // Every dialog answered with "cancel", and the titles the program asked with.
 struct Abgebrochen {
     QStringList titel;
-    TAusgabedialoge vorher = Ausgabedialoge();
+    Speicherwahl dateiVorher = Dateiauswahl();
+    Druckwahl druckVorher = Druckdialog();
     Abgebrochen()
     {
-        Ausgabedialoge().Dateiname = [this](QWidget*, const QString& t, const QString&,
-                                            const QString&, const QString&) {
+        Dateiauswahl() = [this](QWidget*, const QString& t, const QString&, const QString&,
+                                const QString&) {
             titel.append(t);
             return QString();
         };
-        Ausgabedialoge().Drucken = [this](QWidget*, QPrinter&,
-                                          const std::function<void(QPrinter&)>&) {
+        Druckdialog() = [this](QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) {
             titel.append(QStringLiteral("drucken"));
             return false;
         };
     }
-    ~Abgebrochen() { Ausgabedialoge() = vorher; }
+    ~Abgebrochen()
+    {
+        Dateiauswahl() = dateiVorher;
+        Druckdialog() = druckVorher;
+    }
 };
 
 } // namespace

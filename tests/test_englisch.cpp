@@ -110,16 +110,14 @@ QList<Fundstelle> Zusatztexte()
     texte << Fundstelle{QStringLiteral("Druckzeile"),
                         Parameterzeile(Parameterwerte(Szene), QDate(2026, 12, 15))};
 
-    const TAusgabedialoge vorher = Ausgabedialoge();
-    Ausgabedialoge().Dateiname = [&texte](QWidget*, const QString& titel, const QString&,
-                                          const QString& filter, const QString&) {
-        texte << Fundstelle{QStringLiteral("Dialogtitel"), titel}
-              << Fundstelle{QStringLiteral("Dateityp"), filter};
-        return QString();
-    };
-    BildSpeichern(*f);
-    MesswerteSpeichern(*f);
-    Ausgabedialoge() = vorher;
+    {
+        const Dateiantwort antwort;
+        BildSpeichern(*f);
+        MesswerteSpeichern(*f);
+        for (qsizetype i = 0; i < antwort.titel.size(); ++i)
+            texte << Fundstelle{QStringLiteral("Dialogtitel"), antwort.titel.at(i)}
+                  << Fundstelle{QStringLiteral("Dateityp"), antwort.filter.at(i)};
+    }
     return texte;
 }
 

@@ -275,6 +275,30 @@ QStringList Eintraege(const QString& ordner)
 
 } // namespace
 
+QByteArray Dateiinhalt(const QString& name)
+{
+    QFile datei(name);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+Dateiantwort::Dateiantwort()
+    : m_vorher(Dateiauswahl())
+{
+    Dateiauswahl() = [this](QWidget* e, const QString& t, const QString& vorschlag,
+                            const QString& f, const QString&) {
+        eltern = e;
+        titel.append(t);
+        vorschlaege.append(vorschlag);
+        filter.append(f);
+        return datei;
+    };
+}
+
+Dateiantwort::~Dateiantwort()
+{
+    Dateiauswahl() = m_vorher;
+}
+
 Speicherordner::Speicherordner()
 {
     QDir(m_ordner.path()).mkdir(QStringLiteral("ordner"));

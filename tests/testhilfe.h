@@ -3,6 +3,8 @@
 // closes message boxes as they appear.
 #pragma once
 
+#include "hilfsmittel/dateiausgabe.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -102,6 +104,27 @@ QStringList UeberstehendeBeschriftungen(const QWidget& wurzel);
 // but its font lacks. The window's font draws without falling back to other fonts, so such a
 // character would show as a box. Empty when every character is there.
 QStringList FehlendeZeichen(const QWidget& wurzel);
+
+// The whole file, or nothing when it cannot be read.
+QByteArray Dateiinhalt(const QString& name);
+
+// The save dialog answered by the test: every call gets `datei` (empty: cancelled), and what the
+// program asked is kept. The real dialog is back once the fixture goes.
+struct Dateiantwort {
+    Dateiantwort();
+    ~Dateiantwort();
+    Dateiantwort(const Dateiantwort&) = delete;
+    Dateiantwort& operator=(const Dateiantwort&) = delete;
+
+    QString datei;
+    QStringList titel;
+    QStringList vorschlaege;
+    QStringList filter;
+    QWidget* eltern = nullptr;
+
+private:
+    Speicherwahl m_vorher;
+};
 
 // A temporary folder where saving fails: "ordner" is a folder, "fehlt/" does not exist, and the
 // read-only folder "nurlesen" holds the file `Vorhanden()` with the content "alt". The folder is

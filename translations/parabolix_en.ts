@@ -171,6 +171,18 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>The file &quot;%1&quot; could not be saved.
 %2</translation>
     </message>
+    <message>
+        <source>Der Name enthält Zeichen, die sich nicht unverändert speichern lassen. Bitte einen anderen Namen oder Ordner wählen.</source>
+        <translation>The name contains characters that cannot be saved unchanged. Please choose another name or folder.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Die Datei wäre größer, als das System erlaubt (%1).</source>
+        <translation>The file would be larger than the system allows (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Diagrammdatei</name>
