@@ -354,6 +354,12 @@ void TForm1::SetzeTabulatorfolge()
         setTabOrder(folge[i - 1], folge[i]);
 }
 
+Zeichenauswahl TForm1::Auswahl() const
+{
+    return {CB_gleichf->isChecked(),    CB_Fall->isChecked(),     CB_Ueberl->isChecked(),
+            CB_VerbGleich->isChecked(), CB_VerbFall->isChecked(), CB_Raster->isChecked()};
+}
+
 void TForm1::FormCreate()
 {
     Grundwerte();

@@ -2,6 +2,8 @@
 // The main window: every control, and the handlers their events reach.
 #pragma once
 
+#include "modell/zeichenauswahl.h"
+
 #include <QWidget>
 
 class Beschriftung;
@@ -84,6 +86,9 @@ public:
     QPushButton* BB_loeschen = nullptr;
 
     Zeitgeber* T_Uhr = nullptr;
+
+    // The check boxes of "Zeichnen" as they stand now.
+    Zeichenauswahl Auswahl() const;
 
     // Handlers.
     void FormCreate();

@@ -7,7 +7,6 @@
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
 
-#include <QCheckBox>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <limits>
@@ -38,7 +37,7 @@ Markenhinweis::Markenhinweis(TForm1& fenster)
 
 Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
 {
-    const TForm1& f = m_fenster;
+    const Zeichenauswahl auswahl = m_fenster.Auswahl();
     struct Bewegung {
         float Messzeile::*y;
         bool mitX;
@@ -46,9 +45,9 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
     };
     // The motions drawn now come first where marks lie on top of each other.
     const Bewegung bewegungen[] = {
-        {&Messzeile::yWurf, true, f.CB_Ueberl->isChecked()},
-        {&Messzeile::yFall, false, f.CB_Fall->isChecked()},
-        {&Messzeile::yGleichf, true, f.CB_gleichf->isChecked()},
+        {&Messzeile::yWurf, true, auswahl.ueberl},
+        {&Messzeile::yFall, false, auswahl.fall},
+        {&Messzeile::yGleichf, true, auswahl.gleichf},
     };
     const Messzeile* beste = nullptr;
     const Bewegung* besteBewegung = nullptr;
@@ -72,7 +71,7 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
             }
         }
     }
-    if (!beste || !MarkeSichtbar(f.Image1->leinwand(), besteBox))
+    if (!beste || !MarkeSichtbar(m_fenster.Image1->leinwand(), besteBox))
         return {};
     const float x = besteBewegung->mitX ? beste->x : 0.0f;
     return {Markentext(beste->t, x, beste->*(besteBewegung->y)), besteBox};

@@ -11,7 +11,6 @@
 #include "modell/messwerte.h"
 #include "modell/zahltext.h"
 
-#include <QCheckBox>
 #include <QToolButton>
 #include <cmath>
 
@@ -82,7 +81,7 @@ void Rahmen()
     f.L_xLinks->setzeText(Zentimeter(Szene.xLinks));
     SetzeGrenzenX(Szene.xLinks, Szene.xRechts);
 
-    if (f.CB_Raster->isChecked()) {
+    if (f.Auswahl().raster) {
         ZeichneRaster(Szene.xLinks, Szene.xRechts, Szene.yOben, Szene.yUnten);
     } else {
         f.L_X1->hide();
@@ -134,29 +133,27 @@ void Marke(float x, float y)
 
 void Blitz(float t)
 {
-    const TForm1& f = *Form1;
     Startgeschwindigkeit();
     const Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
     const float x = werte.x;
     const float y = werte.yWurf;
     const float yf = werte.yFall;
     const float yGleichf = werte.yGleichf;
-    const bool fall = f.CB_Fall->isChecked();
-    const bool gleichf = f.CB_gleichf->isChecked();
+    const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
-    if (f.CB_Ueberl->isChecked())
+    if (auswahl.ueberl)
         Marke(x, y);
-    if (fall)
+    if (auswahl.fall)
         Marke(0, yf);
-    if (gleichf)
+    if (auswahl.gleichf)
         Marke(x, yGleichf);
 
     Leinwand& leinwand = Zeichenflaeche();
     const QColor farbe = leinwand.stiftfarbe;
     leinwand.stiftfarbe = Qt::white;
-    if (f.CB_VerbFall->isChecked() && fall)
+    if (auswahl.verbFall && auswahl.fall)
         Linie(0, yf, x, y);
-    if (f.CB_VerbGleich->isChecked() && gleichf)
+    if (auswahl.verbGleich && auswahl.gleichf)
         Linie(x, yGleichf, x, y);
     leinwand.stiftfarbe = farbe;
 }

@@ -8,7 +8,6 @@
 #include "hilfsmittel/weltfenster.h"
 #include "modell/zahltext.h"
 
-#include <QCheckBox>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -32,7 +31,7 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, in
         }
     }
 
-    if (CB_Raster->isChecked()) {
+    if (Auswahl().raster) {
         L_Koordinaten->setzeText(QStringLiteral("( ") + RealText(xWelt(x), 0, 0) +
                                  QStringLiteral("cm / ") + RealText(yWelt(y), 0, 0) +
                                  QStringLiteral("cm )"));

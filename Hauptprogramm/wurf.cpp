@@ -11,7 +11,6 @@
 #include "modell/bewegung.h"
 #include "modell/messwerte.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
@@ -45,11 +44,12 @@ void TForm1::BB_losClick()
     StarteUhr();
     BB_los->hide();
     BB_Stop->show();
-    if (CB_Ueberl->isChecked())
+    const Zeichenauswahl auswahl = Auswahl();
+    if (auswahl.ueberl)
         SH_Ueberl->show();
-    if (CB_Fall->isChecked())
+    if (auswahl.fall)
         Sh_Fall->show();
-    if (CB_gleichf->isChecked())
+    if (auswahl.gleichf)
         SH_Gleichf->show();
     Szene.BahnGezeigt = true;
 }
@@ -64,11 +64,12 @@ void Schritt()
     TForm1& f = *Form1;
     const auto t = static_cast<float>(double(Laufzeit()) / Szene.FaktZeit);
     const Messzeile jetzt = Augenblick(Szene.vx, Szene.vy, t);
-    if (f.CB_Ueberl->isChecked())
+    const Zeichenauswahl auswahl = f.Auswahl();
+    if (auswahl.ueberl)
         Lege(f.SH_Ueberl, jetzt.x, jetzt.yWurf);
-    if (f.CB_Fall->isChecked())
+    if (auswahl.fall)
         Lege(f.Sh_Fall, 0, jetzt.yFall);
-    if (f.CB_gleichf->isChecked())
+    if (auswahl.gleichf)
         Lege(f.SH_Gleichf, jetzt.x, jetzt.yGleichf);
 
     if (jetzt.x >= 2.0 * Szene.xRechts || jetzt.yWurf <= 2.0 * Szene.yUnten) {
