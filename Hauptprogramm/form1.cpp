@@ -6,6 +6,7 @@
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/markenhinweis.h"
 #include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/zugang.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bilddatei.h"
 #include "hilfsmittel/bildfeld.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -102,56 +102,6 @@ QPushButton* Knopf(const QString& text, const QString& bild, QWidget* eltern, in
     return b;
 }
 
-// Names for screen readers: the parameter with its unit, so a field and its scroll bar are
-// told apart, and the two "Verbindung" boxes say which motion they join.
-void SetzeZugang(TForm1& f)
-{
-    const struct {
-        QLineEdit* feld;
-        QScrollBar* schieber;
-        QLabel* beschriftung;
-        const char* name;
-    } parameter[] = {
-        {f.E_vgleichf, f.SB_vgleichf, f.Label1,
-         QT_TRANSLATE_NOOP("TForm1", "Geschwindigkeit in cm/s")},
-        {f.E_Winkel, f.SB_Winkel, f.StaticText1,
-         QT_TRANSLATE_NOOP("TForm1", "Startwinkel in Grad")},
-        {f.E_Hoehe, f.SB_Hoehe, f.StaticText2, QT_TRANSLATE_NOOP("TForm1", "Starthöhe in cm")},
-        {f.E_yMax, f.SB_yMax, f.Label5, QT_TRANSLATE_NOOP("TForm1", "Bildhöhe in cm")},
-        {f.E_dt, f.SB_dt, f.Label4, QT_TRANSLATE_NOOP("TForm1", "Blitzabstand in 1/100 s")},
-        {f.E_FaktZeit, f.SB_FaktZeit, f.Label2, QT_TRANSLATE_NOOP("TForm1", "Zeitlupenfaktor")},
-    };
-    for (const auto& p : parameter) {
-        const QString name = TForm1::tr(p.name);
-        p.feld->setAccessibleName(name);
-        p.schieber->setAccessibleName(TForm1::tr("%1, Schieber").arg(name));
-        // The captions carry no "&", so this links label and field without adding a shortcut.
-        p.beschriftung->setBuddy(p.feld);
-    }
-
-    f.Image1->setAccessibleName(TForm1::tr("Bild"));
-    f.Image1->setAccessibleDescription(TForm1::tr(
-        "Koordinatensystem in Zentimetern mit Achsen, Bodenlinie und Abwurfrichtung; beim Wurf "
-        "bewegen sich gelbe Scheiben, Stroboskopmarken und Verbindungslinien bleiben stehen. "
-        "Der Ursprung lässt sich mit der Maus verschieben."));
-    f.Memo1->setAccessibleName(TForm1::tr("Hinweistext"));
-    f.Markenzeichen->setAccessibleName(TForm1::tr("Parabolix-Logo"));
-
-    f.BB_los->setAccessibleName(TForm1::tr("Los! Wurf starten"));
-    f.BB_Stop->setAccessibleName(TForm1::tr("Stop, Wurf anhalten"));
-    f.BB_Hilfe->setAccessibleName(TForm1::tr("Hinweis ein- oder ausblenden"));
-    f.BitBtn1->setAccessibleName(TForm1::tr("Ende, Programm beenden"));
-    f.BB_loeschen->setAccessibleName(TForm1::tr("Bild löschen"));
-    f.GB_Kurvenauswahl->setAccessibleName(TForm1::tr("Zeichnen"));
-    f.SB_Anpassen->setAccessibleName(TForm1::tr("Bild bei Änderungen anpassen"));
-    f.CB_gleichf->setAccessibleName(TForm1::tr("gleichförmige Bewegung zeichnen"));
-    f.CB_Fall->setAccessibleName(TForm1::tr("Fallbewegung zeichnen"));
-    f.CB_Ueberl->setAccessibleName(TForm1::tr("Überlagerung zeichnen"));
-    f.CB_VerbGleich->setAccessibleName(TForm1::tr("Verbindungslinien zur gleichförmigen Bewegung"));
-    f.CB_VerbFall->setAccessibleName(TForm1::tr("Verbindungslinien zur Fallbewegung"));
-    f.CB_Raster->setAccessibleName(TForm1::tr("Raster zeichnen"));
-}
-
 } // namespace
 
 TForm1::TForm1()
@@ -220,14 +170,7 @@ void TForm1::BaueRechteTafel()
     SH_Gleichf = Bildscheibe(Panel1, 232, 72);
     L_y1 = Bildbeschriftung(QStringLiteral("L_y1"), Panel1, 232, 356);
 
-    Memo1 = Platziert(new QPlainTextEdit(Panel1), 8, 8, 577, 537);
-    // Its font and text are set when it is first shown (eventFilter), not at start.
-    Memo1->installEventFilter(this);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    QPalette grau = Memo1->palette();
-    grau.setColor(QPalette::Base, grau.color(QPalette::Button));
-    Memo1->setPalette(grau);
+    Memo1 = Platziert(new Hinweisfeld(Schrift(16, true), Panel1), 8, 8, 577, 537);
     Memo1->hide();
 }
 
@@ -376,12 +319,6 @@ void TForm1::FormCreate()
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     switch (ereignis->type()) {
-    case QEvent::Show:
-        if (objekt == Memo1 && Memo1->document()->isEmpty()) {
-            Memo1->setFont(Schrift(16, true));
-            Memo1->setPlainText(Hilfetext().join(QLatin1Char('\n')));
-        }
-        break;
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::ContextMenu:

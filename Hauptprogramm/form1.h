@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class Beschriftung;
+class Hinweisfeld;
 class Bildfeld;
 class QAbstractButton;
 class QCheckBox;
@@ -14,7 +15,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QResizeEvent;
 class QScrollBar;
@@ -46,7 +46,7 @@ public:
     Scheibe* Sh_Fall = nullptr;
     Scheibe* SH_Gleichf = nullptr;
     Beschriftung* L_y1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    Hinweisfeld* Memo1 = nullptr;
 
     // Left panel: the parameters and the buttons.
     QFrame* Panel2 = nullptr;

@@ -2,6 +2,7 @@
 #include "Hauptprogramm/hilfetext.h"
 
 #include <QCoreApplication>
+#include <QPalette>
 
 namespace {
 
@@ -57,4 +58,24 @@ QStringList Hilfetext()
     for (const char* zeile : zeilen)
         text.append(*zeile ? QCoreApplication::translate("Hilfetext", zeile) : QString());
     return text;
+}
+
+Hinweisfeld::Hinweisfeld(const QFont& schrift, QWidget* eltern)
+    : QPlainTextEdit(eltern)
+    , m_schrift(schrift)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    QPalette grau = palette();
+    grau.setColor(QPalette::Base, grau.color(QPalette::Button));
+    setPalette(grau);
+}
+
+void Hinweisfeld::showEvent(QShowEvent* ereignis)
+{
+    if (document()->isEmpty()) {
+        setFont(m_schrift);
+        setPlainText(Hilfetext().join(QLatin1Char('\n')));
+    }
+    QPlainTextEdit::showEvent(ereignis);
 }

@@ -6,6 +6,7 @@
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"

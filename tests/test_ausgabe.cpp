@@ -3,6 +3,7 @@
 // is and with QT_SCALE_FACTOR=2, where the copy carries the device pixels.
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"

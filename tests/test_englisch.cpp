@@ -4,6 +4,7 @@
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
 #include "hilfsmittel/weltfenster.h"

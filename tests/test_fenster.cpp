@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout, the start-up picture, the keys and the scroll-bar handlers.
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"

@@ -2,6 +2,7 @@
 // What screen readers and keyboard users get from the window, and the picture on a scaled
 // screen. CTest runs this suite twice: as is and with QT_SCALE_FACTOR=2.
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
 #include "testhilfe.h"

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/zugang.h"
+
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
+#include "hilfsmittel/bildfeld.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+// Names for screen readers: the parameter with its unit, so a field and its scroll bar are
+// told apart, and the two "Verbindung" boxes say which motion they join.
+void SetzeZugang(TForm1& f)
+{
+    const struct {
+        QLineEdit* feld;
+        QScrollBar* schieber;
+        QLabel* beschriftung;
+        const char* name;
+    } parameter[] = {
+        {f.E_vgleichf, f.SB_vgleichf, f.Label1,
+         QT_TRANSLATE_NOOP("TForm1", "Geschwindigkeit in cm/s")},
+        {f.E_Winkel, f.SB_Winkel, f.StaticText1,
+         QT_TRANSLATE_NOOP("TForm1", "Startwinkel in Grad")},
+        {f.E_Hoehe, f.SB_Hoehe, f.StaticText2, QT_TRANSLATE_NOOP("TForm1", "Starthöhe in cm")},
+        {f.E_yMax, f.SB_yMax, f.Label5, QT_TRANSLATE_NOOP("TForm1", "Bildhöhe in cm")},
+        {f.E_dt, f.SB_dt, f.Label4, QT_TRANSLATE_NOOP("TForm1", "Blitzabstand in 1/100 s")},
+        {f.E_FaktZeit, f.SB_FaktZeit, f.Label2, QT_TRANSLATE_NOOP("TForm1", "Zeitlupenfaktor")},
+    };
+    for (const auto& p : parameter) {
+        const QString name = TForm1::tr(p.name);
+        p.feld->setAccessibleName(name);
+        p.schieber->setAccessibleName(TForm1::tr("%1, Schieber").arg(name));
+        // The captions carry no "&", so this links label and field without adding a shortcut.
+        p.beschriftung->setBuddy(p.feld);
+    }
+
+    f.Image1->setAccessibleName(TForm1::tr("Bild"));
+    f.Image1->setAccessibleDescription(TForm1::tr(
+        "Koordinatensystem in Zentimetern mit Achsen, Bodenlinie und Abwurfrichtung; beim Wurf "
+        "bewegen sich gelbe Scheiben, Stroboskopmarken und Verbindungslinien bleiben stehen. "
+        "Der Ursprung lässt sich mit der Maus verschieben."));
+    f.Memo1->setAccessibleName(TForm1::tr("Hinweistext"));
+    f.Markenzeichen->setAccessibleName(TForm1::tr("Parabolix-Logo"));
+
+    f.BB_los->setAccessibleName(TForm1::tr("Los! Wurf starten"));
+    f.BB_Stop->setAccessibleName(TForm1::tr("Stop, Wurf anhalten"));
+    f.BB_Hilfe->setAccessibleName(TForm1::tr("Hinweis ein- oder ausblenden"));
+    f.BitBtn1->setAccessibleName(TForm1::tr("Ende, Programm beenden"));
+    f.BB_loeschen->setAccessibleName(TForm1::tr("Bild löschen"));
+    f.GB_Kurvenauswahl->setAccessibleName(TForm1::tr("Zeichnen"));
+    f.SB_Anpassen->setAccessibleName(TForm1::tr("Bild bei Änderungen anpassen"));
+    f.CB_gleichf->setAccessibleName(TForm1::tr("gleichförmige Bewegung zeichnen"));
+    f.CB_Fall->setAccessibleName(TForm1::tr("Fallbewegung zeichnen"));
+    f.CB_Ueberl->setAccessibleName(TForm1::tr("Überlagerung zeichnen"));
+    f.CB_VerbGleich->setAccessibleName(TForm1::tr("Verbindungslinien zur gleichförmigen Bewegung"));
+    f.CB_VerbFall->setAccessibleName(TForm1::tr("Verbindungslinien zur Fallbewegung"));
+    f.CB_Raster->setAccessibleName(TForm1::tr("Raster zeichnen"));
+}
