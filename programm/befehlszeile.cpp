@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -103,4 +104,13 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         ergebnis.zoom = faktor;
     }
     return ergebnis;
+}
+
+double PassenderZoom(double gewuenscht, double freiBreite, double freiHoehe, double fensterBreite,
+                     double fensterHoehe)
+{
+    const double passt = std::min(freiBreite / fensterBreite, freiHoehe / fensterHoehe);
+    if (!(passt < gewuenscht))
+        return gewuenscht;
+    return std::max(passt, std::min(gewuenscht, 1.0));
 }

@@ -16,3 +16,8 @@ struct Befehlszeile {
 
 // `argumente` as the program received them, its own name first.
 Befehlszeile LiesBefehlszeile(const QStringList& argumente);
+
+// The largest scale factor up to `gewuenscht` at which a window of `fenster` pixels (at factor
+// 1) fits into `frei` pixels of the screen; never below 1 unless `gewuenscht` is.
+double PassenderZoom(double gewuenscht, double freiBreite, double freiHoehe, double fensterBreite,
+                     double fensterHoehe);

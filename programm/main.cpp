@@ -4,19 +4,51 @@
 #include "programm/sprache.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 // Qt scales every window, font and picture by this factor when it is set before the
-// application object exists; a factor the desktop already set is kept and multiplied.
-void SetzeZoom(double zoom)
+// application object exists; a factor the desktop already set is kept and multiplied. The
+// product stays small enough for the window to fit the screen it opens on, which only an
+// application object can tell: one is made for that alone.
+void SetzeZoom(double zoom, int argc, char** argv, Sprache& sprache)
 {
     if (zoom == 1)
         return;
     bool gesetzt = false;
     const double vorher = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&gesetzt);
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(gesetzt && vorher > 0 ? vorher * zoom : zoom));
+    const double desktop = gesetzt && vorher > 0 ? vorher : 1;
+    double faktor = desktop * zoom;
+    {
+        // Qt takes its own options (-platform) out of the list it is given: a copy keeps them
+        // for the real application.
+        std::vector<char*> argumente(argv, argv + argc + 1);
+        QGuiApplication messung(argc, argumente.data());
+        sprache.installiere();
+        const QScreen* bildschirm = QGuiApplication::screenAt(QPoint(0, 0));
+        if (!bildschirm)
+            bildschirm = QGuiApplication::primaryScreen();
+        if (bildschirm) {
+            // In device pixels, so the desktop's own factor is part of the measure.
+            const QSizeF frei =
+                QSizeF(bildschirm->availableGeometry().size()) * bildschirm->devicePixelRatio();
+            const double passend = PassenderZoom(faktor, frei.width(), frei.height(), 800, 580);
+            if (passend < faktor) {
+                const QString text =
+                    QCoreApplication::translate(
+                        "Befehlszeile",
+                        "Vergrößerung auf das %1-Fache begrenzt (statt %2), damit das Fenster "
+                        "auf den Bildschirm passt.\n")
+                        .arg(QString::number(passend, 'g', 3), QString::number(faktor, 'g', 3));
+                std::fputs(text.toLocal8Bit().constData(), stderr);
+                faktor = passend;
+            }
+        }
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor));
 }
 
 } // namespace
@@ -47,7 +79,7 @@ int main(int argc, char* argv[])
         break;
     }
 
-    SetzeZoom(befehl.zoom);
+    SetzeZoom(befehl.zoom, argc, argv, sprache);
     QApplication app(argc, argv);
     sprache.installiere();
     // Lets the desktop match the window to its menu entry and icon.

@@ -58,5 +58,8 @@ enthaelt "LANGUAGE=en:de --zoom 0" "$meldung" "is not a zoom factor"
 # A good zoom with one of Qt's own options starts the window, which runs until stopped.
 timeout 3 "$programm" -platform offscreen --zoom 1.5 >/dev/null 2>&1; s=$?
 pruefe "-platform offscreen --zoom 1.5" 124 $s
+# Qt's offscreen screen is 800 x 600: a larger window is scaled down to fit, and says so.
+meldung=$(QT_SCALE_FACTOR=3 timeout 3 "$programm" -platform offscreen --zoom 4 2>&1 >/dev/null)
+enthaelt "zu groß für den Bildschirm" "$meldung" "Vergrößerung auf das 1-Fache begrenzt (statt 12)"
 
 exit $fehler

@@ -81,6 +81,29 @@ private Q_SLOTS:
                         .hasMatch());
     }
 
+    // The window of 800 x 580 pixels at factor 1 on the screen's free pixels.
+    void passenderZoom_data()
+    {
+        QTest::addColumn<double>("gewuenscht");
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<double>("hoehe");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("fits") << 2.0 << 1920.0 << 1200.0 << 2.0;
+        QTest::newRow("exactly") << 2.0 << 1600.0 << 1160.0 << 2.0;
+        QTest::newRow("too high") << 2.0 << 1920.0 << 1044.0 << 1.8;
+        QTest::newRow("too wide") << 4.0 << 1280.0 << 1024.0 << 1.6;
+        QTest::newRow("desktop 3 times zoom 4") << 12.0 << 2560.0 << 2000.0 << 3.2;
+        QTest::newRow("screen smaller than the window") << 2.0 << 640.0 << 480.0 << 1.0;
+        QTest::newRow("below 1 asked") << 0.5 << 640.0 << 480.0 << 0.5;
+    }
+    void passenderZoom()
+    {
+        QFETCH(double, gewuenscht);
+        QFETCH(double, breite);
+        QFETCH(double, hoehe);
+        QTEST(PassenderZoom(gewuenscht, breite, hoehe, 800, 580), "zoom");
+    }
+
     void sprache_data()
     {
         // What Qt makes of LANG and LANGUAGE: the locale's name and the interface languages.

@@ -107,6 +107,12 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <source>„%1“ ist kein Zoomfaktor: erlaubt sind Zahlen von 1 bis 4 mit Dezimalpunkt, zum Beispiel --zoom 1.5</source>
         <translation>&apos;%1&apos; is not a zoom factor: use a number from 1 to 4 with a decimal point, for example --zoom 1.5</translation>
     </message>
+    <message>
+        <source>Vergrößerung auf das %1-Fache begrenzt (statt %2), damit das Fenster auf den Bildschirm passt.
+</source>
+        <translation>Magnification limited to %1 (instead of %2) so that the window fits the screen.
+</translation>
+    </message>
 </context>
 <context>
     <name>Bildmenue</name>
