@@ -135,7 +135,6 @@ private Q_SLOTS:
         QVERIFY(antworten.filter.front().contains(QStringLiteral("*.csv")));
         QVERIFY(l.meldungen.meldungen.isEmpty());
         const QByteArray csv = Dateiinhalt(ordner.filePath(QStringLiteral("werte.csv")));
-        QCOMPARE(csv, bom + CsvText(Messwerte().zeilen()).toUtf8());
         QCOMPARE(csv, bom + QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;"
                                            "y gleichförmig in cm\r\n"
                                            "0,00;0,0;0,0;0,0;0,0\r\n"

@@ -64,8 +64,13 @@ private Q_SLOTS:
     void tabellenNehmenDieVorgabe()
     {
         const Zeilen zeilen{{0.3f, 60, -44.145f, -44.145f, 0}};
-        QCOMPARE(Tabellentext(zeilen), Tabellentext(zeilen, deutsch));
-        QCOMPARE(CsvText(zeilen), CsvText(zeilen, deutsch));
+        QCOMPARE(
+            Tabellentext(zeilen),
+            QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\n"
+                           "0,30\t60,0\t-44,1\t-44,1\t0,0\n"));
+        QCOMPARE(CsvText(zeilen),
+                 QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm\r\n"
+                                "0,30;60,0;-44,1;-44,1;0,0\r\n"));
     }
 
     void markentext_data()

@@ -196,7 +196,10 @@ private Q_SLOTS:
         const int winkel = Szene.Winkel;
 
         QTest::keyClick(feld, Qt::Key_M, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), Tabellentext(Messwerte().zeilen()));
+        QCOMPARE(
+            QApplication::clipboard()->text(),
+            QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\n"
+                           "0,00\t0,0\t0,0\t0,0\t0,0\n0,10\t20,0\t-4,9\t-4,9\t0,0\n"));
         QCOMPARE(int(Messwerte().zeilen().size()), 2);
         QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
