@@ -9,24 +9,10 @@
 
 namespace {
 
-// Fixed decimals without thousands separators, which spreadsheets would misread; a value
-// that rounds to zero carries no sign.
-QString Zahl(double wert, int stellen, const QLocale& ort)
-{
-    QLocale ohneGruppen = ort;
-    ohneGruppen.setNumberOptions(ort.numberOptions() | QLocale::OmitGroupSeparator);
-    const QString text = ohneGruppen.toString(wert, 'f', stellen);
-    const QString null = ohneGruppen.toString(0.0, 'f', stellen);
-    const auto nurNullen = [&](const QString& t) {
-        return std::ranges::all_of(t, [&](QChar c) { return !c.isDigit() || c == null.front(); });
-    };
-    return nurNullen(text) ? null : text;
-}
-
 QStringList Zellen(const Messzeile& z, const QLocale& ort)
 {
-    return {Zahl(z.t, 2, ort), Zahl(z.x, 1, ort), Zahl(z.yWurf, 1, ort), Zahl(z.yFall, 1, ort),
-            Zahl(z.yGleichf, 1, ort)};
+    return {Zahltext(z.t, 2, ort), Zahltext(z.x, 1, ort), Zahltext(z.yWurf, 1, ort),
+            Zahltext(z.yFall, 1, ort), Zahltext(z.yGleichf, 1, ort)};
 }
 
 QString CsvZelle(QString text, QChar trenner)
@@ -39,6 +25,18 @@ QString CsvZelle(QString text, QChar trenner)
 }
 
 } // namespace
+
+QString Zahltext(double wert, int stellen, const QLocale& ort)
+{
+    QLocale ohneGruppen = ort;
+    ohneGruppen.setNumberOptions(ort.numberOptions() | QLocale::OmitGroupSeparator);
+    const QString text = ohneGruppen.toString(wert, 'f', stellen);
+    const QString null = ohneGruppen.toString(0.0, 'f', stellen);
+    const auto nurNullen = [&](const QString& t) {
+        return std::ranges::all_of(t, [&](QChar c) { return !c.isDigit() || c == null.front(); });
+    };
+    return nurNullen(text) ? null : text;
+}
 
 QStringList Spaltenkoepfe()
 {
@@ -83,16 +81,16 @@ QString Markentext(float t, float x, float y, const QLocale& ort)
         return zahl;
     };
     return QCoreApplication::translate("Ausgabetext", "t = %1 s; x = %2 cm; y = %3 cm")
-        .arg(Zahl(t, 2, ort), mitMinus(Zahl(x, 1, ort)), mitMinus(Zahl(y, 1, ort)));
+        .arg(Zahltext(t, 2, ort), mitMinus(Zahltext(x, 1, ort)), mitMinus(Zahltext(y, 1, ort)));
 }
 
 QString Parameterzeile(const Parameter& p, const QDate& datum, const QLocale& ort)
 {
-    const auto ganz = [&](int wert) { return Zahl(wert, 0, ort); };
+    const auto ganz = [&](int wert) { return Zahltext(wert, 0, ort); };
     return QCoreApplication::translate(
                "Ausgabetext",
                "Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, "
                "Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7")
-        .arg(ganz(p.vgleichf), ganz(p.Winkel), ganz(p.Hoehe), ganz(p.yMax), Zahl(p.dt, 2, ort),
+        .arg(ganz(p.vgleichf), ganz(p.Winkel), ganz(p.Hoehe), ganz(p.yMax), Zahltext(p.dt, 2, ort),
              ganz(p.FaktZeit), ort.toString(datum, QLocale::ShortFormat));
 }

@@ -14,6 +14,10 @@
 class QDate;
 struct Parameter;
 
+// Fixed decimals without thousands separators, which spreadsheets would misread; a value that
+// rounds to zero carries no sign.
+QString Zahltext(double wert, int stellen, const QLocale& ort = QLocale());
+
 // The five column headers, always all five.
 QStringList Spaltenkoepfe();
 

@@ -386,6 +386,49 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Kennwerte</name>
+    <message>
+        <source>Steigzeit</source>
+        <translation>Rise time</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe über dem Start</source>
+        <translation>Apex height above the start</translation>
+    </message>
+    <message>
+        <source>Scheitel bei x</source>
+        <translation>Apex at x</translation>
+    </message>
+    <message>
+        <source>Flugzeit bis zur Bodenlinie</source>
+        <translation>Time of flight to the ground line</translation>
+    </message>
+    <message>
+        <source>Wurfweite</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Auftreffgeschwindigkeit</source>
+        <translation>Impact speed</translation>
+    </message>
+    <message>
+        <source>Auftreffwinkel</source>
+        <translation>Impact angle</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Geschwindigkeit in cm/s</source>

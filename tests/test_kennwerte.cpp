@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The characteristic values against values worked out by hand, and their table as copied.
+#include "modell/kennwerte.h"
+#include "modell/parameter.h"
+
+#include <QTest>
+
+namespace {
+
+const QLocale deutsch(QLocale::German, QLocale::Germany);
+
+} // namespace
+
+class TestKennwerte : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The values column in the table's order: rise time, apex height, apex x, time of flight,
+    // range, landing speed, landing angle.
+    void werte_data()
+    {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("winkel");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<QStringList>("werte");
+        QTest::newRow("default: horizontal from the ground line")
+            << 200 << 0 << 0 << QStringList{"0,000", "0,0", "0,0", "0,000", "0,0", "200,0", "0,0"};
+        QTest::newRow("250 cm/s at 40 degrees from 50 cm")
+            << 250 << 40 << 50
+            << QStringList{"0,164", "13,2", "31,4", "0,523", "100,1", "400,7", "61,5"};
+        QTest::newRow("vertical") << 300 << 90 << 0 << QStringList{"0,306", "45,9",  "0,0", "0,612",
+                                                                   "0,0",   "300,0", "90,0"};
+        QTest::newRow("speed 0: a fall from 100 cm")
+            << 0 << 0 << 100 << QStringList{"0,000", "0,0", "0,0", "0,452", "0,0", "442,9", "90,0"};
+        QTest::newRow("speed 0 on the ground line")
+            << 0 << 0 << 0 << QStringList{"0,000", "0,0", "0,0", "0,000", "0,0", "0,0", "90,0"};
+        QTest::newRow("largest speed and height")
+            << 100000 << 45 << 10000
+            << QStringList{"72,080",     "2548420,0", "5096840,0", "144,302",
+                           "10203670,1", "100098,1",  "45,1"};
+        QTest::newRow("from 100 m")
+            << 200 << 30 << 10000
+            << QStringList{"0,102", "5,1", "17,7", "4,618", "799,9", "4434,0", "87,8"};
+    }
+    void werte()
+    {
+        QFETCH(int, v);
+        QFETCH(int, winkel);
+        QFETCH(int, hoehe);
+        QFETCH(QStringList, werte);
+        const Parameter p{v, winkel, hoehe, 150, 0.1f, 1};
+        QStringList ist;
+        for (const Kennwertzeile& z : Kennwertzeilen(BerechneKennwerte(p), deutsch))
+            ist.append(z.wert);
+        QCOMPARE(ist, werte);
+    }
+
+    void kopiertext()
+    {
+        const Parameter p{250, 40, 50, 150, 0.1f, 1};
+        QCOMPARE(KennwerteText(BerechneKennwerte(p), deutsch),
+                 QStringLiteral("Größe\tWert\tEinheit\n"
+                                "Steigzeit\t0,164\ts\n"
+                                "Scheitelhöhe über dem Start\t13,2\tcm\n"
+                                "Scheitel bei x\t31,4\tcm\n"
+                                "Flugzeit bis zur Bodenlinie\t0,523\ts\n"
+                                "Wurfweite\t100,1\tcm\n"
+                                "Auftreffgeschwindigkeit\t400,7\tcm/s\n"
+                                "Auftreffwinkel\t61,5\t°\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKennwerte)
+#include "test_kennwerte.moc"
