@@ -39,15 +39,19 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
 {
     const Zeichenauswahl auswahl = m_fenster.Auswahl();
     struct Bewegung {
+        Bewegungsart art;
         float Messzeile::*y;
         bool mitX;
         bool angekreuzt;
     };
     // The motions drawn now come first where marks lie on top of each other.
     const Bewegung bewegungen[] = {
-        {&Messzeile::yWurf, true, auswahl.ueberl},
-        {&Messzeile::yFall, false, auswahl.fall},
-        {&Messzeile::yGleichf, true, auswahl.gleichf},
+        {Bewegungsart::Wurf, &Messzeile::yWurf, true, auswahl.ueberl},
+        {Bewegungsart::Fall, &Messzeile::yFall, false, auswahl.fall},
+        {Bewegungsart::Gleichf, &Messzeile::yGleichf, true, auswahl.gleichf},
+    };
+    const auto mitteVon = [](const Messzeile& z, const Bewegung& b) {
+        return QPoint(xBild(b.mitX ? z.x : 0.0f), yBild(z.*b.y));
     };
     const Messzeile* beste = nullptr;
     const Bewegung* besteBewegung = nullptr;
@@ -55,8 +59,7 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
     double besterRang = std::numeric_limits<double>::infinity();
     for (const Messzeile& z : Messwerte().zeilen()) {
         for (const Bewegung& b : bewegungen) {
-            const float x = b.mitX ? z.x : 0.0f;
-            const QPoint mitte(xBild(x), yBild(z.*b.y));
+            const QPoint mitte = mitteVon(z, b);
             const double dx = punkt.x() - (mitte.x() - 0.5);
             const double dy = punkt.y() - (mitte.y() - 0.5);
             const double abstand = dx * dx + dy * dy;
@@ -73,8 +76,14 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
     }
     if (!beste || !MarkeSichtbar(m_fenster.Image1->leinwand(), besteBox))
         return {};
-    const float x = besteBewegung->mitX ? beste->x : 0.0f;
-    return {Markentext(beste->t, x, beste->*(besteBewegung->y)), besteBox};
+    // Marks of other drawn motions on the same spot, as all three at t = 0, are named too.
+    QStringList texte{Markentext(besteBewegung->art, *beste)};
+    for (const Bewegung& b : bewegungen) {
+        if (&b != besteBewegung && b.angekreuzt && besteBewegung->angekreuzt &&
+            mitteVon(*beste, b) == mitteVon(*beste, *besteBewegung))
+            texte.append(Markentext(b.art, *beste));
+    }
+    return {texte.join(QLatin1Char('\n')), besteBox};
 }
 
 bool Markenhinweis::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tooltip over a stroboscope mark of the latest run: its time and position.
+// The tooltip over a stroboscope mark of the latest run: its motion, time, position and
+// velocity.
 #pragma once
 
 #include <QObject>

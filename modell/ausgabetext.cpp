@@ -11,8 +11,11 @@ namespace {
 
 QStringList Zellen(const Messzeile& z, const QLocale& ort)
 {
-    return {Zahltext(z.t, 2, ort), Zahltext(z.x, 1, ort), Zahltext(z.yWurf, 1, ort),
-            Zahltext(z.yFall, 1, ort), Zahltext(z.yGleichf, 1, ort)};
+    QStringList zellen{Zahltext(z.t, 2, ort)};
+    for (const float wert :
+         {z.x, z.yWurf, z.yFall, z.yGleichf, z.vx, z.vyWurf, z.vyFall, z.vyGleichf})
+        zellen.append(Zahltext(wert, 1, ort));
+    return zellen;
 }
 
 QString CsvZelle(QString text, QChar trenner)
@@ -44,7 +47,11 @@ QStringList Spaltenkoepfe()
             QCoreApplication::translate("Ausgabetext", "x in cm"),
             QCoreApplication::translate("Ausgabetext", "y Wurf in cm"),
             QCoreApplication::translate("Ausgabetext", "y Fall in cm"),
-            QCoreApplication::translate("Ausgabetext", "y gleichförmig in cm")};
+            QCoreApplication::translate("Ausgabetext", "y gleichförmig in cm"),
+            QCoreApplication::translate("Ausgabetext", "vx in cm/s"),
+            QCoreApplication::translate("Ausgabetext", "vy Wurf in cm/s"),
+            QCoreApplication::translate("Ausgabetext", "vy Fall in cm/s"),
+            QCoreApplication::translate("Ausgabetext", "vy gleichförmig in cm/s")};
 }
 
 QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort)
@@ -72,16 +79,38 @@ QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort)
     return text;
 }
 
-QString Markentext(float t, float x, float y, const QLocale& ort)
+QString Markentext(Bewegungsart art, const Messzeile& z, const QLocale& ort)
 {
     // A real minus sign reads better than a hyphen in running text.
-    const auto mitMinus = [&](QString zahl) {
-        if (zahl.startsWith(QLatin1Char('-')))
-            zahl.replace(0, 1, QChar(0x2212));
-        return zahl;
+    const auto zahl = [&](float wert) {
+        QString text = Zahltext(wert, 1, ort);
+        if (text.startsWith(QLatin1Char('-')))
+            text.replace(0, 1, QChar(0x2212));
+        return text;
     };
-    return QCoreApplication::translate("Ausgabetext", "t = %1 s; x = %2 cm; y = %3 cm")
-        .arg(Zahltext(t, 2, ort), mitMinus(Zahltext(x, 1, ort)), mitMinus(Zahltext(y, 1, ort)));
+    QString name;
+    float x = z.x, y = z.yWurf, vx = z.vx, vy = z.vyWurf;
+    switch (art) {
+    case Bewegungsart::Wurf:
+        name = QCoreApplication::translate("Ausgabetext", "Wurf");
+        break;
+    case Bewegungsart::Fall:
+        name = QCoreApplication::translate("Ausgabetext", "Fall");
+        x = 0;
+        y = z.yFall;
+        vx = 0;
+        vy = z.vyFall;
+        break;
+    case Bewegungsart::Gleichf:
+        name = QCoreApplication::translate("Ausgabetext", "gleichförmige Bewegung");
+        y = z.yGleichf;
+        vy = z.vyGleichf;
+        break;
+    }
+    return QCoreApplication::translate("Ausgabetext",
+                                       "%1: t = %2 s; x = %3 cm; y = %4 cm; vx = %5 cm/s; "
+                                       "vy = %6 cm/s")
+        .arg(name, Zahltext(z.t, 2, ort), zahl(x), zahl(y), zahl(vx), zahl(vy));
 }
 
 QString Parameterzeile(const Parameter& p, const QDate& datum, const QLocale& ort)

@@ -18,7 +18,7 @@ struct Parameter;
 // rounds to zero carries no sign.
 QString Zahltext(double wert, int stellen, const QLocale& ort = QLocale());
 
-// The five column headers, always all five.
+// The nine column headers, always all nine.
 QStringList Spaltenkoepfe();
 
 // Header and rows, cells separated by tabs, one line each: pastes into a spreadsheet's cells.
@@ -28,8 +28,10 @@ QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort = 
 // a comma, "," otherwise; a header row; lines end in CR LF (RFC 4180).
 QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort = QLocale());
 
-// The tooltip over a mark: time and position.
-QString Markentext(float t, float x, float y, const QLocale& ort = QLocale());
+enum class Bewegungsart { Wurf, Fall, Gleichf };
+
+// The tooltip over a mark: the motion, its time, position and velocity.
+QString Markentext(Bewegungsart art, const Messzeile& zeile, const QLocale& ort = QLocale());
 
 // The six parameters with their units, and the date.
 QString Parameterzeile(const Parameter& parameter, const QDate& datum,

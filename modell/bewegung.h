@@ -31,9 +31,21 @@ inline float GleichfY(float vy, float t)
     return static_cast<float>(double(UeberlY(vy, t)) - FallY(t));
 }
 
+// Vertical velocity of the throw.
+inline float UeberlVy(float vy, float t)
+{
+    return static_cast<float>(double(vy) - 2 * halbesG * t);
+}
+// Vertical velocity of the free fall.
+inline float FallVy(float t)
+{
+    return static_cast<float>(-2 * halbesG * t);
+}
+
 // Every value of the instant t for one start velocity; the flashes, the run's discs and the
 // diagrams' curves all take their values from here.
 inline Messzeile Augenblick(float vx, float vy, float t)
 {
-    return {t, GleichfX(vx, t), UeberlY(vy, t), FallY(t), GleichfY(vy, t)};
+    return {t,  GleichfX(vx, t), UeberlY(vy, t), FallY(t), GleichfY(vy, t),
+            vx, UeberlVy(vy, t), FallVy(t),      vy};
 }

@@ -136,9 +136,10 @@ private Q_SLOTS:
         QVERIFY(l.meldungen.meldungen.isEmpty());
         const QByteArray csv = Dateiinhalt(ordner.filePath(QStringLiteral("werte.csv")));
         QCOMPARE(csv, bom + QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;"
-                                           "y gleichförmig in cm\r\n"
-                                           "0,00;0,0;0,0;0,0;0,0\r\n"
-                                           "0,10;20,0;-4,9;-4,9;0,0\r\n")
+                                           "y gleichförmig in cm;vx in cm/s;vy Wurf in cm/s;"
+                                           "vy Fall in cm/s;vy gleichförmig in cm/s\r\n"
+                                           "0,00;0,0;0,0;0,0;0,0;200,0;0,0;0,0;0,0\r\n"
+                                           "0,10;20,0;-4,9;-4,9;0,0;200,0;-98,1;-98,1;0,0\r\n")
                                 .toUtf8());
     }
 
@@ -154,12 +155,14 @@ private Q_SLOTS:
         MesswerteKopieren();
         MesswerteSpeichern(*f);
 
-        QCOMPARE(
-            QApplication::clipboard()->text(),
-            QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\n"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral(
+                     "t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\tvx in "
+                     "cm/s\tvy Wurf in cm/s\tvy Fall in cm/s\tvy gleichförmig in cm/s\n"));
         QCOMPARE(Dateiinhalt(antworten.datei),
                  bom + QStringLiteral(
-                           "t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm\r\n")
+                           "t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm;vx in "
+                           "cm/s;vy Wurf in cm/s;vy Fall in cm/s;vy gleichförmig in cm/s\r\n")
                            .toUtf8());
         QVERIFY(meldungen.meldungen.isEmpty());
     }

@@ -23,8 +23,8 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(deutsch); }
 
     // The same rows as tab-separated text and as CSV, in the German interface and in an
-    // English one: the header always with all five columns, t with two decimals, positions
-    // with one, no thousands separators, no sign on a value that rounds to zero.
+    // English one: the header always with all nine columns, t with two decimals, positions
+    // and velocities with one, no thousands separators, no sign on a value that rounds to zero.
     void tabellen_data()
     {
         QTest::addColumn<QLocale>("ort");
@@ -32,26 +32,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tabs");
         QTest::addColumn<QString>("csv");
 
-        const QString kopf =
-            QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\n");
-        const QString csvKopf =
-            QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm\r\n");
+        const QString kopf = QStringLiteral(
+            "t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\tvx in cm/s\t"
+            "vy Wurf in cm/s\tvy Fall in cm/s\tvy gleichförmig in cm/s\n");
+        const QString csvKopf = QStringLiteral(
+            "t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm;vx in cm/s;"
+            "vy Wurf in cm/s;vy Fall in cm/s;vy gleichförmig in cm/s\r\n");
         QTest::newRow("empty table: the header alone") << deutsch << Zeilen{} << kopf << csvKopf;
         QTest::newRow("default throw, first two flashes")
-            << deutsch << Zeilen{{0, 0, 0, -0.0f, 0}, {0.1f, 20, -4.905f, -4.905f, 0}}
-            << kopf + QStringLiteral("0,00\t0,0\t0,0\t0,0\t0,0\n"
-                                     "0,10\t20,0\t-4,9\t-4,9\t0,0\n")
-            << csvKopf + QStringLiteral("0,00;0,0;0,0;0,0;0,0\r\n"
-                                        "0,10;20,0;-4,9;-4,9;0,0\r\n");
+            << deutsch
+            << Zeilen{{0, 0, 0, -0.0f, 0, 200, 0, -0.0f, 0},
+                      {0.1f, 20, -4.905f, -4.905f, 0, 200, -98.1f, -98.1f, 0}}
+            << kopf + QStringLiteral("0,00\t0,0\t0,0\t0,0\t0,0\t200,0\t0,0\t0,0\t0,0\n"
+                                     "0,10\t20,0\t-4,9\t-4,9\t0,0\t200,0\t-98,1\t-98,1\t0,0\n")
+            << csvKopf + QStringLiteral("0,00;0,0;0,0;0,0;0,0;200,0;0,0;0,0;0,0\r\n"
+                                        "0,10;20,0;-4,9;-4,9;0,0;200,0;-98,1;-98,1;0,0\r\n");
         QTest::newRow("large values and tiny negatives")
-            << deutsch << Zeilen{{12.345f, 123456.7f, -0.04f, -74747.3f, 1000}}
-            << kopf + QStringLiteral("12,35\t123456,7\t0,0\t-74747,3\t1000,0\n")
-            << csvKopf + QStringLiteral("12,35;123456,7;0,0;-74747,3;1000,0\r\n");
+            << deutsch
+            << Zeilen{{12.345f, 123456.7f, -0.04f, -74747.3f, 1000, 10000, -0.04f, -12110.4f,
+                       0.05f}}
+            << kopf + QStringLiteral(
+                          "12,35\t123456,7\t0,0\t-74747,3\t1000,0\t10000,0\t0,0\t-12110,4\t0,1\n")
+            << csvKopf + QStringLiteral(
+                             "12,35;123456,7;0,0;-74747,3;1000,0;10000,0;0,0;-12110,4;0,1\r\n");
         QTest::newRow("English interface")
-            << englisch << Zeilen{{0.7f, 140, -240.345f, -240.345f, 0}}
-            << kopf + QStringLiteral("0.70\t140.0\t-240.3\t-240.3\t0.0\n")
-            << QStringLiteral("t in s,x in cm,y Wurf in cm,y Fall in cm,y gleichförmig in cm\r\n"
-                              "0.70,140.0,-240.3,-240.3,0.0\r\n");
+            << englisch << Zeilen{{0.7f, 140, -240.345f, -240.345f, 0, 200, -686.7f, -686.7f, 0}}
+            << kopf +
+                   QStringLiteral("0.70\t140.0\t-240.3\t-240.3\t0.0\t200.0\t-686.7\t-686.7\t0.0\n")
+            << QStringLiteral(
+                   "t in s,x in cm,y Wurf in cm,y Fall in cm,y gleichförmig in cm,"
+                   "vx in cm/s,vy Wurf in cm/s,vy Fall in cm/s,vy gleichförmig in cm/s\r\n"
+                   "0.70,140.0,-240.3,-240.3,0.0,200.0,-686.7,-686.7,0.0\r\n");
     }
     void tabellen()
     {
@@ -63,37 +74,53 @@ private Q_SLOTS:
 
     void tabellenNehmenDieVorgabe()
     {
-        const Zeilen zeilen{{0.3f, 60, -44.145f, -44.145f, 0}};
+        const Zeilen zeilen{{0.3f, 60, -44.145f, -44.145f, 0, 200, -294.3f, -294.3f, 0}};
         QCOMPARE(
             Tabellentext(zeilen),
-            QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\n"
-                           "0,30\t60,0\t-44,1\t-44,1\t0,0\n"));
+            QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\t"
+                           "vx in cm/s\tvy Wurf in cm/s\tvy Fall in cm/s\tvy gleichförmig in "
+                           "cm/s\n0,30\t60,0\t-44,1\t-44,1\t0,0\t200,0\t-294,3\t-294,3\t0,0\n"));
         QCOMPARE(CsvText(zeilen),
-                 QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm\r\n"
-                                "0,30;60,0;-44,1;-44,1;0,0\r\n"));
+                 QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm;"
+                                "vx in cm/s;vy Wurf in cm/s;vy Fall in cm/s;vy gleichförmig in "
+                                "cm/s\r\n0,30;60,0;-44,1;-44,1;0,0;200,0;-294,3;-294,3;0,0\r\n"));
     }
 
+    // Each motion with its own position and velocity; the fall stays at x = 0 and has no vx.
     void markentext_data()
     {
         QTest::addColumn<QLocale>("ort");
-        QTest::addColumn<float>("t");
-        QTest::addColumn<float>("x");
-        QTest::addColumn<float>("y");
+        QTest::addColumn<Bewegungsart>("art");
+        QTest::addColumn<Messzeile>("zeile");
         QTest::addColumn<QString>("text");
-        QTest::newRow("throw at 0.3 s") << deutsch << 0.3f << 60.0f << -44.145f
-                                        << QStringLiteral("t = 0,30 s; x = 60,0 cm; y = −44,1 cm");
-        QTest::newRow("origin") << deutsch << 0.0f << 0.0f << -0.0f
-                                << QStringLiteral("t = 0,00 s; x = 0,0 cm; y = 0,0 cm");
-        QTest::newRow("English") << englisch << 1.25f << 1250.04f << 62.5f
-                                 << QStringLiteral("t = 1.25 s; x = 1250.0 cm; y = 62.5 cm");
+        const Messzeile wurf30{0.3f, 51.96f, -29.145f, -44.145f, 15, 173.2f, -194.3f, -294.3f, 100};
+        QTest::newRow("throw") << deutsch << Bewegungsart::Wurf << wurf30
+                               << QStringLiteral("Wurf: t = 0,30 s; x = 52,0 cm; y = −29,1 cm; vx "
+                                                 "= 173,2 cm/s; vy = −194,3 cm/s");
+        QTest::newRow("fall")
+            << deutsch << Bewegungsart::Fall << wurf30
+            << QStringLiteral(
+                   "Fall: t = 0,30 s; x = 0,0 cm; y = −44,1 cm; vx = 0,0 cm/s; vy = −294,3 cm/s");
+        QTest::newRow("uniform motion")
+            << deutsch << Bewegungsart::Gleichf << wurf30
+            << QStringLiteral("gleichförmige Bewegung: t = 0,30 s; x = 52,0 cm; y = 15,0 cm; "
+                              "vx = 173,2 cm/s; vy = 100,0 cm/s");
+        QTest::newRow("origin") << deutsch << Bewegungsart::Wurf
+                                << Messzeile{0, 0, -0.0f, -0.0f, 0, 200, 0, -0.0f, 0}
+                                << QStringLiteral("Wurf: t = 0,00 s; x = 0,0 cm; y = 0,0 cm; "
+                                                  "vx = 200,0 cm/s; vy = 0,0 cm/s");
+        QTest::newRow("English locale")
+            << englisch << Bewegungsart::Wurf
+            << Messzeile{1.25f, 1250.04f, 62.5f, 0, 0, 1000.03f, -1176.25f, 0, 0}
+            << QStringLiteral("Wurf: t = 1.25 s; x = 1250.0 cm; y = 62.5 cm; vx = 1000.0 cm/s; "
+                              "vy = −1176.3 cm/s");
     }
     void markentext()
     {
         QFETCH(QLocale, ort);
-        QFETCH(float, t);
-        QFETCH(float, x);
-        QFETCH(float, y);
-        QTEST(Markentext(t, x, y, ort), "text");
+        QFETCH(Bewegungsart, art);
+        QFETCH(Messzeile, zeile);
+        QTEST(Markentext(art, zeile, ort), "text");
     }
 
     void parameterzeile()

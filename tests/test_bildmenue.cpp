@@ -196,10 +196,11 @@ private Q_SLOTS:
         const int winkel = Szene.Winkel;
 
         QTest::keyClick(feld, Qt::Key_M, Qt::ControlModifier);
-        QCOMPARE(
-            QApplication::clipboard()->text(),
-            QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\n"
-                           "0,00\t0,0\t0,0\t0,0\t0,0\n0,10\t20,0\t-4,9\t-4,9\t0,0\n"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in "
+                                "cm\tvx in cm/s\tvy Wurf in cm/s\tvy Fall in cm/s\tvy gleichförmig "
+                                "in cm/s\n0,00\t0,0\t0,0\t0,0\t0,0\t200,0\t0,0\t0,0\t0,0\n"
+                                "0,10\t20,0\t-4,9\t-4,9\t0,0\t200,0\t-98,1\t-98,1\t0,0\n"));
         QCOMPARE(int(Messwerte().zeilen().size()), 2);
         QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
@@ -231,7 +232,8 @@ private Q_SLOTS:
         QCOMPARE(Szene.Blitzzahl, 3);
     }
 
-    // Over a mark of the latest run: its time and place, for the motion whose mark it is.
+    // Over a mark of the latest run: the motion whose mark it is, with its time, place and
+    // velocity; at the origin every drawn motion's mark lies on the same spot.
     void markentext_data()
     {
         QTest::addColumn<QString>("danach");
@@ -239,12 +241,24 @@ private Q_SLOTS:
         QTest::addColumn<float>("y");
         QTest::addColumn<QPoint>("versatz");
         QTest::addColumn<QString>("text");
-        const QString wurf = QStringLiteral("t = 0,30 s; x = 60,0 cm; y = −44,1 cm");
+        const QString wurf = QStringLiteral(
+            "Wurf: t = 0,30 s; x = 60,0 cm; y = −44,1 cm; vx = 200,0 cm/s; vy = −294,3 cm/s");
         QTest::newRow("throw") << "" << 60.0f << -44.145f << QPoint() << wurf;
-        QTest::newRow("fall") << "" << 0.0f << -44.145f << QPoint()
-                              << QStringLiteral("t = 0,30 s; x = 0,0 cm; y = −44,1 cm");
-        QTest::newRow("uniform") << "" << 60.0f << 0.0f << QPoint()
-                                 << QStringLiteral("t = 0,30 s; x = 60,0 cm; y = 0,0 cm");
+        QTest::newRow("fall")
+            << "" << 0.0f << -44.145f << QPoint()
+            << QStringLiteral(
+                   "Fall: t = 0,30 s; x = 0,0 cm; y = −44,1 cm; vx = 0,0 cm/s; vy = −294,3 cm/s");
+        QTest::newRow("uniform")
+            << "" << 60.0f << 0.0f << QPoint()
+            << QStringLiteral("gleichförmige Bewegung: t = 0,30 s; x = 60,0 cm; y = 0,0 cm; "
+                              "vx = 200,0 cm/s; vy = 0,0 cm/s");
+        QTest::newRow("origin: all three")
+            << "" << 0.0f << 0.0f << QPoint()
+            << QStringLiteral(
+                   "Wurf: t = 0,00 s; x = 0,0 cm; y = 0,0 cm; vx = 200,0 cm/s; vy = 0,0 cm/s\n"
+                   "Fall: t = 0,00 s; x = 0,0 cm; y = 0,0 cm; vx = 0,0 cm/s; vy = 0,0 cm/s\n"
+                   "gleichförmige Bewegung: t = 0,00 s; x = 0,0 cm; y = 0,0 cm; vx = 200,0 "
+                   "cm/s; vy = 0,0 cm/s");
         QTest::newRow("mark's edge") << "" << 60.0f << -44.145f << QPoint(-5, 0) << wurf;
         QTest::newRow("beside it") << "" << 60.0f << -44.145f << QPoint(-8, 0) << "";
         QTest::newRow("nothing there") << "" << 140.0f << -100.0f << QPoint() << "";
@@ -295,7 +309,10 @@ private Q_SLOTS:
         QApplication::sendEvent(f.Image1, &hilfe);
 
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("t = 0,30 s; x = 60,0 cm; y = −44,1 cm"));
+        QCOMPARE(
+            QToolTip::text(),
+            QStringLiteral(
+                "Wurf: t = 0,30 s; x = 60,0 cm; y = −44,1 cm; vx = 200,0 cm/s; vy = −294,3 cm/s"));
         QCOMPARE(f.L_Koordinaten->text(), ablesung);
         QCOMPARE(f.Image1->cursor().shape(), zeiger);
         QToolTip::hideText();

@@ -123,11 +123,11 @@ QList<Fundstelle> Zusatztexte()
 }
 
 // Texts that read the same in both languages: the name, "Stop", numbers and units, and the
-// headers "t in s" and "x in cm".
+// headers "t in s", "x in cm" and "vx in cm/s".
 bool IstSprachneutral(const QString& text)
 {
     static const QRegularExpression zahlMitEinheit(QStringLiteral("^[-0-9.,() /]*(cm)?$"));
-    static const QRegularExpression groesse(QStringLiteral("^[txy] in c?[ms]$"));
+    static const QRegularExpression groesse(QStringLiteral("^(t in s|x in cm|vx in cm/s)$"));
     return text == QStringLiteral("Parabolix") || groesse.match(text).hasMatch() ||
            text == QStringLiteral("Stop") || zahlMitEinheit.match(text).hasMatch();
 }

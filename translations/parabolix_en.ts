@@ -51,12 +51,40 @@
         <translation>y uniform in cm</translation>
     </message>
     <message>
-        <source>t = %1 s; x = %2 cm; y = %3 cm</source>
-        <translation>t = %1 s; x = %2 cm; y = %3 cm</translation>
-    </message>
-    <message>
         <source>Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7</source>
         <translation>Speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, stroboscope flash every %5 s, slow motion factor %6 – %7</translation>
+    </message>
+    <message>
+        <source>vx in cm/s</source>
+        <translation>vx in cm/s</translation>
+    </message>
+    <message>
+        <source>vy Wurf in cm/s</source>
+        <translation>vy throw in cm/s</translation>
+    </message>
+    <message>
+        <source>vy Fall in cm/s</source>
+        <translation>vy fall in cm/s</translation>
+    </message>
+    <message>
+        <source>vy gleichförmig in cm/s</source>
+        <translation>vy uniform in cm/s</translation>
+    </message>
+    <message>
+        <source>Wurf</source>
+        <translation>Throw</translation>
+    </message>
+    <message>
+        <source>Fall</source>
+        <translation>Free fall</translation>
+    </message>
+    <message>
+        <source>gleichförmige Bewegung</source>
+        <translation>Uniform motion</translation>
+    </message>
+    <message>
+        <source>%1: t = %2 s; x = %3 cm; y = %4 cm; vx = %5 cm/s; vy = %6 cm/s</source>
+        <translation>%1: t = %2 s; x = %3 cm; y = %4 cm; vx = %5 cm/s; vy = %6 cm/s</translation>
     </message>
 </context>
 <context>
