@@ -5,6 +5,7 @@
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "hilfsmittel/bildfeld.h"
+#include "modell/messwerte.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -31,10 +32,20 @@ void Bildmenue::Baue()
             [&f] { BildSpeichern(f); });
     Eintrag(tr("Bild &drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P), [&f] { BildDrucken(f); });
     m_menue->addSeparator();
-    Eintrag(tr("&Messwerte kopieren"), QKeySequence(Qt::CTRL | Qt::Key_M),
-            [] { MesswerteKopieren(); });
-    Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-            [&f] { MesswerteSpeichern(f); });
+    QAction* kopieren = Eintrag(tr("&Messwerte kopieren"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                                [] { MesswerteKopieren(); });
+    QAction* speichern =
+        Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                [&f] { MesswerteSpeichern(f); });
+    // An empty table would give a header alone.
+    const auto folgen = [kopieren, speichern] {
+        const bool werte = !Messwerte().zeilen().empty();
+        kopieren->setEnabled(werte);
+        speichern->setEnabled(werte);
+    };
+    folgen();
+    connect(&Messwerte(), &TMesswerte::geleert, this, folgen);
+    connect(&Messwerte(), &TMesswerte::angefuegt, this, folgen);
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
 }
 

@@ -100,6 +100,30 @@ private Q_SLOTS:
         }
     }
 
+    // The values' entries only while the table has rows: an empty one would give a header alone.
+    void messwerteNurMitZeilen()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        const QList<QAction*> eintraege = Menue(f)->actions();
+        QAction* kopieren = eintraege.at(4);
+        QAction* speichern = eintraege.at(5);
+        const auto frei = [&] { return kopieren->isEnabled() && speichern->isEnabled(); };
+        QVERIFY(!kopieren->isEnabled() && !speichern->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+
+        l.Los();
+        QVERIFY(!frei());
+        l.Tick(0);
+        QVERIFY(frei());
+        f.BB_loeschen->click();
+        QVERIFY(!kopieren->isEnabled() && !speichern->isEnabled());
+        l.Tick(0.1);
+        QVERIFY(frei());
+    }
+
     // The right button opens the menu anywhere on the picture, also over a label, and
     // leaves the origin, the cursor and the picture alone.
     void rechtsklick_data()
