@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/diagramme.h"
 
-#include "Hauptprogramm/diagrammodul.h"
+#include "Hauptprogramm/diagrammdienste.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/diagrammschnittstelle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,7 +123,7 @@ void ZeigeDiagramme(QWidget* hauptfenster)
         if (!fabrik)
             return;
         static const Tabellenquelle quelle;
-        Diagrammanzeige* anzeige = fabrik(quelle, hauptfenster);
+        Diagrammanzeige* anzeige = fabrik(quelle, ProgrammDiagrammdienste(), hauptfenster);
         offen = anzeige->Fenster();
         // The window is the connections' context: they end when it is destroyed.
         QObject::connect(&Messwerte(), &TMesswerte::geleert, offen,

@@ -2,11 +2,10 @@
 // The window "Diagramme": the curves and axes as plain values, the charts following the value
 // table through a run, löschen and a redraw, one window only, copying and saving.
 #include "Hauptprogramm/bildmenue.h"
+#include "Hauptprogramm/diagrammdienste.h"
 #include "Hauptprogramm/diagramme.h"
-#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "diagramme/diagrammdatei.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/messwerte.h"
@@ -101,6 +100,29 @@ void LaufBisZumEnde(Lauf& lauf, double schritt = 0.01)
 bool Nah(double a, double b)
 {
     return std::abs(a - b) <= 1e-4 * std::max(1.0, std::abs(b));
+}
+
+// Chooses `eintrag` in the chart's context menu with the keyboard, as a user does. False when
+// the menu did not show it.
+bool Waehle(QChartView* ansicht, const QString& eintrag)
+{
+    bool gewaehlt = false;
+    QTimer::singleShot(0, ansicht, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue)
+            return;
+        const QList<QAction*> eintraege = menue->actions();
+        const auto a = std::ranges::find(eintraege, eintrag, &QAction::text);
+        if (a == eintraege.end()) {
+            menue->close();
+            return;
+        }
+        menue->setActiveAction(*a);
+        gewaehlt = true;
+        QTest::keyClick(menue, Qt::Key_Return);
+    });
+    Q_EMIT ansicht->customContextMenuRequested(QPoint(20, 20));
+    return gewaehlt;
 }
 
 } // namespace
@@ -495,7 +517,7 @@ void TestDiagramme::kopieren()
     Diagrammfenster& d = Oeffnen();
     LaufBisZumEnde(lauf);
     QCoreApplication::processEvents();
-    DiagrammKopieren(*d.yAnsicht());
+    QVERIFY(Waehle(d.yAnsicht(), QStringLiteral("Diagramm &kopieren")));
     const QImage bild = QApplication::clipboard()->image();
     QVERIFY(!bild.isNull());
     QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
@@ -514,7 +536,7 @@ void TestDiagramme::speichern()
         titel = t;
         return ordner.filePath(QStringLiteral("wurf"));
     });
-    DiagrammSpeichern(*d.xAnsicht());
+    QVERIFY(Waehle(d.xAnsicht(), QStringLiteral("Diagramm &speichern …")));
     QCOMPARE(titel, QStringLiteral("Diagramm speichern"));
     QImage gelesen(ordner.filePath(QStringLiteral("wurf.png")), "PNG");
     QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32),
@@ -522,7 +544,7 @@ void TestDiagramme::speichern()
     QVERIFY(lauf.meldungen.meldungen.isEmpty());
 
     SetzeDateiwahl([](QWidget*, const QString&) { return QString(); });
-    DiagrammSpeichern(*d.xAnsicht());
+    QVERIFY(Waehle(d.xAnsicht(), QStringLiteral("Diagramm &speichern …")));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("wurf.png")});
 }
 
@@ -540,7 +562,7 @@ void TestDiagramme::speichernFehlschlag()
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
     SetzeDateiwahl([&](QWidget*, const QString&) { return pfad; });
-    DiagrammSpeichern(*d.yAnsicht());
+    QVERIFY(Waehle(d.yAnsicht(), QStringLiteral("Diagramm &speichern …")));
 
     QCOMPARE(lauf.meldungen.meldungen.size(), 1);
     const auto& m = lauf.meldungen.meldungen[0];
