@@ -9,6 +9,7 @@
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/diagrammschnittstelle.h"
 #include "testhilfe.h"
 
 #include <QAction>
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void geschlossenHoltEsBeimOeffnenNach();
     void einFensterNeben();
     void schliesstMitDemHauptfenster();
+    void ladefehlerSagtEs_data();
     void ladefehlerSagtEs();
     void menue();
     void englisch();
@@ -435,28 +437,75 @@ void TestDiagramme::schliesstMitDemHauptfenster()
     QVERIFY2(!d, "destroyed with the main window");
 }
 
+void TestDiagramme::ladefehlerSagtEs_data()
+{
+    QTest::addColumn<QString>("modul"); // put in the module's place; empty: nothing there
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("fabrikGerufen");
+    const QString kein = QStringLiteral("Zusatzmodul für die Diagramme: Der Bibliothek fehlt der "
+                                        "Einstieg „%1“.");
+    QTest::newRow("nothing there") << QString() << QStringLiteral("wurde nicht gefunden") << false;
+    QTest::newRow("no library") << QStringLiteral("text")
+                                << QStringLiteral("ist keine Bibliothek, die sich als Zusatzmodul "
+                                                  "für die Diagramme laden lässt")
+                                << false;
+    QTest::newRow("Qt Charts missing")
+        << QStringLiteral(PARABOLIX_FREMD_CHARTS)
+        << QStringLiteral("Ist Qt Charts (Paket libqt6charts6) installiert?") << false;
+    QTest::newRow("no entries") << QStringLiteral(PARABOLIX_FREMD_LEER)
+                                << kein.arg(QLatin1String("parabolix_diagramm_version")) << false;
+    QTest::newRow("another version")
+        << QStringLiteral(PARABOLIX_FREMD_VERSION)
+        << QStringLiteral("gehört zu einer anderen Version von Parabolix (Schnittstelle %1, dieses "
+                          "Programm braucht %2)")
+               .arg(DiagrammSchnittstellenVersion + 1)
+               .arg(DiagrammSchnittstellenVersion)
+        << false;
+    QTest::newRow("no factory") << QStringLiteral(PARABOLIX_FREMD_OHNE_FABRIK)
+                                << kein.arg(QLatin1String("parabolix_diagrammfenster")) << false;
+    QTest::newRow("no window from the factory")
+        << QStringLiteral(PARABOLIX_FREMD_NULL)
+        << QStringLiteral("konnte das Fenster nicht anlegen") << true;
+}
+
+// Each failure has its own message naming the file; the factory of a module that is not of
+// this program is never called, and no window opens.
 void TestDiagramme::ladefehlerSagtEs()
 {
+    QFETCH(QString, modul);
+    QFETCH(QString, meldung);
+    QFETCH(bool, fabrikGerufen);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("libparabolix_diagramme.so"));
+    if (modul == QLatin1String("text")) {
+        QFile falsch(pfad);
+        QVERIFY(falsch.open(QIODevice::WriteOnly));
+        falsch.write("keine Bibliothek");
+    } else if (!modul.isEmpty()) {
+        QVERIFY(QFile::copy(modul, pfad));
+    }
+    const QString spur = ordner.filePath(QStringLiteral("spur"));
+    qputenv("PARABOLIX_FREMDSPUR", spur.toLocal8Bit());
+    SetzeModulverzeichnis(ordner.path());
+    const auto zurueck = qScopeGuard([] {
+        SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+        qunsetenv("PARABOLIX_FREMDSPUR");
+    });
     Lauf lauf;
-    QTemporaryDir leer;
-    SetzeModulverzeichnis(leer.path());
     ZeigeDiagramme(Form1);
-    QCOMPARE(lauf.meldungen.meldungen.size(), 1);
-    QCOMPARE(lauf.meldungen.meldungen[0].titel, QStringLiteral("Diagramme"));
-    QVERIFY(lauf.meldungen.meldungen[0].text.contains(QStringLiteral("nicht gefunden")));
-    QCOMPARE(lauf.meldungen.meldungen[0].symbol, QMessageBox::Critical);
 
-    // A file of that name that is no library.
-    const QStringList pfade = Modulpfade(leer.path());
-    QFile falsch(pfade.constFirst());
-    QVERIFY(falsch.open(QIODevice::WriteOnly));
-    falsch.write("keine Bibliothek");
-    falsch.close();
-    ZeigeDiagramme(Form1);
-    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
-    QCOMPARE(lauf.meldungen.meldungen.size(), 2);
-    QVERIFY(lauf.meldungen.meldungen[1].text.contains(QStringLiteral("nicht geladen")));
+    QCOMPARE(lauf.meldungen.meldungen.size(), 1);
+    const auto& m = lauf.meldungen.meldungen[0];
+    QCOMPARE(m.titel, QStringLiteral("Diagramme"));
+    QCOMPARE(m.symbol, QMessageBox::Critical);
+    QVERIFY2(m.text.contains(meldung), qPrintable(m.text));
+    QVERIFY2(m.text.contains(pfad), qPrintable(m.text));
+    QCOMPARE(m.text.contains(QStringLiteral("libqt6charts6")),
+             meldung.contains(QStringLiteral("libqt6charts6")));
     QVERIFY(!OffenesFenster());
+    QFile gelaufen(spur);
+    const QByteArray was = gelaufen.open(QIODevice::ReadOnly) ? gelaufen.readAll() : QByteArray();
+    QCOMPARE(was.contains("fabrik"), fabrikGerufen);
 }
 
 void TestDiagramme::menue()
