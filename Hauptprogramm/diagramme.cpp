@@ -19,7 +19,7 @@
 
 namespace {
 
-QString modulverzeichnis; // set by tests; empty: the usual places
+QString modulverzeichnis; // set by tests; empty: the usual place
 
 class Tabellenquelle final : public Messtabelle
 {
@@ -95,18 +95,16 @@ Diagrammfabrik FabrikAus(const QString& pfad)
 // The module's file, or an empty text after a message where it was looked for.
 QString Modul()
 {
-    const QStringList pfade =
+    const QString pfad =
         modulverzeichnis.isEmpty()
-            ? Modulpfade(QCoreApplication::applicationDirPath())
-            : QStringList{QDir(modulverzeichnis).filePath(QStringLiteral(PARABOLIX_DIAGRAMMODUL))};
-    for (const QString& pfad : pfade) {
-        if (QFileInfo::exists(pfad))
-            return pfad;
-    }
+            ? Modulpfad(QCoreApplication::applicationFilePath())
+            : QDir(modulverzeichnis).filePath(QStringLiteral(PARABOLIX_DIAGRAMMODUL));
+    if (QFileInfo::exists(pfad))
+        return pfad;
     ZeigeFehler(Titel(), QCoreApplication::translate(
                              "Diagramme",
                              "Das Zusatzmodul für die Diagramme wurde nicht gefunden. Gesucht:\n%1")
-                             .arg(pfade.join(QLatin1Char('\n'))));
+                             .arg(Nativ(pfad)));
     return {};
 }
 
@@ -171,12 +169,12 @@ private:
 
 } // namespace
 
-QStringList Modulpfade(const QString& programmverzeichnis)
+QString Modulpfad(const QString& programmdatei)
 {
-    const QDir dort(programmverzeichnis);
-    return {dort.filePath(QStringLiteral(PARABOLIX_DIAGRAMMODUL)),
-            QDir::cleanPath(
-                dort.filePath(QStringLiteral(PARABOLIX_MODULWEG "/" PARABOLIX_DIAGRAMMODUL)))};
+    const QString gebaut = QFileInfo(QStringLiteral(PARABOLIX_BAUPROGRAMM)).canonicalFilePath();
+    if (!gebaut.isEmpty() && QFileInfo(programmdatei).canonicalFilePath() == gebaut)
+        return QStringLiteral(PARABOLIX_BAUMODUL);
+    return QStringLiteral(PARABOLIX_MODULORDNER "/" PARABOLIX_DIAGRAMMODUL);
 }
 
 void SetzeModulverzeichnis(const QString& verzeichnis)

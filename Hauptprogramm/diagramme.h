@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
@@ -12,10 +11,12 @@ class QWidget;
 // module cannot be loaded, says so in a message box.
 void ZeigeDiagramme(QWidget* hauptfenster);
 
-// The module's possible files, best first: beside the program (the build folder), then where
-// the package installs it relative to the program.
-QStringList Modulpfade(const QString& programmverzeichnis);
+// The module's file for the program at `programmdatei`: the build's own module for the very
+// program the build made, for any other only the one in the library folder fixed when the
+// program was built. Never a path relative to the program: whoever may write beside a copy of
+// it would choose the code it runs.
+QString Modulpfad(const QString& programmdatei);
 
-// Looks only in this folder from now on; for tests and benchmarks, whose programs do not lie
-// beside the module. Empty: the usual places again.
+// Looks only in this folder from now on; for tests and benchmarks, which are not the build's
+// program. Empty: the usual place again.
 void SetzeModulverzeichnis(const QString& verzeichnis);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -145,6 +146,10 @@ private Q_SLOTS:
     void schliesstMitDemHauptfenster();
     void ladefehlerSagtEs_data();
     void ladefehlerSagtEs();
+    void modulpfad_data();
+    void modulpfad();
+    void fremdesModulNebenKopie_data();
+    void fremdesModulNebenKopie();
     void menue();
     void englisch();
     void kopieren();
@@ -506,6 +511,97 @@ void TestDiagramme::ladefehlerSagtEs()
     QFile gelaufen(spur);
     const QByteArray was = gelaufen.open(QIODevice::ReadOnly) ? gelaufen.readAll() : QByteArray();
     QCOMPARE(was.contains("fabrik"), fabrikGerufen);
+}
+
+void TestDiagramme::modulpfad_data()
+{
+    // In "%T": the build's program copied into bin/, a link to it, a module in lib/parabolix/.
+    QTest::addColumn<QString>("programm");
+    QTest::addColumn<bool>("ausDemBau"); // the build's module; else the installed one
+    const QFileInfo bau(QStringLiteral(PARABOLIX_PROGRAMM));
+    QTest::newRow("the build's program") << bau.filePath() << true;
+    QTest::newRow("the same by a detour")
+        << bau.path() + QStringLiteral("/../") + bau.dir().dirName() + QLatin1Char('/') +
+               bau.fileName()
+        << true;
+    QTest::newRow("a link to it") << QStringLiteral("%T/verweis") << true;
+    QTest::newRow("a copy, a module on the old path beside it")
+        << QStringLiteral("%T/bin/parabolix") << false;
+    QTest::newRow("installed") << QStringLiteral("/usr/bin/parabolix") << false;
+    QTest::newRow("unknown") << QString() << false;
+}
+
+void TestDiagramme::modulpfad()
+{
+    QFETCH(QString, programm);
+    QFETCH(bool, ausDemBau);
+    QTemporaryDir ordner;
+    const QDir dort(ordner.path());
+    QVERIFY(dort.mkpath(QStringLiteral("bin")) && dort.mkpath(QStringLiteral("lib/parabolix")));
+    QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_PROGRAMM),
+                        dort.filePath(QStringLiteral("bin/parabolix"))));
+    QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_MODUL),
+                        dort.filePath(QStringLiteral("lib/parabolix/libparabolix_diagramme.so"))));
+    QVERIFY(
+        QFile::link(QStringLiteral(PARABOLIX_PROGRAMM), dort.filePath(QStringLiteral("verweis"))));
+
+    QCOMPARE(Modulpfad(programm.replace(QStringLiteral("%T"), ordner.path())),
+             ausDemBau ? QStringLiteral(PARABOLIX_MODUL)
+                       : QStringLiteral(PARABOLIX_INSTALLIERTES_MODUL));
+}
+
+void TestDiagramme::fremdesModulNebenKopie_data()
+{
+    QTest::addColumn<bool>("kopie");
+    QTest::newRow("the build's program opens the build's module") << false;
+    QTest::newRow("a copy leaves a module on the old path beside it alone") << true;
+}
+
+// The program itself, started with the probe that opens the diagrams as a user does.
+void TestDiagramme::fremdesModulNebenKopie()
+{
+    QFETCH(bool, kopie);
+    QTemporaryDir ordner;
+    const QDir dort(ordner.path());
+    QString programm = QStringLiteral(PARABOLIX_PROGRAMM);
+    if (kopie) {
+        QVERIFY(dort.mkpath(QStringLiteral("bin")) && dort.mkpath(QStringLiteral("lib/parabolix")));
+        programm = dort.filePath(QStringLiteral("bin/parabolix"));
+        QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_PROGRAMM), programm));
+        // Of this program's interface version: only the place it lies in keeps it out.
+        QVERIFY(
+            QFile::copy(QStringLiteral(PARABOLIX_FREMD_NULL),
+                        dort.filePath(QStringLiteral("lib/parabolix/libparabolix_diagramme.so"))));
+    }
+    const QString spur = dort.filePath(QStringLiteral("spur"));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PARABOLIX_PROBE));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("PARABOLIX_FREMDSPUR"), spur);
+    // A program built with the address sanitizer would want its runtime before the probe.
+    umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
+                    umgebung.value(QStringLiteral("ASAN_OPTIONS")) +
+                        QStringLiteral(":verify_asan_link_order=0"));
+    QProcess lauf;
+    lauf.setProcessEnvironment(umgebung);
+    lauf.start(programm, {});
+    QVERIFY(lauf.waitForFinished(60000));
+    const QString aus = QString::fromUtf8(lauf.readAllStandardOutput());
+    QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0,
+             qPrintable(aus + QString::fromLocal8Bit(lauf.readAllStandardError())));
+
+    const QStringList zeilen = aus.split(QLatin1Char('\n'));
+    if (!kopie) {
+        QVERIFY2(zeilen.contains(QStringLiteral("Fenster")), qPrintable(aus));
+        QVERIFY2(zeilen.contains(QStringLiteral("Modul: ") +
+                                 QFileInfo(QStringLiteral(PARABOLIX_MODUL)).canonicalFilePath()),
+                 qPrintable(aus));
+        return;
+    }
+    QVERIFY2(!QFile::exists(spur), "the foreign module was loaded");
+    QVERIFY2(!aus.contains(ordner.path()), qPrintable(aus));
+    // Found there or not, the only place looked at is the installed module's.
+    QVERIFY2(aus.contains(QStringLiteral(PARABOLIX_INSTALLIERTES_MODUL)), qPrintable(aus));
 }
 
 void TestDiagramme::menue()
