@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/diagramme.h"
 
-#include "Hauptprogramm/diagrammodul.h"
+#include "Hauptprogramm/diagrammdienste.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/diagrammschnittstelle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +19,7 @@
 
 namespace {
 
-QString modulverzeichnis; // set by tests; empty: the usual places
+QString modulverzeichnis; // set by tests; empty: the usual place
 
 class Tabellenquelle final : public Messtabelle
 {
@@ -28,35 +29,104 @@ public:
     float vy() const override { return Messwerte().vy(); }
 };
 
-// The library is never unloaded: the window's code must stay while the window lives.
-Diagrammfabrik LadeFabrik()
+QString Titel()
 {
-    const QStringList pfade =
-        modulverzeichnis.isEmpty()
-            ? Modulpfade(QCoreApplication::applicationDirPath())
-            : QStringList{QDir(modulverzeichnis).filePath(QStringLiteral(PARABOLIX_DIAGRAMMODUL))};
-    for (const QString& pfad : pfade) {
-        if (!QFileInfo::exists(pfad))
-            continue;
-        QLibrary bibliothek(pfad);
-        const auto fabrik =
-            reinterpret_cast<Diagrammfabrik>(bibliothek.resolve(DiagrammfabrikName));
-        if (!fabrik) {
-            ZeigeFehler(QCoreApplication::translate("Diagramme", "Diagramme"),
+    return QCoreApplication::translate("Diagramme", "Diagramme");
+}
+
+QString Nativ(const QString& pfad)
+{
+    return QDir::toNativeSeparators(pfad);
+}
+
+// The factory of the module at `pfad`, asked for only once the module has said it is of this
+// program's interface; null after a message why not. The library is never unloaded: the
+// window's code must stay while the window lives, and a refused module may have left its
+// marks in Qt when it was loaded.
+Diagrammfabrik FabrikAus(const QString& pfad)
+{
+    QLibrary bibliothek(pfad);
+    if (!bibliothek.load()) {
+        const QString fehler = bibliothek.errorString();
+        // Qt Charts is the one library the module needs beyond the program's own.
+        if (fehler.contains(QLatin1String("libQt6Charts")))
+            ZeigeFehler(Titel(),
                         QCoreApplication::translate(
                             "Diagramme",
-                            "Das Zusatzmodul für die Diagramme konnte nicht geladen werden:\n"
-                            "%1\n\nIst Qt Charts (Paket libqt6charts6) installiert?")
-                            .arg(bibliothek.errorString()));
-        }
-        return fabrik;
+                            "Das Zusatzmodul für die Diagramme konnte nicht geladen "
+                            "werden:\n%1\n\nIst Qt Charts (Paket libqt6charts6) installiert?")
+                            .arg(fehler));
+        else
+            ZeigeFehler(Titel(), QCoreApplication::translate(
+                                     "Diagramme", "„%1“ ist keine Bibliothek, die sich als "
+                                                  "Zusatzmodul für die Diagramme laden lässt:\n%2")
+                                     .arg(Nativ(pfad), fehler));
+        return nullptr;
     }
-    ZeigeFehler(
-        QCoreApplication::translate("Diagramme", "Diagramme"),
-        QCoreApplication::translate(
-            "Diagramme", "Das Zusatzmodul für die Diagramme wurde nicht gefunden. Gesucht:\n%1")
-            .arg(pfade.join(QLatin1Char('\n'))));
-    return nullptr;
+    const auto fehlt = [&](const char* einstieg) {
+        ZeigeFehler(Titel(), QCoreApplication::translate(
+                                 "Diagramme", "„%1“ ist kein Zusatzmodul für die Diagramme: Der "
+                                              "Bibliothek fehlt der Einstieg „%2“.")
+                                 .arg(Nativ(pfad), QLatin1String(einstieg)));
+    };
+    const auto version = reinterpret_cast<Diagrammversion>(bibliothek.resolve(DiagrammversionName));
+    if (!version) {
+        fehlt(DiagrammversionName);
+        return nullptr;
+    }
+    if (const int seine = version(); seine != DiagrammSchnittstellenVersion) {
+        ZeigeFehler(Titel(),
+                    QCoreApplication::translate(
+                        "Diagramme",
+                        "Das Zusatzmodul für die Diagramme „%1“ gehört zu einer anderen Version "
+                        "von Parabolix (Schnittstelle %2, dieses Programm braucht %3). Programm "
+                        "und Modul müssen aus demselben Paket stammen.")
+                        .arg(Nativ(pfad))
+                        .arg(seine)
+                        .arg(DiagrammSchnittstellenVersion));
+        return nullptr;
+    }
+    const auto fabrik = reinterpret_cast<Diagrammfabrik>(bibliothek.resolve(DiagrammfabrikName));
+    if (!fabrik)
+        fehlt(DiagrammfabrikName);
+    return fabrik;
+}
+
+// The module's file, or an empty text after a message where it was looked for.
+QString Modul()
+{
+    const QString pfad =
+        modulverzeichnis.isEmpty()
+            ? Modulpfad(QCoreApplication::applicationFilePath())
+            : QDir(modulverzeichnis).filePath(QStringLiteral(PARABOLIX_DIAGRAMMODUL));
+    if (QFileInfo::exists(pfad))
+        return pfad;
+    ZeigeFehler(Titel(), QCoreApplication::translate(
+                             "Diagramme",
+                             "Das Zusatzmodul für die Diagramme wurde nicht gefunden. Gesucht:\n%1")
+                             .arg(Nativ(pfad)));
+    return {};
+}
+
+// The window from the module, or null after a message.
+Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster)
+{
+    const QString pfad = Modul();
+    if (pfad.isEmpty())
+        return nullptr;
+    const Diagrammfabrik fabrik = FabrikAus(pfad);
+    if (!fabrik)
+        return nullptr;
+    static const Tabellenquelle quelle;
+    Diagrammanzeige* anzeige = fabrik(quelle, ProgrammDiagrammdienste(), hauptfenster);
+    if (!anzeige || !anzeige->Fenster()) {
+        ZeigeFehler(Titel(), QCoreApplication::translate(
+                                 "Diagramme", "Das Zusatzmodul für die Diagramme „%1“ konnte das "
+                                              "Fenster nicht anlegen.")
+                                 .arg(Nativ(pfad)));
+        return nullptr;
+    }
+    return anzeige;
 }
 
 // Beside the main window on its screen: to the right when there is room, else to the left.
@@ -99,12 +169,12 @@ private:
 
 } // namespace
 
-QStringList Modulpfade(const QString& programmverzeichnis)
+QString Modulpfad(const QString& programmdatei)
 {
-    const QDir dort(programmverzeichnis);
-    return {dort.filePath(QStringLiteral(PARABOLIX_DIAGRAMMODUL)),
-            QDir::cleanPath(
-                dort.filePath(QStringLiteral(PARABOLIX_MODULWEG "/" PARABOLIX_DIAGRAMMODUL)))};
+    const QString gebaut = QFileInfo(QStringLiteral(PARABOLIX_BAUPROGRAMM)).canonicalFilePath();
+    if (!gebaut.isEmpty() && QFileInfo(programmdatei).canonicalFilePath() == gebaut)
+        return QStringLiteral(PARABOLIX_BAUMODUL);
+    return QStringLiteral(PARABOLIX_MODULORDNER "/" PARABOLIX_DIAGRAMMODUL);
 }
 
 void SetzeModulverzeichnis(const QString& verzeichnis)
@@ -118,11 +188,9 @@ void ZeigeDiagramme(QWidget* hauptfenster)
     if (!hauptfenster)
         return;
     if (!offen) {
-        const Diagrammfabrik fabrik = LadeFabrik();
-        if (!fabrik)
+        Diagrammanzeige* anzeige = NeueAnzeige(hauptfenster);
+        if (!anzeige)
             return;
-        static const Tabellenquelle quelle;
-        Diagrammanzeige* anzeige = fabrik(quelle, hauptfenster);
         offen = anzeige->Fenster();
         // The window is the connections' context: they end when it is destroyed.
         QObject::connect(&Messwerte(), &TMesswerte::geleert, offen,

@@ -2,7 +2,6 @@
 // The hot paths on the program's window: one tick of a run, the redraw of the stroboscope
 // picture, the scene frame with its grid, a full repaint of the picture and one drag step.
 #include "Hauptprogramm/diagramme.h"
-#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"

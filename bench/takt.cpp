@@ -6,7 +6,6 @@
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
 //              [diagramme: with the diagram window open]
 #include "Hauptprogramm/diagramme.h"
-#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "erstesbild.h"
 #include "hilfsmittel/zeitgeber.h"

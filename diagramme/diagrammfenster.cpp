@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
-#include "diagramme/diagrammdatei.h"
 #include "modell/bewegung.h"
 
 #include <QAction>
@@ -9,10 +8,12 @@
 #include <QChartView>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
+#include <QPixmap>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -62,9 +63,11 @@ void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
 
 } // namespace
 
-Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, QWidget* hauptfenster)
+Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& dienste,
+                                 QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window)
     , m_tabelle(tabelle)
+    , m_dienste(dienste)
 {
     setWindowTitle(tr("Diagramme"));
     setObjectName(QStringLiteral("Diagramme"));
@@ -293,8 +296,8 @@ void Diagrammfenster::ZeigeMenue(QChartView* ansicht, const QPoint& ort)
 {
     QMenu menue(this);
     connect(menue.addAction(tr("Diagramm &kopieren")), &QAction::triggered, ansicht,
-            [ansicht] { DiagrammKopieren(*ansicht); });
+            [this, ansicht] { m_dienste.BildKopieren(ansicht->grab().toImage()); });
     connect(menue.addAction(tr("Diagramm &speichern …")), &QAction::triggered, ansicht,
-            [ansicht] { DiagrammSpeichern(*ansicht); });
+            [this, ansicht] { m_dienste.BildSpeichern(ansicht, ansicht->grab().toImage()); });
     menue.exec(ansicht->mapToGlobal(ort));
 }

@@ -3,8 +3,8 @@
 // curve of its motion.
 #pragma once
 
-#include "Hauptprogramm/diagrammodul.h"
 #include "modell/kurven.h"
+#include "schnittstelle/diagrammschnittstelle.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -22,7 +22,7 @@ class Diagrammfenster : public QWidget, public Diagrammanzeige
 {
     Q_OBJECT
 public:
-    Diagrammfenster(const Messtabelle& tabelle, QWidget* hauptfenster);
+    Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& dienste, QWidget* hauptfenster);
 
     QWidget* Fenster() override { return this; }
     void TabelleGeleert() override;
@@ -63,6 +63,7 @@ private:
     void ZeigeMenue(QChartView* ansicht, const QPoint& ort);
 
     const Messtabelle& m_tabelle;
+    Diagrammdienste& m_dienste;
     Diagramm m_x, m_y;
     QChartView* m_xAnsicht = nullptr;
     QChartView* m_yAnsicht = nullptr;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder (default: build), checks what it holds and what
-# it depends on, installs it and starts the installed program offscreen for a moment.
+# it depends on, installs it, starts the installed program offscreen for a moment and opens its
+# diagrams. The build folder must be set up for /usr and with the tests:
+#   cmake -S . -B build -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=ON
 # As root the package is installed with apt (which must satisfy its dependencies) and removed
 # again afterwards; otherwise it is unpacked into a temporary root.
 set -euo pipefail
@@ -8,13 +10,26 @@ cd "$(dirname "$0")/.."
 bau=$(realpath "${1:-build}")
 skripte/pakete.sh dpkg-dev file appstream desktop-file-utils
 
-cmake --build "$bau" -j"$(nproc)" --target parabolix
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+# The program takes its diagram module from the library folder it was built for, and the package
+# installs under the same prefix.
+eingestellt() { sed -n "s/^$1:[A-Z]*=//p" "$bau/CMakeCache.txt"; }
+[ "$(eingestellt CMAKE_INSTALL_PREFIX)" = /usr ] && [ "$(eingestellt BUILD_TESTING)" = ON ] ||
+    fehler "$bau ist nicht für das Paket eingerichtet; nötig:" \
+        "cmake -S . -B $bau -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=ON"
+bibliotheken=$(eingestellt CMAKE_INSTALL_LIBDIR)
+case $bibliotheken in
+/*) ;;
+*) bibliotheken=/usr/$bibliotheken ;;
+esac
+modulort=$bibliotheken/parabolix/libparabolix_diagramme.so
+
+cmake --build "$bau" -j"$(nproc)" --target parabolix diagrammprobe
 rm -f "$bau"/parabolix_*.deb
 (cd "$bau" && cpack -G DEB >/dev/null)
 paket=$(ls "$bau"/parabolix_*.deb)
 echo "Paket: $paket"
-
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
 abh=$(dpkg-deb -f "$paket" Depends)
 echo "Depends: $abh"
@@ -25,7 +40,7 @@ done
 
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/parabolix \
-    ./usr/lib/parabolix/libparabolix_diagramme.so \
+    ".$modulort" \
     ./usr/share/applications/de.parabolix.Parabolix.desktop \
     ./usr/share/metainfo/de.parabolix.Parabolix.metainfo.xml \
     ./usr/share/man/man1/parabolix.1.gz \
@@ -59,7 +74,7 @@ else
     daten=$wurzel/usr/share
     ldd "$programm" | grep -q "not found" && fehler "nicht aufgelöste Bibliotheken: $(ldd "$programm")"
 fi
-modul=$(dirname "$programm")/../lib/parabolix/libparabolix_diagramme.so
+if [ "$installiert" = 1 ]; then modul=$modulort; else modul=$wurzel$modulort; fi
 ldd "$modul" | grep -q "not found" && fehler "nicht aufgelöste Bibliotheken des Diagrammmoduls: $(ldd "$modul")"
 # Qt Charts comes with the diagram window only, never with the program's start.
 ldd "$programm" | grep -qi charts && fehler "das Programm lädt Qt Charts schon beim Start"
@@ -75,4 +90,18 @@ appstreamcli validate --no-net "$daten/metainfo/de.parabolix.Parabolix.metainfo.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$programm" || status=$?
 [ "$status" -eq 124 ] || fehler "das installierte Programm endete nach weniger als 3 s mit Status $status"
-echo "Paket in Ordnung: installiert, gestartet, lief 3 s"
+
+# The diagrams opened with Ctrl+G, by a probe preloaded into the program: installed, it takes the
+# package's module; unpacked elsewhere, it still looks only where the package installs it.
+probe=$(QT_QPA_PLATFORM=offscreen timeout 60 env LD_PRELOAD="$bau/tests/libdiagrammprobe.so" \
+    "$programm" 2>/dev/null) || fehler "die Diagramme ließen sich nicht öffnen: $probe"
+if [ "$installiert" = 1 ]; then
+    grep -qx "Fenster" <<<"$probe" && grep -qx "Modul: $modulort" <<<"$probe" ||
+        fehler "das installierte Programm öffnet die Diagramme nicht aus $modulort: $probe"
+    diagramme="öffnete die Diagramme aus $modulort"
+else
+    grep -q "$modulort" <<<"$probe" && ! grep -q "$wurzel" <<<"$probe" ||
+        fehler "das ausgepackte Programm sucht sein Modul nicht nur in $modulort: $probe"
+    diagramme="sucht die Diagramme nur in $modulort"
+fi
+echo "Paket in Ordnung: installiert, gestartet, lief 3 s, $diagramme"

@@ -3,7 +3,6 @@
 // 5/100 s, run to its end on the test clock, then the window saved as a PNG.
 //   diagrammbild OUT.png [leer: before any run]
 #include "Hauptprogramm/diagramme.h"
-#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "testhilfe.h"
 

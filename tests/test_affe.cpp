@@ -4,7 +4,6 @@
 // PARABOLIX_AFFE_SCHRITTE sets its length.
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/diagramme.h"
-#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"

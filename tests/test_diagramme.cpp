@@ -2,14 +2,14 @@
 // The window "Diagramme": the curves and axes as plain values, the charts following the value
 // table through a run, löschen and a redraw, one window only, copying and saving.
 #include "Hauptprogramm/bildmenue.h"
+#include "Hauptprogramm/diagrammdienste.h"
 #include "Hauptprogramm/diagramme.h"
-#include "Hauptprogramm/diagrammodul.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "diagramme/diagrammdatei.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/diagrammschnittstelle.h"
 #include "testhilfe.h"
 
 #include <QAction>
@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -103,6 +104,29 @@ bool Nah(double a, double b)
     return std::abs(a - b) <= 1e-4 * std::max(1.0, std::abs(b));
 }
 
+// Chooses `eintrag` in the chart's context menu with the keyboard, as a user does. False when
+// the menu did not show it.
+bool Waehle(QChartView* ansicht, const QString& eintrag)
+{
+    bool gewaehlt = false;
+    QTimer::singleShot(0, ansicht, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue)
+            return;
+        const QList<QAction*> eintraege = menue->actions();
+        const auto a = std::ranges::find(eintraege, eintrag, &QAction::text);
+        if (a == eintraege.end()) {
+            menue->close();
+            return;
+        }
+        menue->setActiveAction(*a);
+        gewaehlt = true;
+        QTest::keyClick(menue, Qt::Key_Return);
+    });
+    Q_EMIT ansicht->customContextMenuRequested(QPoint(20, 20));
+    return gewaehlt;
+}
+
 } // namespace
 
 class TestDiagramme : public QObject
@@ -120,7 +144,12 @@ private Q_SLOTS:
     void geschlossenHoltEsBeimOeffnenNach();
     void einFensterNeben();
     void schliesstMitDemHauptfenster();
+    void ladefehlerSagtEs_data();
     void ladefehlerSagtEs();
+    void modulpfad_data();
+    void modulpfad();
+    void fremdesModulNebenKopie_data();
+    void fremdesModulNebenKopie();
     void menue();
     void englisch();
     void kopieren();
@@ -413,28 +442,166 @@ void TestDiagramme::schliesstMitDemHauptfenster()
     QVERIFY2(!d, "destroyed with the main window");
 }
 
+void TestDiagramme::ladefehlerSagtEs_data()
+{
+    QTest::addColumn<QString>("modul"); // put in the module's place; empty: nothing there
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("fabrikGerufen");
+    const QString kein = QStringLiteral("Zusatzmodul für die Diagramme: Der Bibliothek fehlt der "
+                                        "Einstieg „%1“.");
+    QTest::newRow("nothing there") << QString() << QStringLiteral("wurde nicht gefunden") << false;
+    QTest::newRow("no library") << QStringLiteral("text")
+                                << QStringLiteral("ist keine Bibliothek, die sich als Zusatzmodul "
+                                                  "für die Diagramme laden lässt")
+                                << false;
+    QTest::newRow("Qt Charts missing")
+        << QStringLiteral(PARABOLIX_FREMD_CHARTS)
+        << QStringLiteral("Ist Qt Charts (Paket libqt6charts6) installiert?") << false;
+    QTest::newRow("no entries") << QStringLiteral(PARABOLIX_FREMD_LEER)
+                                << kein.arg(QLatin1String("parabolix_diagramm_version")) << false;
+    QTest::newRow("another version")
+        << QStringLiteral(PARABOLIX_FREMD_VERSION)
+        << QStringLiteral("gehört zu einer anderen Version von Parabolix (Schnittstelle %1, dieses "
+                          "Programm braucht %2)")
+               .arg(DiagrammSchnittstellenVersion + 1)
+               .arg(DiagrammSchnittstellenVersion)
+        << false;
+    QTest::newRow("no factory") << QStringLiteral(PARABOLIX_FREMD_OHNE_FABRIK)
+                                << kein.arg(QLatin1String("parabolix_diagrammfenster")) << false;
+    QTest::newRow("no window from the factory")
+        << QStringLiteral(PARABOLIX_FREMD_NULL)
+        << QStringLiteral("konnte das Fenster nicht anlegen") << true;
+}
+
+// Each failure has its own message naming the file; the factory of a module that is not of
+// this program is never called, and no window opens.
 void TestDiagramme::ladefehlerSagtEs()
 {
+    QFETCH(QString, modul);
+    QFETCH(QString, meldung);
+    QFETCH(bool, fabrikGerufen);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("libparabolix_diagramme.so"));
+    if (modul == QLatin1String("text")) {
+        QFile falsch(pfad);
+        QVERIFY(falsch.open(QIODevice::WriteOnly));
+        falsch.write("keine Bibliothek");
+    } else if (!modul.isEmpty()) {
+        QVERIFY(QFile::copy(modul, pfad));
+    }
+    const QString spur = ordner.filePath(QStringLiteral("spur"));
+    qputenv("PARABOLIX_FREMDSPUR", spur.toLocal8Bit());
+    SetzeModulverzeichnis(ordner.path());
+    const auto zurueck = qScopeGuard([] {
+        SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+        qunsetenv("PARABOLIX_FREMDSPUR");
+    });
     Lauf lauf;
-    QTemporaryDir leer;
-    SetzeModulverzeichnis(leer.path());
     ZeigeDiagramme(Form1);
-    QCOMPARE(lauf.meldungen.meldungen.size(), 1);
-    QCOMPARE(lauf.meldungen.meldungen[0].titel, QStringLiteral("Diagramme"));
-    QVERIFY(lauf.meldungen.meldungen[0].text.contains(QStringLiteral("nicht gefunden")));
-    QCOMPARE(lauf.meldungen.meldungen[0].symbol, QMessageBox::Critical);
 
-    // A file of that name that is no library.
-    const QStringList pfade = Modulpfade(leer.path());
-    QFile falsch(pfade.constFirst());
-    QVERIFY(falsch.open(QIODevice::WriteOnly));
-    falsch.write("keine Bibliothek");
-    falsch.close();
-    ZeigeDiagramme(Form1);
-    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
-    QCOMPARE(lauf.meldungen.meldungen.size(), 2);
-    QVERIFY(lauf.meldungen.meldungen[1].text.contains(QStringLiteral("nicht geladen")));
+    QCOMPARE(lauf.meldungen.meldungen.size(), 1);
+    const auto& m = lauf.meldungen.meldungen[0];
+    QCOMPARE(m.titel, QStringLiteral("Diagramme"));
+    QCOMPARE(m.symbol, QMessageBox::Critical);
+    QVERIFY2(m.text.contains(meldung), qPrintable(m.text));
+    QVERIFY2(m.text.contains(pfad), qPrintable(m.text));
+    QCOMPARE(m.text.contains(QStringLiteral("libqt6charts6")),
+             meldung.contains(QStringLiteral("libqt6charts6")));
     QVERIFY(!OffenesFenster());
+    QFile gelaufen(spur);
+    const QByteArray was = gelaufen.open(QIODevice::ReadOnly) ? gelaufen.readAll() : QByteArray();
+    QCOMPARE(was.contains("fabrik"), fabrikGerufen);
+}
+
+void TestDiagramme::modulpfad_data()
+{
+    // In "%T": the build's program copied into bin/, a link to it, a module in lib/parabolix/.
+    QTest::addColumn<QString>("programm");
+    QTest::addColumn<bool>("ausDemBau"); // the build's module; else the installed one
+    const QFileInfo bau(QStringLiteral(PARABOLIX_PROGRAMM));
+    QTest::newRow("the build's program") << bau.filePath() << true;
+    QTest::newRow("the same by a detour")
+        << bau.path() + QStringLiteral("/../") + bau.dir().dirName() + QLatin1Char('/') +
+               bau.fileName()
+        << true;
+    QTest::newRow("a link to it") << QStringLiteral("%T/verweis") << true;
+    QTest::newRow("a copy, a module on the old path beside it")
+        << QStringLiteral("%T/bin/parabolix") << false;
+    QTest::newRow("installed") << QStringLiteral("/usr/bin/parabolix") << false;
+    QTest::newRow("unknown") << QString() << false;
+}
+
+void TestDiagramme::modulpfad()
+{
+    QFETCH(QString, programm);
+    QFETCH(bool, ausDemBau);
+    QTemporaryDir ordner;
+    const QDir dort(ordner.path());
+    QVERIFY(dort.mkpath(QStringLiteral("bin")) && dort.mkpath(QStringLiteral("lib/parabolix")));
+    QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_PROGRAMM),
+                        dort.filePath(QStringLiteral("bin/parabolix"))));
+    QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_MODUL),
+                        dort.filePath(QStringLiteral("lib/parabolix/libparabolix_diagramme.so"))));
+    QVERIFY(
+        QFile::link(QStringLiteral(PARABOLIX_PROGRAMM), dort.filePath(QStringLiteral("verweis"))));
+
+    QCOMPARE(Modulpfad(programm.replace(QStringLiteral("%T"), ordner.path())),
+             ausDemBau ? QStringLiteral(PARABOLIX_MODUL)
+                       : QStringLiteral(PARABOLIX_INSTALLIERTES_MODUL));
+}
+
+void TestDiagramme::fremdesModulNebenKopie_data()
+{
+    QTest::addColumn<bool>("kopie");
+    QTest::newRow("the build's program opens the build's module") << false;
+    QTest::newRow("a copy leaves a module on the old path beside it alone") << true;
+}
+
+// The program itself, started with the probe that opens the diagrams as a user does.
+void TestDiagramme::fremdesModulNebenKopie()
+{
+    QFETCH(bool, kopie);
+    QTemporaryDir ordner;
+    const QDir dort(ordner.path());
+    QString programm = QStringLiteral(PARABOLIX_PROGRAMM);
+    if (kopie) {
+        QVERIFY(dort.mkpath(QStringLiteral("bin")) && dort.mkpath(QStringLiteral("lib/parabolix")));
+        programm = dort.filePath(QStringLiteral("bin/parabolix"));
+        QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_PROGRAMM), programm));
+        // Of this program's interface version: only the place it lies in keeps it out.
+        QVERIFY(
+            QFile::copy(QStringLiteral(PARABOLIX_FREMD_NULL),
+                        dort.filePath(QStringLiteral("lib/parabolix/libparabolix_diagramme.so"))));
+    }
+    const QString spur = dort.filePath(QStringLiteral("spur"));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PARABOLIX_PROBE));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("PARABOLIX_FREMDSPUR"), spur);
+    // A program built with the address sanitizer would want its runtime before the probe.
+    umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
+                    umgebung.value(QStringLiteral("ASAN_OPTIONS")) +
+                        QStringLiteral(":verify_asan_link_order=0"));
+    QProcess lauf;
+    lauf.setProcessEnvironment(umgebung);
+    lauf.start(programm, {});
+    QVERIFY(lauf.waitForFinished(60000));
+    const QString aus = QString::fromUtf8(lauf.readAllStandardOutput());
+    QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0,
+             qPrintable(aus + QString::fromLocal8Bit(lauf.readAllStandardError())));
+
+    const QStringList zeilen = aus.split(QLatin1Char('\n'));
+    if (!kopie) {
+        QVERIFY2(zeilen.contains(QStringLiteral("Fenster")), qPrintable(aus));
+        QVERIFY2(zeilen.contains(QStringLiteral("Modul: ") +
+                                 QFileInfo(QStringLiteral(PARABOLIX_MODUL)).canonicalFilePath()),
+                 qPrintable(aus));
+        return;
+    }
+    QVERIFY2(!QFile::exists(spur), "the foreign module was loaded");
+    QVERIFY2(!aus.contains(ordner.path()), qPrintable(aus));
+    // Found there or not, the only place looked at is the installed module's.
+    QVERIFY2(aus.contains(QStringLiteral(PARABOLIX_INSTALLIERTES_MODUL)), qPrintable(aus));
 }
 
 void TestDiagramme::menue()
@@ -495,7 +662,7 @@ void TestDiagramme::kopieren()
     Diagrammfenster& d = Oeffnen();
     LaufBisZumEnde(lauf);
     QCoreApplication::processEvents();
-    DiagrammKopieren(*d.yAnsicht());
+    QVERIFY(Waehle(d.yAnsicht(), QStringLiteral("Diagramm &kopieren")));
     const QImage bild = QApplication::clipboard()->image();
     QVERIFY(!bild.isNull());
     QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
@@ -514,7 +681,7 @@ void TestDiagramme::speichern()
         titel = t;
         return ordner.filePath(QStringLiteral("wurf"));
     });
-    DiagrammSpeichern(*d.xAnsicht());
+    QVERIFY(Waehle(d.xAnsicht(), QStringLiteral("Diagramm &speichern …")));
     QCOMPARE(titel, QStringLiteral("Diagramm speichern"));
     QImage gelesen(ordner.filePath(QStringLiteral("wurf.png")), "PNG");
     QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32),
@@ -522,7 +689,7 @@ void TestDiagramme::speichern()
     QVERIFY(lauf.meldungen.meldungen.isEmpty());
 
     SetzeDateiwahl([](QWidget*, const QString&) { return QString(); });
-    DiagrammSpeichern(*d.xAnsicht());
+    QVERIFY(Waehle(d.xAnsicht(), QStringLiteral("Diagramm &speichern …")));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("wurf.png")});
 }
 
@@ -540,7 +707,7 @@ void TestDiagramme::speichernFehlschlag()
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
     SetzeDateiwahl([&](QWidget*, const QString&) { return pfad; });
-    DiagrammSpeichern(*d.yAnsicht());
+    QVERIFY(Waehle(d.yAnsicht(), QStringLiteral("Diagramm &speichern …")));
 
     QCOMPARE(lauf.meldungen.meldungen.size(), 1);
     const auto& m = lauf.meldungen.meldungen[0];

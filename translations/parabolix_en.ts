@@ -259,6 +259,24 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>The add-on module for the diagrams was not found. Looked for:
 %1</translation>
     </message>
+    <message>
+        <source>„%1“ ist keine Bibliothek, die sich als Zusatzmodul für die Diagramme laden lässt:
+%2</source>
+        <translation>&quot;%1&quot; is not a library that can be loaded as the add-on module for the diagrams:
+%2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Zusatzmodul für die Diagramme: Der Bibliothek fehlt der Einstieg „%2“.</source>
+        <translation>&quot;%1&quot; is not an add-on module for the diagrams: the library lacks the entry &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Das Zusatzmodul für die Diagramme „%1“ gehört zu einer anderen Version von Parabolix (Schnittstelle %2, dieses Programm braucht %3). Programm und Modul müssen aus demselben Paket stammen.</source>
+        <translation>The add-on module for the diagrams &quot;%1&quot; belongs to another version of Parabolix (interface %2, this program needs %3). Program and module must come from the same package.</translation>
+    </message>
+    <message>
+        <source>Das Zusatzmodul für die Diagramme „%1“ konnte das Fenster nicht anlegen.</source>
+        <translation>The add-on module for the diagrams &quot;%1&quot; could not create the window.</translation>
+    </message>
 </context>
 <context>
     <name>Diagrammfenster</name>

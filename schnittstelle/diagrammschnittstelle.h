@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// All that the program and the diagram module share. The module sees the program only through
+// these classes, and the program the module only through its two exported functions.
+#pragma once
+
+#include <vector>
+
+class QImage;
+class QWidget;
+struct Messzeile;
+
+// Raised with every change to this file, and to the model's types it names: a module built
+// against another number is not loaded.
+inline constexpr int DiagrammSchnittstellenVersion = 1;
+
+// The value table as the module reads it. The module is handed this rather than the table's
+// QObject, whose type information only the program has: a module built with the undefined-
+// behaviour sanitizer would otherwise not load.
+class Messtabelle
+{
+public:
+    virtual const std::vector<Messzeile>& Zeilen() const = 0;
+    // Start velocity of the motion the rows belong to, for its exact curves.
+    virtual float vx() const = 0;
+    virtual float vy() const = 0;
+
+protected:
+    ~Messtabelle() = default;
+};
+
+// What the program does for the module: a chart's picture onto the clipboard or into a file,
+// through the program's own dialogs and messages.
+class Diagrammdienste
+{
+public:
+    virtual void BildKopieren(const QImage& bild) = 0;
+    // Asks for the file; a failure is shown in a message box over `eltern`'s window.
+    virtual void BildSpeichern(QWidget* eltern, const QImage& bild) = 0;
+
+protected:
+    ~Diagrammdienste() = default;
+};
+
+class Diagrammanzeige
+{
+public:
+    virtual QWidget* Fenster() = 0;
+    // The table was emptied, or got a row; the charts follow it once the event loop turns.
+    virtual void TabelleGeleert() = 0;
+    virtual void ZeileAngefuegt() = 0;
+
+protected:
+    ~Diagrammanzeige() = default;
+};
+
+// The module's exports, C names found by the loader. The version is asked first; the factory
+// only of a module with the program's version. The table and the services outlive the window,
+// which is a child of the main window, so Qt's parent tree owns it. Null when it failed.
+using Diagrammversion = int (*)();
+using Diagrammfabrik = Diagrammanzeige* (*)(const Messtabelle& tabelle, Diagrammdienste& dienste,
+                                            QWidget* hauptfenster);
+inline constexpr char DiagrammversionName[] = "parabolix_diagramm_version";
+inline constexpr char DiagrammfabrikName[] = "parabolix_diagrammfenster";
