@@ -277,6 +277,8 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
     case 13: { // the picture's menu, its entries that need no dialog
         QApplication::clipboard()->clear();
         const bool werte = affe.Muenze(50);
+        // Copying the values is off while the table is empty.
+        const bool leer = Messwerte().zeilen().empty();
         // The help text over the picture has its own menu.
         if (affe.Muenze(50) || f.Memo1->isVisible()) {
             m_letzteAktion = werte ? QStringLiteral("Ctrl+M") : QStringLiteral("Ctrl+Shift+C");
@@ -294,11 +296,18 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
                 break;
             }
             QTest::keyClick(menue, werte ? Qt::Key_M : Qt::Key_K);
+            if (werte && leer && menue->isVisible())
+                QTest::keyClick(menue, Qt::Key_Escape);
             if (menue->isVisible())
                 m_fehlerDerAktion = QStringLiteral("the menu stayed open");
         }
         const QMimeData* daten = QApplication::clipboard()->mimeData();
-        if (werte && QApplication::clipboard()->text() != Tabellentext(Messwerte().zeilen()))
+        // A run may add the first row while the menu opens, so an empty table before is no
+        // promise of an empty clipboard; a header alone is never copied.
+        const QString kopiert = QApplication::clipboard()->text();
+        if (werte && kopiert.count(QLatin1Char('\n')) == 1)
+            m_fehlerDerAktion = QStringLiteral("a header alone was copied");
+        if (werte && !(leer && kopiert.isEmpty()) && kopiert != Tabellentext(Messwerte().zeilen()))
             m_fehlerDerAktion = QStringLiteral("the clipboard does not hold the value table");
         if (!werte && !(daten && daten->hasImage()))
             m_fehlerDerAktion = QStringLiteral("the clipboard holds no picture");

@@ -167,7 +167,6 @@ void TestDiagramme::initTestCase()
 
 void TestDiagramme::init()
 {
-    SetzeDateiwahl({});
     Messwerte().Neu(0, 0);
 }
 
@@ -676,19 +675,17 @@ void TestDiagramme::speichern()
     LaufBisZumEnde(lauf);
     QCoreApplication::processEvents();
     QTemporaryDir ordner;
-    QString titel;
-    SetzeDateiwahl([&](QWidget*, const QString& t) {
-        titel = t;
-        return ordner.filePath(QStringLiteral("wurf"));
-    });
+    Dateiantwort antwort;
+    antwort.datei = ordner.filePath(QStringLiteral("wurf"));
     QVERIFY(Waehle(d.xAnsicht(), QStringLiteral("Diagramm &speichern …")));
-    QCOMPARE(titel, QStringLiteral("Diagramm speichern"));
+    QCOMPARE(antwort.titel, QStringList{QStringLiteral("Diagramm speichern")});
+    QCOMPARE(antwort.vorschlaege, QStringList{QStringLiteral("Diagramm.png")});
     QImage gelesen(ordner.filePath(QStringLiteral("wurf.png")), "PNG");
     QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32),
              d.xAnsicht()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     QVERIFY(lauf.meldungen.meldungen.isEmpty());
 
-    SetzeDateiwahl([](QWidget*, const QString&) { return QString(); });
+    antwort.datei.clear();
     QVERIFY(Waehle(d.xAnsicht(), QStringLiteral("Diagramm &speichern …")));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("wurf.png")});
 }
@@ -706,7 +703,8 @@ void TestDiagramme::speichernFehlschlag()
     const QString pfad = SpeicherzielOderSys(ordner, ziel, grund);
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
-    SetzeDateiwahl([&](QWidget*, const QString&) { return pfad; });
+    Dateiantwort antwort;
+    antwort.datei = pfad;
     QVERIFY(Waehle(d.yAnsicht(), QStringLiteral("Diagramm &speichern …")));
 
     QCOMPARE(lauf.meldungen.meldungen.size(), 1);

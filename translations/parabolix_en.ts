@@ -229,10 +229,6 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>Diagram.png</translation>
     </message>
     <message>
-        <source>Das Bild ließ sich nicht als PNG schreiben.</source>
-        <translation>The picture could not be written as PNG.</translation>
-    </message>
-    <message>
         <source>Diagramm speichern</source>
         <translation>Save diagram</translation>
     </message>
