@@ -275,7 +275,6 @@ void TForm1::BaueLinkeTafel()
     BB_los->setFocusPolicy(Qt::ClickFocus);
     StaticText2 = Platziert(new QLabel(tr("Starthöhe in cm"), Panel2), 12, 92, 94, 17);
     GB_Kurvenauswahl = Platziert(new QGroupBox(tr("Zeichnen"), Panel2), 8, 260, 169, 193);
-    GB_Kurvenauswahl->setStyle(m_stil);
     BaueKurvenauswahl();
     E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
     SB_Winkel = Rollbalken(Panel2, m_stil, 68, 68, 0, 90, 0);

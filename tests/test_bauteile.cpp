@@ -217,7 +217,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         for (const char* name :
              {"glyph-los", "glyph-stop", "glyph-ende", "glyph-loeschen", "glyph-hinweis", "logo",
-              "icon-16", "icon-22", "icon-24", "icon-32", "icon-48", "icon-64", "fusion_groupbox"})
+              "icon-16", "icon-22", "icon-24", "icon-32", "icon-48", "icon-64"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void bilder()
@@ -273,48 +273,6 @@ private Q_SLOTS:
             QCOMPARE(bild.pixelColor(1, 0), QColor(0x50, 0x60, 0x70, 0x80));
         }
         QVERIFY(LiesBild(ordner.filePath(QStringLiteral("fehlt.rgba"))).isNull());
-    }
-
-    // Under Fusion the window's style draws a group box's frame itself, from a raw copy of
-    // Fusion's own image; it must look exactly as Fusion's, and other styles are left alone.
-    void gruppenrahmen_data()
-    {
-        QTest::addColumn<QString>("stil");
-        QTest::addColumn<QString>("titel");
-        QTest::addColumn<bool>("ankreuzbar");
-        const QString zeichnen = QStringLiteral("Zeichnen");
-        QTest::newRow("Fusion, with title") << QStringLiteral("Fusion") << zeichnen << false;
-        QTest::newRow("Fusion, no title") << QStringLiteral("Fusion") << QString() << false;
-        QTest::newRow("Fusion, checkable") << QStringLiteral("Fusion") << zeichnen << true;
-        QTest::newRow("Windows, with title") << QStringLiteral("Windows") << zeichnen << false;
-    }
-    void gruppenrahmen()
-    {
-        QFETCH(QString, stil);
-        QFETCH(QString, titel);
-        QFETCH(bool, ankreuzbar);
-        const QString vorher = QApplication::style()->name();
-        QApplication::setStyle(stil);
-        const auto zurueck = qScopeGuard([&vorher] { QApplication::setStyle(vorher); });
-        const std::unique_ptr<QStyle> grundstil(QStyleFactory::create(stil));
-        Fensterstil fensterstil(nullptr);
-
-        const auto gemalt = [&](QStyle* s) {
-            QWidget tafel;
-            tafel.resize(185, 553);
-            QFont schrift(QStringLiteral("Liberation Sans"));
-            schrift.setPixelSize(11);
-            schrift.setBold(true);
-            tafel.setFont(schrift);
-            auto* kasten = new QGroupBox(titel, &tafel);
-            kasten->setGeometry(8, 260, 169, 193);
-            kasten->setCheckable(ankreuzbar);
-            kasten->setStyle(s);
-            return kasten->grab().toImage();
-        };
-        const QImage erwartet = gemalt(grundstil.get());
-        const QImage eigen = gemalt(&fensterstil);
-        QCOMPARE(eigen, erwartet);
     }
 
     void rollbalkenSetzen()
