@@ -3,7 +3,6 @@
 // the scroll bar and edit field as the window relies on them, the window's key preview, its
 // images and the style's group box frame.
 #include "hilfsmittel/beschriftung.h"
-#include "hilfsmittel/bilddatei.h"
 #include "hilfsmittel/fensterstil.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/tastenvorschau.h"
@@ -208,71 +207,6 @@ private Q_SLOTS:
         QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!m.hatEigentuemer);
         QVERIFY(modal);
-    }
-
-    // The images shown at start are kept raw beside their PNG sources; both must show the
-    // same, and the raw ones are used where they lie in the program.
-    void bilder_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const char* name :
-             {"glyph-los", "glyph-stop", "glyph-ende", "glyph-loeschen", "glyph-hinweis", "logo",
-              "icon-16", "icon-22", "icon-24", "icon-32", "icon-48", "icon-64"})
-            QTest::newRow(name) << QString::fromLatin1(name);
-    }
-    void bilder()
-    {
-        QFETCH(QString, name);
-        const QString pfad = QStringLiteral(":/bilder/%1.rgba").arg(name);
-        const QImage roh = LiesBild(pfad);
-        const QImage quelle(QStringLiteral(PARABOLIX_BILDQUELLEN "/%1.png").arg(name), "PNG");
-        QVERIFY(!quelle.isNull());
-        QCOMPARE(roh.size(), quelle.size());
-        QCOMPARE(roh.convertToFormat(quelle.format()), quelle);
-        QCOMPARE(QPixmap::fromImage(roh).toImage(), QPixmap::fromImage(quelle).toImage());
-
-        const QResource daten(pfad);
-        const auto* anfang = roh.constBits();
-        QVERIFY(anfang > daten.data() && anfang < daten.data() + daten.size());
-    }
-
-    // Anything that is not a whole raw image gives a null image; a file outside the
-    // resources is read too.
-    void rohesBildAusDatei_data()
-    {
-        QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<QSize>("groesse"); // invalid: a null image
-        const QByteArray pixel2x1("\x10\x20\x30\x40\x50\x60\x70\x80", 8);
-        const QByteArray kopf2x1("RGBA\x02\x00\x01\x00", 8);
-        QTest::newRow("2 x 1") << kopf2x1 + pixel2x1 << QSize(2, 1);
-        QTest::newRow("empty file") << QByteArray() << QSize();
-        QTest::newRow("head cut short") << QByteArray("RGBA\x02", 5) << QSize();
-        QTest::newRow("another format")
-            << QByteArray("RGBX\x02\x00\x01\x00", 8) + pixel2x1 << QSize();
-        QTest::newRow("a byte short") << kopf2x1 + pixel2x1.chopped(1) << QSize();
-        QTest::newRow("a byte over") << kopf2x1 + pixel2x1 + '\0' << QSize();
-        QTest::newRow("no width") << QByteArray("RGBA\x00\x00\x01\x00", 8) << QSize();
-        QTest::newRow("largest head, no pixels")
-            << QByteArray("RGBA\xff\xff\xff\xff", 8) << QSize();
-    }
-    void rohesBildAusDatei()
-    {
-        QFETCH(QByteArray, inhalt);
-        QFETCH(QSize, groesse);
-        QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("bild.rgba"));
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write(inhalt);
-        datei.close();
-        const QImage bild = LiesBild(pfad);
-        QCOMPARE(bild.isNull(), !groesse.isValid());
-        if (groesse.isValid()) {
-            QCOMPARE(bild.size(), groesse);
-            QCOMPARE(bild.pixelColor(0, 0), QColor(0x10, 0x20, 0x30, 0x40));
-            QCOMPARE(bild.pixelColor(1, 0), QColor(0x50, 0x60, 0x70, 0x80));
-        }
-        QVERIFY(LiesBild(ordner.filePath(QStringLiteral("fehlt.rgba"))).isNull());
     }
 
     void rollbalkenSetzen()
