@@ -32,15 +32,14 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The design's font: 8 points at 96 dpi, a character height of 11 pixels. It has every
-// character the window shows (a test checks), so Qt need not work out, at start, which other
-// fonts could stand in for missing ones.
+// The design's font: 8 points at 96 dpi, a character height of 11 pixels. A character the
+// font lacks on a user's system is taken from another font, rather than shown as a box.
 QFont Schrift(int pixel, bool fett)
 {
     QFont schrift;
     schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    schrift.setStyleHint(QFont::SansSerif, QFont::NoFontMerging);
+    schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(pixel);
     schrift.setBold(fett);
     return schrift;

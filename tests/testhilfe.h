@@ -98,11 +98,6 @@ bool IstSilber(const QColor& c);
 // text may be cut by design.
 QStringList UeberstehendeBeschriftungen(const QWidget& wurzel);
 
-// One line per character that a label, button, group box or text field under `wurzel` shows
-// but its font lacks. The window's font draws without falling back to other fonts, so such a
-// character would show as a box. Empty when every character is there.
-QStringList FehlendeZeichen(const QWidget& wurzel);
-
 // A temporary folder where saving fails: "ordner" is a folder, "fehlt/" does not exist, and the
 // read-only folder "nurlesen" holds the file `Vorhanden()` with the content "alt". The folder is
 // writable again once the fixture goes.
