@@ -1,65 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The small parts the window is built from: the timer, the self-sizing label, the error box,
-// the scroll bar and edit field as the window relies on them, the window's key preview, its
-// images and the style's group box frame.
-#include "hilfsmittel/beschriftung.h"
-#include "hilfsmittel/fensterstil.h"
-#include "hilfsmittel/meldung.h"
+// The window's key preview: it sees every typed character before the field's own filter,
+// and Esc clicks the first cancel button that can take the focus.
 #include "hilfsmittel/tastenvorschau.h"
-#include "hilfsmittel/zeitgeber.h"
-#include "testhilfe.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
-#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResource>
-#include <QScopeGuard>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QStyleFactory>
-#include <QStyleOptionSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace {
-
-// Lets the event loop run for a few milliseconds, so due timers can fire.
-void Drehe(int ms)
-{
-    const QDeadlineTimer ende(ms);
-    while (!ende.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-}
-
-class Rollbalken : public QScrollBar
-{
-public:
-    // A bar as the window lays them out, wide enough to hit its parts with the mouse.
-    Rollbalken(QWidget* fenster, int min, int max, int wert)
-        : QScrollBar(Qt::Horizontal, fenster)
-    {
-        setGeometry(0, 0, 197, 18);
-        setRange(min, max);
-        setSingleStep(1);
-        setPageStep(10);
-        setValue(wert);
-    }
-    // The middle of one part of the bar, as the style lays it out.
-    QPoint Mitte(QStyle::SubControl teil)
-    {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        return style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, this).center();
-    }
-};
 
 // A window with one parameter field, a help text that Esc must leave alone and three
 // cancel buttons, the second inside a container of its own.
@@ -122,204 +76,10 @@ struct Testfenster {
 
 } // namespace
 
-class TestBauteile : public QObject
+class TestTastenvorschau : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void zeitgeber()
-    {
-        Zeitgeber z(nullptr);
-        QSignalSpy ticks(&z, &Zeitgeber::tick);
-        // Interval 0 is stopped, not "every turn of the event loop".
-        QVERIFY(z.setzeIntervall(0));
-        Drehe(10);
-        QCOMPARE(ticks.size(), 0);
-
-        QVERIFY(z.setzeIntervall(1));
-        QCOMPARE(z.intervall(), 1);
-        QTRY_VERIFY(ticks.size() >= 2);
-
-        QVERIFY(z.setzeIntervall(0));
-        QCOMPARE(z.intervall(), 0);
-        ticks.clear();
-        Drehe(10);
-        QCOMPARE(ticks.size(), 0);
-    }
-
-    void zeitgeberOhneSystemtimer()
-    {
-        Zeitgeber z(nullptr);
-        QSignalSpy ticks(&z, &Zeitgeber::tick);
-        QVERIFY(z.setzeIntervall(5));
-        // A start that fails, even one that left the timer half running.
-        z.starten = [](QTimer& t, int ms) {
-            t.start(ms);
-            return false;
-        };
-        QVERIFY(!z.setzeIntervall(1));
-        QCOMPARE(z.intervall(), 0);
-        ticks.clear();
-        Drehe(15);
-        QCOMPARE(ticks.size(), 0);
-    }
-
-    void beschriftung()
-    {
-        QWidget eltern;
-        eltern.setAutoFillBackground(true);
-        QPalette rot = eltern.palette();
-        rot.setColor(QPalette::Window, Qt::red);
-        eltern.setPalette(rot);
-        eltern.resize(300, 100);
-        Beschriftung b(QStringLiteral("20"), &eltern);
-        const int schmal = b.width();
-        QVERIFY(schmal > 0 && b.height() > 0);
-
-        // The new size is there at once, before any event is processed.
-        b.setzeText(QStringLiteral("-20000"));
-        const int breit = b.width();
-        QVERIFY(breit > schmal);
-        b.setzeText(QStringLiteral("1"));
-        QVERIFY(b.width() < schmal);
-        b.setzeText(QStringLiteral("-20000"));
-        QCOMPARE(b.width(), breit);
-
-        // Opaque: the parent's red does not show through the label's corners.
-        const QImage bild = eltern.grab().toImage();
-        QCOMPARE(bild.pixelColor(b.width() + 5, 1), QColor(Qt::red));
-        QVERIFY(bild.pixelColor(0, 0) != QColor(Qt::red));
-        QVERIFY(bild.pixelColor(b.width() - 1, b.height() - 1) != QColor(Qt::red));
-    }
-
-    void zeigeFehler()
-    {
-        QWidget aktivesFenster;
-        aktivesFenster.show();
-        Meldungsfaenger faenger;
-        bool modal = false;
-        faenger.beimOeffnen = [&](QMessageBox& box) { modal = box.isModal(); };
-        ZeigeFehler(QStringLiteral("Fehler im Ausdruck"), QStringLiteral("Text äöü"));
-        QCOMPARE(faenger.meldungen.size(), 1);
-        const Meldungsfaenger::Meldung& m = faenger.meldungen.front();
-        QCOMPARE(m.titel, QStringLiteral("Fehler im Ausdruck"));
-        QCOMPARE(m.text, QStringLiteral("Text äöü"));
-        QCOMPARE(m.symbol, QMessageBox::Critical);
-        QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(!m.hatEigentuemer);
-        QVERIFY(modal);
-    }
-
-    void rollbalkenSetzen()
-    {
-        // The change event comes at once and only for a real change of the clamped value.
-        QScrollBar balken(Qt::Horizontal);
-        balken.setRange(1, 100);
-        balken.setValue(10);
-        QList<int> werte;
-        connect(&balken, &QScrollBar::valueChanged, [&](int v) { werte.append(v); });
-
-        balken.setValue(11);
-        QCOMPARE(werte, QList<int>{11});
-        balken.setValue(11);
-        QCOMPARE(werte, QList<int>{11});
-        balken.setValue(500);
-        QCOMPARE(balken.value(), 100);
-        QCOMPARE(werte, (QList<int>{11, 100}));
-        balken.setValue(101);
-        QCOMPARE(werte.size(), 2);
-        balken.setValue(-7);
-        QCOMPARE(balken.value(), 1);
-        QCOMPARE(werte, (QList<int>{11, 100, 1}));
-    }
-
-    void rollbalkenVerschachtelt()
-    {
-        // A handler that sets another bar runs that bar's handler inside its own call.
-        QScrollBar a(Qt::Horizontal), b(Qt::Horizontal);
-        QStringList ablauf;
-        connect(&a, &QScrollBar::valueChanged, [&](int v) {
-            ablauf.append(QStringLiteral("a an"));
-            b.setValue(v * 2);
-            ablauf.append(QStringLiteral("a aus"));
-        });
-        connect(&b, &QScrollBar::valueChanged, [&] { ablauf.append(QStringLiteral("b")); });
-        a.setValue(5);
-        QCOMPARE(ablauf, (QStringList{"a an", "b", "a aus"}));
-    }
-
-    void rollbalkenBedienen_data()
-    {
-        QTest::addColumn<int>("teil");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("erwartet");
-        QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << 50 << 51;
-        QTest::newRow("left arrow") << int(QStyle::SC_ScrollBarSubLine) << 50 << 49;
-        QTest::newRow("trough right") << int(QStyle::SC_ScrollBarAddPage) << 50 << 60;
-        QTest::newRow("trough left") << int(QStyle::SC_ScrollBarSubPage) << 50 << 40;
-        QTest::newRow("arrow at the maximum") << int(QStyle::SC_ScrollBarAddLine) << 100 << 100;
-        QTest::newRow("trough near the maximum") << int(QStyle::SC_ScrollBarAddPage) << 95 << 100;
-        QTest::newRow("trough near the minimum") << int(QStyle::SC_ScrollBarSubPage) << 4 << 1;
-    }
-    void rollbalkenBedienen()
-    {
-        // Arrows step by 1, the trough by 10, never beyond the range.
-        QFETCH(int, teil);
-        QFETCH(int, start);
-        QFETCH(int, erwartet);
-        QWidget fenster;
-        auto* balken = new Rollbalken(&fenster, 1, 100, start);
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QList<int> werte;
-        connect(balken, &QScrollBar::valueChanged, [&](int v) { werte.append(v); });
-
-        const QPoint wo = balken->Mitte(QStyle::SubControl(teil));
-        QTest::mousePress(balken, Qt::LeftButton, Qt::NoModifier, wo);
-        QCOMPARE(balken->value(), erwartet);
-        QTest::mouseRelease(balken, Qt::LeftButton, Qt::NoModifier, wo);
-        QCOMPARE(balken->value(), erwartet);
-        QCOMPARE(werte, erwartet == start ? QList<int>{} : QList<int>{erwartet});
-    }
-
-    void rollbalkenZiehen()
-    {
-        // Dragging the thumb reports each new position while the button is held.
-        QWidget fenster;
-        auto* balken = new Rollbalken(&fenster, 10, 1000, 10);
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QList<int> werte;
-        connect(balken, &QScrollBar::valueChanged, [&](int v) { werte.append(v); });
-
-        QPoint wo = balken->Mitte(QStyle::SC_ScrollBarSlider);
-        QTest::mousePress(balken, Qt::LeftButton, Qt::NoModifier, wo);
-        for (int i = 0; i < 3; ++i) {
-            wo += QPoint(20, 0);
-            QTest::mouseMove(balken, wo);
-            QCOMPARE(werte.size(), i + 1);
-            QCOMPARE(balken->value(), werte.back());
-        }
-        QTest::mouseRelease(balken, Qt::LeftButton, Qt::NoModifier, wo);
-        QCOMPARE(werte.size(), 3);
-        QVERIFY(werte[0] > 10 && werte[1] > werte[0] && werte[2] > werte[1]);
-    }
-
-    void eingabefeldSetzen()
-    {
-        // The change event comes at once for a different text, even when never shown.
-        QLineEdit feld;
-        QStringList texte;
-        connect(&feld, &QLineEdit::textChanged, [&](const QString& t) { texte.append(t); });
-        feld.setText(QStringLiteral("200"));
-        QCOMPARE(texte, QStringList{"200"});
-        feld.setText(QStringLiteral("200"));
-        QCOMPARE(texte.size(), 1);
-        feld.setText(QString());
-        QCOMPARE(texte, (QStringList{"200", ""}));
-        QTest::keyClicks(&feld, QStringLiteral("7"));
-        QCOMPARE(texte, (QStringList{"200", "", "7"}));
-    }
-
     void fensterSiehtZeichenZuerst()
     {
         Testfenster t;
@@ -583,5 +343,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBauteile)
-#include "test_bauteile.moc"
+QTEST_MAIN(TestTastenvorschau)
+#include "test_tastenvorschau.moc"
