@@ -8,7 +8,6 @@
 #include "Hauptprogramm/szene.h"
 #include "Hauptprogramm/zugang.h"
 #include "hilfsmittel/beschriftung.h"
-#include "hilfsmittel/bilddatei.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/fensterstil.h"
 #include "hilfsmittel/scheibe.h"
@@ -33,15 +32,14 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The design's font: 8 points at 96 dpi, a character height of 11 pixels. It has every
-// character the window shows (a test checks), so Qt need not work out, at start, which other
-// fonts could stand in for missing ones.
+// The design's font: 8 points at 96 dpi, a character height of 11 pixels. A character the
+// font lacks on a user's system is taken from another font, rather than shown as a box.
 QFont Schrift(int pixel, bool fett)
 {
     QFont schrift;
     schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    schrift.setStyleHint(QFont::SansSerif, QFont::NoFontMerging);
+    schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(pixel);
     schrift.setBold(fett);
     return schrift;
@@ -96,8 +94,8 @@ QScrollBar* Rollbalken(QWidget* eltern, QStyle* stil, int links, int oben, int m
 QPushButton* Knopf(const QString& text, const QString& bild, QWidget* eltern, int links, int oben,
                    int breite, int hoehe)
 {
-    auto* b = Platziert(new QPushButton(QIcon(QPixmap::fromImage(LiesBild(bild))), text, eltern),
-                        links, oben, breite, hoehe);
+    auto* b = Platziert(new QPushButton(QIcon(QPixmap(bild, "PNG")), text, eltern), links, oben,
+                        breite, hoehe);
     b->setIconSize(QSize(16, 16));
     return b;
 }
@@ -110,11 +108,11 @@ TForm1::TForm1()
     setWindowTitle(QStringLiteral("Parabolix"));
     // The sizes a window manager draws a window's icon in; larger ones (task switchers, docks)
     // come from the installed icon theme through the desktop file name. Every size given here
-    // is decoded and sent to the window manager at start.
+    // is decoded and sent to the window manager at start. The program's images are read as the
+    // PNGs they are: with the format left open, Qt would first ask every image plugin.
     QIcon symbol;
     for (const int groesse : {16, 22, 24, 32, 48, 64})
-        symbol.addPixmap(
-            QPixmap::fromImage(LiesBild(QStringLiteral(":/bilder/icon-%1.rgba").arg(groesse))));
+        symbol.addPixmap(QPixmap(QStringLiteral(":/bilder/icon-%1.png").arg(groesse), "PNG"));
     setWindowIcon(symbol);
     setFont(Schrift(11, false));
     resize(792, 553);
@@ -201,24 +199,21 @@ void TForm1::BaueLinkeTafel()
     Label2 = beschriftung(tr("Zeitlupe Faktor"), 12, 216);
     m_stil = new Fensterstil(Panel2);
     Markenzeichen = Platziert(new QLabel(Panel2), 96, 460, 81, 89);
-    Markenzeichen->setPixmap(QPixmap::fromImage(LiesBild(QStringLiteral(":/bilder/logo.rgba"))));
+    Markenzeichen->setPixmap(QPixmap(QStringLiteral(":/bilder/logo.png"), "PNG"));
     Markenzeichen->setScaledContents(true);
 
-    BitBtn1 =
-        Knopf(tr("Ende"), QStringLiteral(":/bilder/glyph-ende.rgba"), Panel2, 16, 524, 70, 26);
+    BitBtn1 = Knopf(tr("Ende"), QStringLiteral(":/bilder/glyph-ende.png"), Panel2, 16, 524, 70, 26);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     E_vgleichf = Feld(QStringLiteral("E_vgleichf"), Panel2, 12, 24);
     SB_vgleichf = Rollbalken(Panel2, m_stil, 68, 24, 0, 100000, 0);
     E_yMax = Feld(QStringLiteral("E_yMax"), Panel2, 12, 148);
     SB_yMax = Rollbalken(Panel2, m_stil, 68, 148, 10, 100000, 10);
     StaticText1 = Platziert(new QLabel(tr("Startwinkel in °"), Panel2), 12, 52, 91, 17);
-    BB_Stop =
-        Knopf(tr("Stop"), QStringLiteral(":/bilder/glyph-stop.rgba"), Panel2, 16, 492, 65, 26);
-    BB_los = Knopf(tr("Los!"), QStringLiteral(":/bilder/glyph-los.rgba"), Panel2, 16, 492, 70, 26);
+    BB_Stop = Knopf(tr("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16, 492, 65, 26);
+    BB_los = Knopf(tr("Los!"), QStringLiteral(":/bilder/glyph-los.png"), Panel2, 16, 492, 70, 26);
     BB_los->setFocusPolicy(Qt::ClickFocus);
     StaticText2 = Platziert(new QLabel(tr("Starthöhe in cm"), Panel2), 12, 92, 94, 17);
     GB_Kurvenauswahl = Platziert(new QGroupBox(tr("Zeichnen"), Panel2), 8, 260, 169, 193);
-    GB_Kurvenauswahl->setStyle(m_stil);
     BaueKurvenauswahl();
     E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
     SB_Winkel = Rollbalken(Panel2, m_stil, 68, 68, 0, 90, 0);
@@ -228,7 +223,7 @@ void TForm1::BaueLinkeTafel()
     SB_dt = Rollbalken(Panel2, m_stil, 68, 191, 5, 100, 10);
     E_Hoehe = Feld(QStringLiteral("Höhe"), Panel2, 12, 109);
     SB_Hoehe = Rollbalken(Panel2, m_stil, 68, 110, 0, 10000, 0);
-    BB_Hilfe = Knopf(tr("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.rgba"), Panel2, 16, 460,
+    BB_Hilfe = Knopf(tr("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.png"), Panel2, 16, 460,
                      70, 26);
 }
 
@@ -253,7 +248,7 @@ void TForm1::BaueKurvenauswahl()
     CB_VerbFall = kasten(tr("Verbindung"), 28, 96, 97, 10);
     CB_Raster = kasten(tr("Raster"), 8, 132, 97, 17);
     BB_loeschen =
-        Knopf(tr("löschen"), QStringLiteral(":/bilder/glyph-loeschen.rgba"), gb, 8, 156, 153, 29);
+        Knopf(tr("löschen"), QStringLiteral(":/bilder/glyph-loeschen.png"), gb, 8, 156, 153, 29);
 }
 
 void TForm1::Verbinde()

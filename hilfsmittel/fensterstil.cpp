@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/fensterstil.h"
 
-#include "hilfsmittel/bilddatei.h"
-
 #include <QApplication>
-#include <QGroupBox>
-#include <QStyleOption>
 #include <algorithm>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -28,7 +23,6 @@ Fensterstil::Fensterstil(QObject* eltern)
     : QProxyStyle(Stilname())
 {
     setParent(eltern);
-    m_fusion = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 int Fensterstil::styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
@@ -46,25 +40,4 @@ int Fensterstil::pixelMetric(PixelMetric mass, const QStyleOption* option,
     if (mass == PM_CheckBoxLabelSpacing)
         return std::min(wert, 4);
     return wert;
-}
-
-void Fensterstil::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                QPainter* maler, const QWidget* widget) const
-{
-    // Fusion's placement for a box with a title: below the title's line.
-    const auto* kasten = qobject_cast<const QGroupBox*>(widget);
-    if (element == PE_FrameGroupBox && m_fusion && kasten && !kasten->isCheckable() &&
-        !kasten->title().isEmpty()) {
-        if (m_gruppenrahmen.isNull())
-            m_gruppenrahmen =
-                QPixmap::fromImage(LiesBild(QStringLiteral(":/bilder/fusion_groupbox.rgba")));
-        constexpr int titelabstand = 3;
-        const int oben = std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
-                                  option->fontMetrics.height()) +
-                         titelabstand;
-        qDrawBorderPixmap(maler, option->rect.adjusted(0, oben, 0, 0), QMargins(6, 6, 6, 6),
-                          m_gruppenrahmen);
-        return;
-    }
-    QProxyStyle::drawPrimitive(element, option, maler, widget);
 }

@@ -2,13 +2,9 @@
 // The application's style for the controls that need it, with two changes the fixed layout
 // relies on: a click in a scroll bar's trough always moves by the large step (some styles and
 // desktop themes make it jump to the clicked place instead), and a check box's caption starts
-// close enough to its box to fit the box's fixed width. Under Fusion it also draws a group
-// box's frame itself, from a raw copy of Fusion's image: Fusion reads its PNG with the format
-// left open, which makes Qt load every image plugin on the system at the first paint, and
-// decoding it would be the only PNG the start needs.
+// close enough to its box to fit the box's fixed width.
 #pragma once
 
-#include <QPixmap>
 #include <QProxyStyle>
 
 class Fensterstil : public QProxyStyle
@@ -22,10 +18,4 @@ public:
                   QStyleHintReturn* antwort = nullptr) const override;
     int pixelMetric(PixelMetric mass, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* maler,
-                       const QWidget* widget = nullptr) const override;
-
-private:
-    bool m_fusion = false;
-    mutable QPixmap m_gruppenrahmen;
 };

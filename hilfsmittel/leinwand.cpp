@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/leinwand.h"
 
-#include "hilfsmittel/bildspeicher.h"
-
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -20,22 +18,9 @@ int Begrenzt(int v)
 } // namespace
 
 Leinwand::Leinwand(QSize groesse)
-    : m_bild(Bildspeicher(groesse, QImage::Format_RGB32))
+    : m_bild(groesse, QImage::Format_RGB32)
 {
-}
-
-void Leinwand::Grundiere() const
-{
-    if (m_grundiert)
-        return;
-    m_grundiert = true;
     m_bild.fill(Qt::white);
-}
-
-const QImage& Leinwand::bild() const
-{
-    Grundiere();
-    return m_bild;
 }
 
 void Leinwand::GeheZu(int x, int y)
@@ -45,7 +30,6 @@ void Leinwand::GeheZu(int x, int y)
 
 void Leinwand::LinieZu(int x, int y)
 {
-    Grundiere();
     const QPoint von = m_position;
     const QPoint bis(x, y);
     m_position = bis;
@@ -82,7 +66,6 @@ void Leinwand::LinieZu(int x, int y)
 void Leinwand::Ellipse(int x1, int y1, int x2, int y2)
 {
     const QRect kasten = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
-    Grundiere();
     QPainter maler(&m_bild);
     maler.setRenderHint(QPainter::Antialiasing, false);
     if (stiftmodus == Stiftmodus::NichtXor)
@@ -97,11 +80,6 @@ void Leinwand::Ellipse(int x1, int y1, int x2, int y2)
 void Leinwand::FuelleRechteck(int x1, int y1, int x2, int y2)
 {
     const QRect kasten = QRect(x1, y1, x2 - x1, y2 - y1).normalized();
-    // A solid fill over everything needs no white beneath.
-    if (pinselstil == Qt::SolidPattern && pinselfarbe.alpha() == 255 &&
-        kasten.contains(m_bild.rect()))
-        m_grundiert = true;
-    Grundiere();
     QPainter maler(&m_bild);
     maler.fillRect(kasten, QBrush(pinselfarbe, pinselstil));
     Melde(kasten);

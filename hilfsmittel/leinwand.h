@@ -20,8 +20,8 @@ public:
     // A white canvas of the given size.
     explicit Leinwand(QSize groesse);
 
-    const QImage& bild() const;
-    QColor pixel(int x, int y) const { return bild().pixelColor(x, y); }
+    const QImage& bild() const { return m_bild; }
+    QColor pixel(int x, int y) const { return m_bild.pixelColor(x, y); }
 
     QColor stiftfarbe = Qt::black;
     Stiftmodus stiftmodus = Stiftmodus::Kopieren;
@@ -43,11 +43,7 @@ public:
 
 private:
     void Melde(const QRect& bereich);
-    void Grundiere() const;
 
-    // Made white only when first used: an owner that clears the canvas first would
-    // otherwise have its memory filled twice, a noticeable part of the program's start.
-    mutable QImage m_bild;
-    mutable bool m_grundiert = false;
+    QImage m_bild;
     QPoint m_position;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icons, button glyphs and logo as PNG files. Run it once by hand whenever
-// the artwork changes; the program itself only loads the finished files from bilder.qrc.
+// the artwork changes; the program itself only loads the finished files from its resources.
 #include <QColor>
 #include <QImage>
 #include <QPainter>

@@ -214,10 +214,6 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         const QStringList zuBreit = UeberstehendeBeschriftungen(*f);
         QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join(QLatin1Char('\n'))));
-        f->BB_Hilfe->click();
-        QVERIFY(!f->Memo1->toPlainText().isEmpty());
-        const QStringList fehlen = FehlendeZeichen(*f);
-        QVERIFY2(fehlen.isEmpty(), qPrintable(fehlen.join(QLatin1Char('\n'))));
     }
 
 private:

@@ -2,11 +2,9 @@
 // The canvas: which pixels lines, ellipses and fills cover, the inverting pen mode, and
 // clearing the picture.
 #include "hilfsmittel/bildfeld.h"
-#include "hilfsmittel/bildspeicher.h"
 #include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/weltfenster.h"
 
-#include <QPainter>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -245,56 +243,6 @@ private Q_SLOTS:
             break;
         }
         QCOMPARE(PunkteIn(l, Qt::white).size(), std::size_t(weisse));
-    }
-
-    // The memory behind a large picture comes from elsewhere than QImage's own; it must
-    // behave as QImage's own in every way the program uses it.
-    void bildspeicher_data()
-    {
-        QTest::addColumn<QSize>("groesse");
-        QTest::addColumn<int>("format");
-        QTest::newRow("one pixel") << QSize(1, 1) << int(QImage::Format_RGB32);
-        QTest::newRow("the picture") << QSize(597, 545) << int(QImage::Format_RGB32);
-        QTest::newRow("over one huge page, odd width")
-            << QSize(1023, 700) << int(QImage::Format_ARGB32_Premultiplied);
-        QTest::newRow("8 bits, rows padded") << QSize(1021, 1100) << int(QImage::Format_Grayscale8);
-        QTest::newRow("empty") << QSize(0, 0) << int(QImage::Format_RGB32);
-        QTest::newRow("negative") << QSize(-4, 10) << int(QImage::Format_RGB32);
-    }
-    void bildspeicher()
-    {
-        QFETCH(QSize, groesse);
-        QFETCH(int, format);
-        const auto art = QImage::Format(format);
-        const QImage vorbild(groesse, art);
-        QImage bild = Bildspeicher(groesse, art);
-        QCOMPARE(bild.isNull(), vorbild.isNull());
-        if (bild.isNull())
-            return;
-        QCOMPARE(bild.size(), groesse);
-        QCOMPARE(bild.format(), art);
-        QCOMPARE(bild.bytesPerLine(), vorbild.bytesPerLine());
-
-        // Every row reaches its last byte (the sanitizers watch the ends).
-        const QPoint ecke(groesse.width() - 1, groesse.height() - 1);
-        bild.fill(Qt::red);
-        const QColor rot = bild.pixelColor(ecke);
-        QPainter(&bild).fillRect(QRect(QPoint(), groesse), Qt::blue);
-        QCOMPARE(bild.pixelColor(ecke), bild.pixelColor(0, 0));
-        QVERIFY(bild.pixelColor(ecke) != rot);
-
-        // Copies share until one is written; either may be the last to go.
-        QImage kopie = bild;
-        bild.fill(Qt::green);
-        QVERIFY(kopie.pixelColor(ecke) != bild.pixelColor(ecke));
-        bild = QImage();
-        QCOMPARE(kopie.pixelColor(0, 0), kopie.pixelColor(ecke));
-        QImage zweite = Bildspeicher(groesse, art);
-        zweite.fill(Qt::white);
-        const QColor weiss = zweite.pixelColor(ecke);
-        kopie = zweite;
-        zweite = QImage();
-        QCOMPARE(kopie.pixelColor(ecke), weiss);
     }
 
     void fuelleRechteck()

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -159,15 +158,6 @@ private Q_SLOTS:
     void beschriftungenPassen()
     {
         QCOMPARE(UeberstehendeBeschriftungen(*m_fenster).join(QLatin1Char('\n')), QString());
-    }
-
-    // Every character the window shows, the help text's too, is in its font.
-    void zeichenImFont()
-    {
-        m_fenster->BB_Hilfe->click();
-        const auto zurueck = qScopeGuard([this] { m_fenster->BB_Hilfe->click(); });
-        QVERIFY(!m_fenster->Memo1->toPlainText().isEmpty());
-        QCOMPARE(FehlendeZeichen(*m_fenster).join(QLatin1Char('\n')), QString());
     }
 
     void bildAufSkaliertemSchirm()

@@ -16,11 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -225,31 +222,6 @@ QStringList UeberstehendeBeschriftungen(const QWidget& wurzel)
         }
         if (!zeile.isEmpty())
             zeilen.append(zeile);
-    }
-    return zeilen;
-}
-
-QStringList FehlendeZeichen(const QWidget& wurzel)
-{
-    QStringList zeilen;
-    for (const QWidget* w : wurzel.findChildren<QWidget*>()) {
-        QString text;
-        if (auto* b = qobject_cast<const QAbstractButton*>(w))
-            text = b->text();
-        else if (auto* l = qobject_cast<const QLabel*>(w))
-            text = l->text();
-        else if (auto* g = qobject_cast<const QGroupBox*>(w))
-            text = g->title();
-        else if (auto* e = qobject_cast<const QPlainTextEdit*>(w))
-            text = e->toPlainText();
-        const QFontMetrics mass(w->font());
-        for (const char32_t zeichen : text.toUcs4()) {
-            if (zeichen >= 0x20 && !mass.inFontUcs4(zeichen))
-                zeilen << QStringLiteral("%1: U+%2 in \"%3\"")
-                              .arg(w->objectName())
-                              .arg(uint(zeichen), 4, 16, QLatin1Char('0'))
-                              .arg(text.left(40));
-        }
     }
     return zeilen;
 }

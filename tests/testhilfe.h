@@ -100,11 +100,6 @@ bool IstSilber(const QColor& c);
 // text may be cut by design.
 QStringList UeberstehendeBeschriftungen(const QWidget& wurzel);
 
-// One line per character that a label, button, group box or text field under `wurzel` shows
-// but its font lacks. The window's font draws without falling back to other fonts, so such a
-// character would show as a box. Empty when every character is there.
-QStringList FehlendeZeichen(const QWidget& wurzel);
-
 // The whole file, or nothing when it cannot be read.
 QByteArray Dateiinhalt(const QString& name);
 
