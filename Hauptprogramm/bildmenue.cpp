@@ -4,6 +4,7 @@
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/kennwertfenster.h"
 #include "hilfsmittel/bildfeld.h"
 #include "modell/messwerte.h"
 
@@ -47,6 +48,7 @@ void Bildmenue::Baue()
     connect(&Messwerte(), &TMesswerte::geleert, this, folgen);
     connect(&Messwerte(), &TMesswerte::angefuegt, this, folgen);
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
+    Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

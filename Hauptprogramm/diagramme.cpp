@@ -2,20 +2,18 @@
 #include "Hauptprogramm/diagramme.h"
 
 #include "Hauptprogramm/diagrammdienste.h"
+#include "Hauptprogramm/nebenfenster.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/diagrammschnittstelle.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace {
 
@@ -129,44 +127,6 @@ Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster)
     return anzeige;
 }
 
-// Beside the main window on its screen: to the right when there is room, else to the left.
-void StelleDaneben(QWidget& fenster, const QWidget& hauptfenster)
-{
-    const QRect haupt = hauptfenster.frameGeometry();
-    const QScreen* bildschirm = hauptfenster.screen();
-    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
-    constexpr int abstand = 8;
-    QPoint ort(haupt.right() + 1 + abstand, haupt.top());
-    if (frei.isValid() && ort.x() + fenster.width() > frei.right() + 1) {
-        const int links = haupt.left() - abstand - fenster.width();
-        ort.setX(links >= frei.left() ? links : frei.right() + 1 - fenster.width());
-    }
-    if (frei.isValid())
-        ort.setY(std::clamp(ort.y(), frei.top(),
-                            std::max(frei.top(), frei.bottom() + 1 - fenster.height())));
-    fenster.move(ort);
-}
-
-// Closes the diagram window together with the main window.
-class Mitschliessen : public QObject
-{
-public:
-    Mitschliessen(QWidget* fenster, QObject* eltern)
-        : QObject(eltern)
-        , m_fenster(fenster)
-    {
-    }
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Close && m_fenster)
-            m_fenster->close();
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    QPointer<QWidget> m_fenster;
-};
-
 } // namespace
 
 QString Modulpfad(const QString& programmdatei)
@@ -197,13 +157,8 @@ void ZeigeDiagramme(QWidget* hauptfenster)
                          [anzeige] { anzeige->TabelleGeleert(); });
         QObject::connect(&Messwerte(), &TMesswerte::angefuegt, offen,
                          [anzeige] { anzeige->ZeileAngefuegt(); });
-        hauptfenster->installEventFilter(new Mitschliessen(offen, offen));
+        SchliesseMit(*offen, *hauptfenster);
         StelleDaneben(*offen, *hauptfenster);
     }
-    if (offen->isMinimized())
-        offen->showNormal();
-    else
-        offen->show();
-    offen->raise();
-    offen->activateWindow();
+    HoleNachVorn(*offen);
 }

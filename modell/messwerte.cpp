@@ -8,6 +8,7 @@ void TMesswerte::Neu(float vx, float vy)
     m_vx = vx;
     m_vy = vy;
     Leeren();
+    Q_EMIT begonnen();
 }
 
 void TMesswerte::Leeren()

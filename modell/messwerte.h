@@ -28,6 +28,8 @@ public:
 Q_SIGNALS:
     // After Neu or Leeren: the table is empty.
     void geleert();
+    // After Neu: a run or redraw began, with the parameters set now.
+    void begonnen();
     // A row was added; it is the last one unless a run goes on after a redraw with changed
     // values and fills in between.
     void angefuegt(const Messzeile& zeile);

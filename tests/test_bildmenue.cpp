@@ -90,6 +90,7 @@ private Q_SLOTS:
             {QStringLiteral("Mess&werte speichern …"),
              QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
             {QStringLiteral("Dia&gramme …"), QKeySequence(QStringLiteral("Ctrl+G"))},
+            {QStringLiteral("Ke&nnwerte …"), QKeySequence(QStringLiteral("Ctrl+N"))},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {

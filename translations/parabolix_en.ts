@@ -168,6 +168,10 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <source>Dia&amp;gramme …</source>
         <translation>&amp;Diagrams …</translation>
     </message>
+    <message>
+        <source>Ke&amp;nnwerte …</source>
+        <translation>Cha&amp;racteristic values …</translation>
+    </message>
 </context>
 <context>
     <name>Dateiausgabe</name>
@@ -468,6 +472,33 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Einheit</source>
         <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>Kennwertfenster</name>
+    <message>
+        <source>Kennwerte</source>
+        <translation>Characteristic values</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Kennwerte des Wurfs</source>
+        <translation>Characteristic values of the throw</translation>
+    </message>
+    <message>
+        <source>Kennwerte kopieren</source>
+        <translation>Copy characteristic values</translation>
     </message>
 </context>
 <context>

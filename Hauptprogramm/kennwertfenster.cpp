@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/kennwertfenster.h"
+
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/nebenfenster.h"
+#include "Hauptprogramm/szene.h"
+#include "modell/messwerte.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
+    : QWidget(&hauptfenster, Qt::Window)
+    , m_tabelle(new QTableWidget(7, 3, this))
+{
+    setWindowTitle(tr("Kennwerte"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_tabelle->setHorizontalHeaderLabels({tr("Größe"), tr("Wert"), tr("Einheit")});
+    m_tabelle->verticalHeader()->hide();
+    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tabelle->setAccessibleName(tr("Kennwerte des Wurfs"));
+    auto* ordnung = new QVBoxLayout(this);
+    ordnung->addWidget(m_tabelle);
+
+    auto* kopieren = new QAction(tr("Kennwerte kopieren"), this);
+    kopieren->setShortcut(QKeySequence::Copy);
+    connect(kopieren, &QAction::triggered, this, &Kennwertfenster::Kopieren);
+    m_tabelle->addAction(kopieren);
+    m_tabelle->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The table would copy only its current cell.
+    m_tabelle->installEventFilter(this);
+
+    // The values belong to the parameters of a run or redraw, so "löschen" leaves them; before
+    // any, they are those of the parameters as set.
+    connect(&Messwerte(), &TMesswerte::begonnen, this,
+            [this] { Zeige(BerechneKennwerte(Parameterwerte(Szene))); });
+    Zeige(BerechneKennwerte(Parameterwerte(Szene)));
+    resize(420, 300);
+}
+
+void Kennwertfenster::Zeige(const Kennwerte& werte)
+{
+    m_werte = werte;
+    const QList<Kennwertzeile> zeilen = Kennwertzeilen(werte);
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const Kennwertzeile& z = zeilen.at(i);
+        m_tabelle->setItem(i, 0, new QTableWidgetItem(z.groesse));
+        auto* wert = new QTableWidgetItem(z.wert);
+        wert->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_tabelle->setItem(i, 1, wert);
+        m_tabelle->setItem(i, 2, new QTableWidgetItem(z.einheit));
+    }
+}
+
+bool Kennwertfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const bool taste =
+        ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride;
+    if (taste && static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Copy)) {
+        if (ereignis->type() == QEvent::KeyPress)
+            Kopieren();
+        ereignis->accept();
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Kennwertfenster::Kopieren() const
+{
+    QApplication::clipboard()->setText(KennwerteText(m_werte));
+}
+
+void ZeigeKennwerte(TForm1& hauptfenster)
+{
+    static QPointer<Kennwertfenster> offen;
+    if (!offen) {
+        offen = new Kennwertfenster(hauptfenster);
+        SchliesseMit(*offen, hauptfenster);
+        StelleDaneben(*offen, hauptfenster);
+    }
+    HoleNachVorn(*offen);
+}

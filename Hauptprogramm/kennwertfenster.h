@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Kennwerte": the throw's characteristic values for the parameters of the latest
+// run or redraw, to read and to copy into a spreadsheet.
+#pragma once
+
+#include "modell/kennwerte.h"
+
+#include <QWidget>
+
+class QTableWidget;
+class TForm1;
+
+class Kennwertfenster : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Kennwertfenster(TForm1& hauptfenster);
+
+    QTableWidget* tabelle() const { return m_tabelle; }
+    // Header and rows as tab-separated text onto the clipboard.
+    void Kopieren() const;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void Zeige(const Kennwerte& werte);
+
+    QTableWidget* m_tabelle = nullptr;
+    Kennwerte m_werte;
+};
+
+// Opens the window beside the main window, or raises it when it is open.
+void ZeigeKennwerte(TForm1& hauptfenster);

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Kennwerte": one window, the values of the latest run or redraw, kept by
+// "löschen", copied for a spreadsheet, closed with the main window.
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/kennwertfenster.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QList<Kennwertfenster*> Offene()
+{
+    QList<Kennwertfenster*> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* k = qobject_cast<Kennwertfenster*>(w); k && k->isVisible())
+            fenster.append(k);
+    }
+    return fenster;
+}
+
+QStringList Spalte(const Kennwertfenster& k, int spalte)
+{
+    QStringList werte;
+    for (int zeile = 0; zeile < k.tabelle()->rowCount(); ++zeile)
+        werte.append(k.tabelle()->item(zeile, spalte)->text());
+    return werte;
+}
+
+void Setze(TForm1& f, int v, int winkel, int hoehe)
+{
+    f.SB_vgleichf->setValue(v);
+    f.SB_Winkel->setValue(winkel);
+    f.SB_Hoehe->setValue(hoehe);
+}
+
+} // namespace
+
+class TestKennwertfenster : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void oeffnenUndFolgen()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        Setze(f, 250, 40, 50);
+        // Before any run: the parameters as set, opened with the shortcut, once only.
+        QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Offene().size(), 1);
+        Kennwertfenster& k = *Offene().front();
+        QCOMPARE(k.windowTitle(), QStringLiteral("Kennwerte"));
+        QCOMPARE(k.tabelle()->horizontalHeaderItem(0)->text(), QStringLiteral("Größe"));
+        QCOMPARE(Spalte(k, 0),
+                 (QStringList{"Steigzeit", "Scheitelhöhe über dem Start", "Scheitel bei x",
+                              "Flugzeit bis zur Bodenlinie", "Wurfweite", "Auftreffgeschwindigkeit",
+                              "Auftreffwinkel"}));
+        const QStringList schraeg{"0,164", "13,2", "31,4", "0,523", "100,1", "400,7", "61,5"};
+        QCOMPARE(Spalte(k, 1), schraeg);
+        QCOMPARE(Spalte(k, 2), (QStringList{"s", "cm", "cm", "s", "cm", "cm/s", "°"}));
+
+        // Changed settings count only once a run or redraw uses them.
+        Setze(f, 200, 0, 0);
+        QCOMPARE(Spalte(k, 1), schraeg);
+        l.Los();
+        const QStringList waagerecht{"0,000", "0,0", "0,0", "0,000", "0,0", "200,0", "0,0"};
+        QCOMPARE(Spalte(k, 1), waagerecht);
+        l.Tick(0.1);
+        f.BB_loeschen->click();
+        QCOMPARE(Spalte(k, 1), waagerecht);
+
+        // Ctrl+C in the window copies every row for a spreadsheet.
+        k.tabelle()->setFocus();
+        Setze(f, 250, 40, 50);
+        l.Los();
+        QTest::keyClick(k.tabelle(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Größe\tWert\tEinheit\n"
+                                "Steigzeit\t0,164\ts\n"
+                                "Scheitelhöhe über dem Start\t13,2\tcm\n"
+                                "Scheitel bei x\t31,4\tcm\n"
+                                "Flugzeit bis zur Bodenlinie\t0,523\ts\n"
+                                "Wurfweite\t100,1\tcm\n"
+                                "Auftreffgeschwindigkeit\t400,7\tcm/s\n"
+                                "Auftreffwinkel\t61,5\t°\n"));
+        QCOMPARE(k.tabelle()->actions().front()->text(), QStringLiteral("Kennwerte kopieren"));
+
+        f.close();
+        QTRY_VERIFY(Offene().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestKennwertfenster)
+#include "test_kennwertfenster.moc"
