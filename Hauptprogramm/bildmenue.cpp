@@ -32,6 +32,10 @@ void Bildmenue::Baue()
     Eintrag(tr("Bild &speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
             [&f] { BildSpeichern(f); });
     Eintrag(tr("Bild &drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P), [&f] { BildDrucken(f); });
+    m_wiederherstellen = Eintrag(tr("Bild wieder&herstellen"), QKeySequence(),
+                                 [&f] { f.wiederherstellung.Zurueck(f); });
+    m_wiederherstellen->setEnabled(false);
+    connect(&Messwerte(), &TMesswerte::begonnen, this, [&f] { f.wiederherstellung.Vergiss(); });
     m_menue->addSeparator();
     QAction* kopieren = Eintrag(tr("&Messwerte kopieren"), QKeySequence(Qt::CTRL | Qt::Key_M),
                                 [] { MesswerteKopieren(); });
@@ -67,5 +71,6 @@ void Bildmenue::Zeige(const QPoint& stelle)
     // A right click during a drag of the origin would take the mouse from the drag.
     if (QGuiApplication::mouseButtons() & Qt::LeftButton)
         return;
+    m_wiederherstellen->setEnabled(m_fenster.wiederherstellung.Moeglich(m_fenster));
     m_menue->popup(m_fenster.Image1->mapToGlobal(stelle));
 }

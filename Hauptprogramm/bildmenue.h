@@ -27,4 +27,5 @@ private:
 
     TForm1& m_fenster;
     QMenu* m_menue = nullptr;
+    QAction* m_wiederherstellen = nullptr;
 };

@@ -2,6 +2,7 @@
 // The main window: every control, and the handlers their events reach.
 #pragma once
 
+#include "Hauptprogramm/wiederherstellen.h"
 #include "modell/zeichenauswahl.h"
 
 #include <QWidget>
@@ -89,6 +90,8 @@ public:
 
     // The check boxes of "Zeichnen" as they stand now.
     Zeichenauswahl Auswahl() const;
+    // What the last "löschen" removed, while it can be brought back.
+    Wiederherstellung wiederherstellung;
 
     // Handlers.
     void FormCreate();

@@ -96,8 +96,10 @@ void TForm1::BB_StopClick()
 
 void TForm1::BB_loeschenClick()
 {
+    wiederherstellung.Merke(*this);
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
     Messwerte().Leeren();
     Szene.BahnGezeigt = false;
+    wiederherstellung.Geloescht(*this);
 }

@@ -90,3 +90,11 @@ void Leinwand::Melde(const QRect& bereich)
     if (geaendert)
         geaendert(bereich.intersected(m_bild.rect()));
 }
+
+void Leinwand::Zurueck(const QImage& bild)
+{
+    if (bild.size() != m_bild.size())
+        return;
+    m_bild = bild;
+    Melde(m_bild.rect());
+}

@@ -38,6 +38,9 @@ public:
     // Fills the box from (x1, y1) up to, not including, (x2, y2) with the brush, no outline.
     void FuelleRechteck(int x1, int y1, int x2, int y2);
 
+    // Puts a picture of the canvas's size back, as a copy of `bild()` once was.
+    void Zurueck(const QImage& bild);
+
     // Told about every area that changed, so a widget can repaint just that.
     std::function<void(const QRect&)> geaendert;
 

@@ -17,6 +17,15 @@ void TMesswerte::Leeren()
     Q_EMIT geleert();
 }
 
+void TMesswerte::Zurueck(const std::vector<Messzeile>& zeilen, float vx, float vy)
+{
+    m_vx = vx;
+    m_vy = vy;
+    Leeren();
+    for (const Messzeile& zeile : zeilen)
+        Anfuegen(zeile);
+}
+
 void TMesswerte::Anfuegen(const Messzeile& zeile)
 {
     const auto spaeter = std::ranges::upper_bound(m_zeilen, zeile.t, {}, &Messzeile::t);

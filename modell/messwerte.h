@@ -21,6 +21,8 @@ public:
     void Neu(float vx, float vy);
     // "löschen": no rows; the start velocity stays.
     void Leeren();
+    // Back to rows kept from before a "löschen": as Neu with that start velocity, then the rows.
+    void Zurueck(const std::vector<Messzeile>& zeilen, float vx, float vy);
     // Keeps the rows in time order. A redraw during a run draws the run's coming flashes
     // ahead of time; when the run reaches them, the same row is not added a second time.
     void Anfuegen(const Messzeile& zeile);

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -85,6 +86,7 @@ private Q_SLOTS:
             {QStringLiteral("Bild &kopieren"), QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
             {QStringLiteral("Bild &speichern …"), QKeySequence(QStringLiteral("Ctrl+S"))},
             {QStringLiteral("Bild &drucken …"), QKeySequence(QStringLiteral("Ctrl+P"))},
+            {QStringLiteral("Bild wieder&herstellen"), QKeySequence()},
             {QString(), QKeySequence()},
             {QStringLiteral("&Messwerte kopieren"), QKeySequence(QStringLiteral("Ctrl+M"))},
             {QStringLiteral("Mess&werte speichern …"),
@@ -107,8 +109,8 @@ private Q_SLOTS:
         Lauf l;
         TForm1& f = *l.f;
         const QList<QAction*> eintraege = Menue(f)->actions();
-        QAction* kopieren = eintraege.at(4);
-        QAction* speichern = eintraege.at(5);
+        QAction* kopieren = eintraege.at(5);
+        QAction* speichern = eintraege.at(6);
         const auto frei = [&] { return kopieren->isEnabled() && speichern->isEnabled(); };
         QVERIFY(!kopieren->isEnabled() && !speichern->isEnabled());
         QApplication::clipboard()->setText(QStringLiteral("vorher"));
@@ -123,6 +125,60 @@ private Q_SLOTS:
         QVERIFY(!kopieren->isEnabled() && !speichern->isEnabled());
         l.Tick(0.1);
         QVERIFY(frei());
+    }
+
+    // "Bild wiederherstellen" brings back what "löschen" removed: picture, values and
+    // the run's state, one level, as long as nothing was drawn since.
+    void wiederherstellen_data()
+    {
+        QTest::addColumn<QString>("dazwischen");
+        QTest::addColumn<bool>("moeglich");
+        QTest::newRow("right after") << "" << true;
+        QTest::newRow("a check box ticked") << "Raster" << true;
+        QTest::newRow("a new run") << "Los" << false;
+        QTest::newRow("another angle") << "Winkel" << false;
+        QTest::newRow("nothing to bring back") << "leer" << false;
+    }
+    void wiederherstellen()
+    {
+        QFETCH(QString, dazwischen);
+        QFETCH(bool, moeglich);
+        Lauf l;
+        TForm1& f = *l.f;
+        f.CB_Fall->setChecked(true);
+        if (dazwischen != QStringLiteral("leer")) {
+            l.Los();
+            for (int k = 0; k <= 4; ++k)
+                l.Tick(k * 0.1);
+        }
+        const QImage vorher = f.Image1->leinwand().bild();
+        const std::vector<Messzeile> zeilen = Messwerte().zeilen();
+        const bool bahn = Szene.BahnGezeigt;
+        QAction* eintrag = Menue(f)->actions().at(3);
+        const auto frei = [&] {
+            Q_EMIT f.Image1->customContextMenuRequested(QPoint(400, 400));
+            Menue(f)->hide();
+            return eintrag->isEnabled();
+        };
+        QVERIFY(!frei());
+
+        f.BB_loeschen->click();
+        QVERIFY(Messwerte().zeilen().empty());
+        if (dazwischen == QStringLiteral("Raster"))
+            f.CB_Raster->setChecked(true);
+        else if (dazwischen == QStringLiteral("Los"))
+            l.Los();
+        else if (dazwischen == QStringLiteral("Winkel"))
+            f.SB_Winkel->setValue(30);
+        QCOMPARE(frei(), moeglich);
+        if (!moeglich)
+            return;
+
+        eintrag->trigger();
+        QCOMPARE(f.Image1->leinwand().bild(), vorher);
+        QCOMPARE(Messwerte().zeilen(), zeilen);
+        QCOMPARE(Szene.BahnGezeigt, bahn);
+        QVERIFY(!frei()); // one level
     }
 
     // The right button opens the menu anywhere on the picture, also over a label, and

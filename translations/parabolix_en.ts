@@ -172,6 +172,10 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <source>Ke&amp;nnwerte …</source>
         <translation>Cha&amp;racteristic values …</translation>
     </message>
+    <message>
+        <source>Bild wieder&amp;herstellen</source>
+        <translation>Res&amp;tore picture</translation>
+    </message>
 </context>
 <context>
     <name>Dateiausgabe</name>

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/wiederherstellen.h"
+
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/bildfeld.h"
+#include "modell/messwerte.h"
+
+void Wiederherstellung::Merke(const TForm1& f)
+{
+    m_bild = f.Image1->leinwand().bild();
+    m_zeilen = Messwerte().zeilen();
+    m_vx = Messwerte().vx();
+    m_vy = Messwerte().vy();
+    m_winkelAlt = Szene.WinkelAlt;
+    m_bahnGezeigt = Szene.BahnGezeigt;
+}
+
+void Wiederherstellung::Geloescht(const TForm1& f)
+{
+    // Without marks there is nothing worth bringing back.
+    if (m_zeilen.empty()) {
+        *this = {};
+        return;
+    }
+    m_geloescht = f.Image1->leinwand().bild();
+}
+
+bool Wiederherstellung::Moeglich(const TForm1& f) const
+{
+    // Any drawing since, a run's flash as a new frame, changed the picture.
+    return !m_geloescht.isNull() && f.Image1->leinwand().bild() == m_geloescht;
+}
+
+void Wiederherstellung::Zurueck(TForm1& f)
+{
+    if (!Moeglich(f))
+        return;
+    f.Image1->leinwand().Zurueck(m_bild);
+    Messwerte().Zurueck(m_zeilen, m_vx, m_vy);
+    Szene.WinkelAlt = m_winkelAlt;
+    Szene.BahnGezeigt = m_bahnGezeigt;
+    *this = {};
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One level of undo for "löschen": the picture, the value table and with it the diagrams as
+// they were, as long as nothing was drawn since.
+#pragma once
+
+#include "modell/messzeile.h"
+
+#include <QImage>
+#include <vector>
+
+class TForm1;
+
+class Wiederherstellung
+{
+public:
+    // Before the picture is cleared.
+    void Merke(const TForm1& f);
+    // After the clearing and the new frame: what the picture must still show to go back.
+    void Geloescht(const TForm1& f);
+    // A clearing removed marks and nothing was drawn since.
+    bool Moeglich(const TForm1& f) const;
+    void Zurueck(TForm1& f);
+    // A run or redraw began.
+    void Vergiss() { *this = {}; }
+
+private:
+    QImage m_bild;
+    QImage m_geloescht;
+    std::vector<Messzeile> m_zeilen;
+    float m_vx = 0;
+    float m_vy = 0;
+    int m_winkelAlt = -1;
+    bool m_bahnGezeigt = false;
+};
