@@ -7,6 +7,7 @@
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <limits>
@@ -33,6 +34,9 @@ Markenhinweis::Markenhinweis(TForm1& fenster)
     , m_fenster(fenster)
 {
     fenster.Image1->installEventFilter(this);
+    // Qt asks for tooltips of active windows only; the marks' also while the user works in
+    // another window of the program, such as the diagrams beside it.
+    fenster.setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
@@ -91,7 +95,8 @@ bool Markenhinweis::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() != QEvent::ToolTip)
         return QObject::eventFilter(objekt, ereignis);
     const auto& hilfe = static_cast<QHelpEvent&>(*ereignis);
-    const Treffer treffer = An(hilfe.pos());
+    // Not while another program is in front.
+    const Treffer treffer = QApplication::activeWindow() ? An(hilfe.pos()) : Treffer{};
     if (treffer.text.isEmpty())
         QToolTip::hideText();
     else

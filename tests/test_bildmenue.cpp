@@ -397,6 +397,21 @@ private Q_SLOTS:
         QCOMPARE(f.L_Koordinaten->text(), ablesung);
         QCOMPARE(f.Image1->cursor().shape(), zeiger);
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        // Also while another window of the program is active, but not while none is.
+        QVERIFY(f.testAttribute(Qt::WA_AlwaysShowToolTips));
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &anderes);
+        QApplication::sendEvent(f.Image1, &hilfe);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QApplication::setActiveWindow(nullptr);
+        QApplication::sendEvent(f.Image1, &hilfe);
+        QVERIFY(!QToolTip::isVisible());
     }
 };
 
