@@ -21,7 +21,7 @@ Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
 {
     setWindowTitle(tr("Kennwerte"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_tabelle->setHorizontalHeaderLabels({tr("Größe"), tr("Wert"), tr("Einheit")});
+    m_tabelle->setHorizontalHeaderLabels(Kennwertkoepfe());
     m_tabelle->verticalHeader()->hide();
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

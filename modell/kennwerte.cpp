@@ -51,12 +51,17 @@ QList<Kennwertzeile> Kennwertzeilen(const Kennwerte& k, const QLocale& ort)
     };
 }
 
+QStringList Kennwertkoepfe()
+{
+    return {QCoreApplication::translate("Kennwerte", "Größe"),
+            QCoreApplication::translate("Kennwerte", "Wert"),
+            QCoreApplication::translate("Kennwerte", "Einheit")};
+}
+
 QString KennwerteText(const Kennwerte& werte, const QLocale& ort)
 {
     const QChar tab(QLatin1Char('\t'));
-    QString text = QCoreApplication::translate("Kennwerte", "Größe") + tab +
-                   QCoreApplication::translate("Kennwerte", "Wert") + tab +
-                   QCoreApplication::translate("Kennwerte", "Einheit") + QLatin1Char('\n');
+    QString text = Kennwertkoepfe().join(tab) + QLatin1Char('\n');
     for (const Kennwertzeile& z : Kennwertzeilen(werte, ort))
         text += z.groesse + tab + z.wert + tab + z.einheit + QLatin1Char('\n');
     return text;

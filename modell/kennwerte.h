@@ -6,6 +6,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 struct Parameter;
 
@@ -28,6 +29,8 @@ struct Kennwertzeile {
     QString einheit;
     bool operator==(const Kennwertzeile&) const = default;
 };
+// The three column headers: quantity, value, unit.
+QStringList Kennwertkoepfe();
 // The seven rows in their order, the values with their decimals in the locale's notation.
 QList<Kennwertzeile> Kennwertzeilen(const Kennwerte& werte, const QLocale& ort = QLocale());
 

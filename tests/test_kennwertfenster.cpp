@@ -3,6 +3,7 @@
 // "löschen", copied for a spreadsheet, closed with the main window.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
+#include "modell/parameter.h"
 #include "testhilfe.h"
 
 #include <QApplication>
@@ -82,15 +83,9 @@ private Q_SLOTS:
         Setze(f, 250, 40, 50);
         l.Los();
         QTest::keyClick(k.tabelle(), Qt::Key_C, Qt::ControlModifier);
+        // The text itself is checked with the values' own tests.
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("Größe\tWert\tEinheit\n"
-                                "Steigzeit\t0,164\ts\n"
-                                "Scheitelhöhe über dem Start\t13,2\tcm\n"
-                                "Scheitel bei x\t31,4\tcm\n"
-                                "Flugzeit bis zur Bodenlinie\t0,523\ts\n"
-                                "Wurfweite\t100,1\tcm\n"
-                                "Auftreffgeschwindigkeit\t400,7\tcm/s\n"
-                                "Auftreffwinkel\t61,5\t°\n"));
+                 KennwerteText(BerechneKennwerte(Parameter{250, 40, 50, 150, 0.1f, 1})));
         QCOMPARE(k.tabelle()->actions().front()->text(), QStringLiteral("Kennwerte kopieren"));
 
         f.close();

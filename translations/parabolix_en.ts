@@ -485,18 +485,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>Characteristic values</translation>
     </message>
     <message>
-        <source>Größe</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Wert</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Einheit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
         <source>Kennwerte des Wurfs</source>
         <translation>Characteristic values of the throw</translation>
     </message>
