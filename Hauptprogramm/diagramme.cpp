@@ -25,6 +25,7 @@ public:
     const std::vector<Messzeile>& Zeilen() const override { return Messwerte().zeilen(); }
     float vx() const override { return Messwerte().vx(); }
     float vy() const override { return Messwerte().vy(); }
+    const Zeichenauswahl& Auswahl() const override { return Messwerte().auswahl(); }
 };
 
 QString Titel()

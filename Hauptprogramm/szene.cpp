@@ -165,7 +165,7 @@ void Nachzeichnen()
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
     Startgeschwindigkeit();
-    Messwerte().Neu(Szene.vx, Szene.vy);
+    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl());
     for (int i = 0; i <= 20; ++i)
         Blitz(static_cast<float>(i * double(Szene.dt)));
 }

@@ -12,6 +12,7 @@ void Wiederherstellung::Merke(const TForm1& f)
     m_zeilen = Messwerte().zeilen();
     m_vx = Messwerte().vx();
     m_vy = Messwerte().vy();
+    m_auswahl = Messwerte().auswahl();
     m_winkelAlt = Szene.WinkelAlt;
     m_bahnGezeigt = Szene.BahnGezeigt;
 }
@@ -37,7 +38,7 @@ void Wiederherstellung::Zurueck(TForm1& f)
     if (!Moeglich(f))
         return;
     f.Image1->leinwand().Zurueck(m_bild);
-    Messwerte().Zurueck(m_zeilen, m_vx, m_vy);
+    Messwerte().Zurueck(m_zeilen, m_vx, m_vy, m_auswahl);
     Szene.WinkelAlt = m_winkelAlt;
     Szene.BahnGezeigt = m_bahnGezeigt;
     *this = {};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modell/messzeile.h"
+#include "modell/zeichenauswahl.h"
 
 #include <QImage>
 #include <vector>
@@ -29,6 +30,7 @@ private:
     std::vector<Messzeile> m_zeilen;
     float m_vx = 0;
     float m_vy = 0;
+    Zeichenauswahl m_auswahl;
     int m_winkelAlt = -1;
     bool m_bahnGezeigt = false;
 };

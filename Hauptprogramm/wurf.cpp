@@ -40,11 +40,11 @@ void TForm1::BB_losClick()
         ZeigeFehler(QStringLiteral("Parabolix"), tr("Nicht genügend Timer verfügbar"));
         return;
     }
-    Messwerte().Neu(Szene.vx, Szene.vy);
+    const Zeichenauswahl auswahl = Auswahl();
+    Messwerte().Neu(Szene.vx, Szene.vy, auswahl);
     StarteUhr();
     BB_los->hide();
     BB_Stop->show();
-    const Zeichenauswahl auswahl = Auswahl();
     if (auswahl.ueberl)
         SH_Ueberl->show();
     if (auswahl.fall)

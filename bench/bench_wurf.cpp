@@ -3,6 +3,7 @@
 // picture, the scene frame with its grid, a full repaint of the picture and one drag step.
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/bildfeld.h"
@@ -25,6 +26,9 @@
 namespace {
 
 std::int64_t uhrzeit = 0; // nanoseconds
+
+// The throw, the fall and the uniform motion: every chart has all three.
+constexpr Zeichenauswahl alleDrei{.gleichf = true, .fall = true, .ueberl = true};
 
 void AlleZeichnen(TForm1& f)
 {
@@ -166,7 +170,7 @@ void BM_DiagrammPunkt(benchmark::State& zustand)
     for (auto _ : zustand) {
         if (k == 21) {
             zustand.PauseTiming();
-            Messwerte().Neu(vx, vy);
+            Messwerte().Neu(vx, vy, alleDrei);
             fenster->Nachfuehren();
             QCoreApplication::processEvents();
             k = 0;
@@ -181,6 +185,29 @@ void BM_DiagrammPunkt(benchmark::State& zustand)
     fenster->close();
 }
 BENCHMARK(BM_DiagrammPunkt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The window "Kennwerte" following a new run or redraw: the seven values computed and put
+// into its table; with argument 1 also painted.
+void BM_Kennwerte(benchmark::State& zustand)
+{
+    ZeigeKennwerte(*Form1);
+    QWidget* fenster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Kennwerte"))
+            fenster = w;
+    if (!fenster) {
+        zustand.SkipWithError("no window Kennwerte");
+        return;
+    }
+    const bool malen = zustand.range(0) != 0;
+    for (auto _ : zustand) {
+        Q_EMIT Messwerte().begonnen();
+        if (malen)
+            fenster->repaint();
+    }
+    fenster->close();
+}
+BENCHMARK(BM_Kennwerte)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One drag step as above with the diagram window open: the redraw's 21 rows replace the
 // charts' marks and curves in one go.

@@ -4,7 +4,7 @@
 // over a stretch of wall time. A run that ends is started again at once, so the count never
 // pauses.
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
-//              [diagramme: with the diagram window open]
+//              [diagramme: with the diagram window open [messwerte: on its table of values]]
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "erstesbild.h"
@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     const double sekunden = argc > 2 ? std::atof(argv[2]) : 2.0;
     const bool alles = argc > 3 && std::strcmp(argv[3], "all") == 0;
     const bool diagramme = argc > 4 && std::strcmp(argv[4], "diagramme") == 0;
+    const bool messwerte = argc > 5 && std::strcmp(argv[5], "messwerte") == 0;
 
     TForm1 fenster;
     fenster.show();
@@ -47,6 +49,10 @@ int main(int argc, char* argv[])
     if (diagramme) {
         SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
         ZeigeDiagramme(&fenster);
+        if (messwerte)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* reiter = w->findChild<QTabWidget*>(); reiter && w->isVisible())
+                    reiter->setCurrentIndex(1);
         warten.restart();
         while (warten.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -1,38 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
-#include "modell/bewegung.h"
+#include "diagramme/messwertmodell.h"
+#include "modell/ausgabetext.h"
+#include "modell/zeichenauswahl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
 #include <QPixmap>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <array>
+#include <algorithm>
 
 namespace {
 
 enum Bewegung { Wurf, Fall, Gleichf };
 
-// One colour and one mark shape per motion, told apart also without colour vision.
+// One colour, mark and line per motion, the same in every chart and told apart also without
+// colour vision. Where motions coincide (x of the throw and of the uniform motion, all three
+// at t = 0, the throw and the fall at 0°) the marks nest: a ring, a square inside it, a
+// triangle inside that; the throw's wide line shows under the others.
 struct Aussehen {
     QColor farbe;
     QScatterSeries::MarkerShape form;
     qreal groesse;
+    bool hohl;
+    qreal linie;
+    Qt::PenStyle strich;
 };
 const std::array<Aussehen, 3> aussehen{{
-    {QColor(0x00, 0x72, 0xb2), QScatterSeries::MarkerShapeCircle, 11},
-    {QColor(0xd5, 0x5e, 0x00), QScatterSeries::MarkerShapeRectangle, 9},
-    {QColor(0x00, 0x9e, 0x73), QScatterSeries::MarkerShapeTriangle, 9},
+    {QColor(0x00, 0x72, 0xb2), QScatterSeries::MarkerShapeCircle, 16, true, 4, Qt::SolidLine},
+    {QColor(0xd5, 0x5e, 0x00), QScatterSeries::MarkerShapeRectangle, 10, true, 2, Qt::SolidLine},
+    {QColor(0x00, 0x9e, 0x73), QScatterSeries::MarkerShapeTriangle, 8, false, 2, Qt::DashLine},
 }};
 
 constexpr int kurvenstuecke = 40;
@@ -49,6 +64,36 @@ QString Name(int bewegung)
     }
 }
 
+bool Gewaehlt(const Zeichenauswahl& auswahl, int bewegung)
+{
+    switch (bewegung) {
+    case Wurf:
+        return auswahl.ueberl;
+    case Fall:
+        return auswahl.fall;
+    default:
+        return auswahl.gleichf;
+    }
+}
+
+// A row's value and a motion's curve in each chart. The fall has no part in x.
+float Wert(int art, int bewegung, const Messzeile& z)
+{
+    static constexpr float Messzeile::*werte[3][3] = {
+        {&Messzeile::x, nullptr, &Messzeile::x},
+        {&Messzeile::yWurf, &Messzeile::yFall, &Messzeile::yGleichf},
+        {&Messzeile::vyWurf, &Messzeile::vyFall, &Messzeile::vyGleichf}};
+    return z.*werte[art][bewegung];
+}
+
+const QList<QPointF>& Kurve(int art, int bewegung, const Kurven& k)
+{
+    const QList<QPointF>* kurven[3][3] = {{&k.x, &k.x, &k.x},
+                                          {&k.yWurf, &k.yFall, &k.yGleichf},
+                                          {&k.vyWurf, &k.vyFall, &k.vyGleichf}};
+    return *kurven[art][bewegung];
+}
+
 // Each change lays the axis' labels out anew, so only what changed is set.
 void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
 {
@@ -61,6 +106,29 @@ void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
     achse.setRange(neu.von, neu.bis);
 }
 
+// Ctrl+C copies the chosen cells, not only the current one as a table view would.
+class Werteansicht : public QTableView
+{
+public:
+    Werteansicht(const Diagrammfenster& fenster, QWidget* eltern)
+        : QTableView(eltern)
+        , m_fenster(fenster)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override
+    {
+        if (ereignis->matches(QKeySequence::Copy))
+            m_fenster.KopiereAuswahl();
+        else
+            QTableView::keyPressEvent(ereignis);
+    }
+
+private:
+    const Diagrammfenster& m_fenster;
+};
+
 } // namespace
 
 Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& dienste,
@@ -71,41 +139,38 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& di
 {
     setWindowTitle(tr("Diagramme"));
     setObjectName(QStringLiteral("Diagramme"));
-    auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(4, 4, 4, 4);
+    auto* seite = new QWidget;
+    auto* spalte = new QVBoxLayout(seite);
+    spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
-    m_xAnsicht = BaueAnsicht(m_x, tr("x über t"), tr("x in cm"));
-    m_yAnsicht = BaueAnsicht(m_y, tr("y über t"), tr("y in cm"));
-    spalte->addWidget(m_xAnsicht);
-    spalte->addWidget(m_yAnsicht);
+    BaueDiagramm(X, tr("x über t"), tr("x in cm"));
+    BaueDiagramm(Y, tr("y über t"), tr("y in cm"));
+    BaueDiagramm(VY, tr("vy über t"), tr("vy in cm/s"));
+    for (const Diagramm& d : m_diagramme)
+        spalte->addWidget(d.ansicht);
 
-    // x of the throw and of the uniform motion are one; the uniform motion's dashed line and
-    // small marks lie on the throw's. The fall's x is 0 and not drawn.
-    m_xWurf = NeueReihe(m_x, Wurf);
-    m_xGleichf = NeueReihe(m_x, Gleichf);
-    m_yWurf = NeueReihe(m_y, Wurf);
-    m_yFall = NeueReihe(m_y, Fall);
-    m_yGleichf = NeueReihe(m_y, Gleichf);
-    QPen breit = m_xWurf.kurve->pen();
-    breit.setWidthF(4);
-    m_xWurf.kurve->setPen(breit);
-    QPen gestrichelt = m_xGleichf.kurve->pen();
-    gestrichelt.setStyle(Qt::DashLine);
-    m_xGleichf.kurve->setPen(gestrichelt);
-    m_xGleichf.marken->setMarkerSize(7);
+    m_reiter = new QTabWidget(this);
+    m_reiter->addTab(seite, tr("&Diagramme"));
+    m_reiter->addTab(BaueWerteansicht(), tr("&Messwerte"));
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(4, 4, 4, 4);
+    rahmen->addWidget(m_reiter);
 
     m_warten.setSingleShot(true);
     connect(&m_warten, &QTimer::timeout, this, &Diagrammfenster::Nachfuehren);
     m_straffen.setSingleShot(true);
     m_straffen.setInterval(500);
     connect(&m_straffen, &QTimer::timeout, this, &Diagrammfenster::AchsenStraffen);
-    resize(560, 720);
+    // Three charts one above the other, as high as the screen allows.
+    const QScreen* bildschirm = hauptfenster ? hauptfenster->screen() : screen();
+    const int hoch = bildschirm ? bildschirm->availableGeometry().height() - 60 : 960;
+    resize(560, std::clamp(hoch, 600, 960));
     Nachfuehren();
 }
 
-QChartView* Diagrammfenster::BaueAnsicht(Diagramm& d, const QString& titel,
-                                         const QString& wertachse)
+void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString& wertachse)
 {
+    Diagramm& d = m_diagramme[art];
     d.chart = new QChart;
     d.chart->setTitle(titel);
     QFont schrift = d.chart->titleFont();
@@ -128,6 +193,9 @@ QChartView* Diagrammfenster::BaueAnsicht(Diagramm& d, const QString& titel,
     d.wert->setTitleText(wertachse);
     d.chart->addAxis(d.t, Qt::AlignBottom);
     d.chart->addAxis(d.wert, Qt::AlignLeft);
+    for (int bewegung : {Wurf, Fall, Gleichf})
+        if (art != X || bewegung != Fall)
+            d.reihen[std::size_t(bewegung)] = NeueReihe(d, bewegung);
 
     // On a white field of its own, so no grid line runs through the text.
     auto* feld = new QGraphicsRectItem(d.chart);
@@ -143,14 +211,14 @@ QChartView* Diagrammfenster::BaueAnsicht(Diagramm& d, const QString& titel,
         feld->setPos(flaeche.center() - feld->rect().center());
     });
 
-    auto* ansicht = new QChartView(d.chart, this);
+    auto* ansicht = new QChartView(d.chart);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setAccessibleName(titel);
     ansicht->setContextMenuPolicy(Qt::CustomContextMenu);
     ansicht->setFocusPolicy(Qt::StrongFocus);
     connect(ansicht, &QWidget::customContextMenuRequested, this,
             [this, ansicht](const QPoint& ort) { ZeigeMenue(ansicht, ort); });
-    return ansicht;
+    d.ansicht = ansicht;
 }
 
 Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, int bewegung)
@@ -159,28 +227,66 @@ Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, int bewegung)
     Reihe r;
     r.kurve = new QLineSeries(d.chart);
     r.kurve->setName(Name(bewegung));
-    QPen stift(a.farbe, 2);
+    QPen stift(a.farbe, a.linie);
+    stift.setStyle(a.strich);
     r.kurve->setPen(stift);
     r.marken = new QScatterSeries(d.chart);
     r.marken->setName(Name(bewegung));
     r.marken->setColor(a.farbe);
-    r.marken->setBorderColor(a.farbe.darker(130));
     r.marken->setMarkerShape(a.form);
     r.marken->setMarkerSize(a.groesse);
+    if (a.hohl) {
+        r.marken->setBrush(QBrush(a.farbe, Qt::NoBrush));
+        r.marken->setPen(QPen(a.farbe.darker(120), 2));
+    } else {
+        r.marken->setBorderColor(a.farbe.darker(130));
+    }
     for (QXYSeries* reihe : {static_cast<QXYSeries*>(r.kurve), static_cast<QXYSeries*>(r.marken)}) {
         d.chart->addSeries(reihe);
         reihe->attachAxis(d.t);
         reihe->attachAxis(d.wert);
     }
-    // The legend names each motion once, by its marks.
-    for (QLegendMarker* eintrag : d.chart->legend()->markers(r.kurve))
-        eintrag->setVisible(false);
     return r;
+}
+
+QWidget* Diagrammfenster::BaueWerteansicht()
+{
+    m_modell = new Messwertmodell(m_tabelle, this);
+    auto* ansicht = new Werteansicht(*this, nullptr);
+    ansicht->setModel(m_modell);
+    ansicht->setAccessibleName(tr("Messwerte"));
+    ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ansicht->setAlternatingRowColors(true);
+    ansicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ansicht->verticalHeader()->setDefaultSectionSize(ansicht->fontMetrics().height() + 6);
+    auto* kopieren = new QAction(tr("Auswahl &kopieren"), ansicht);
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setShortcutContext(Qt::WidgetShortcut);
+    connect(kopieren, &QAction::triggered, this, &Diagrammfenster::KopiereAuswahl);
+    auto* alles = new QAction(tr("&Alles auswählen"), ansicht);
+    alles->setShortcut(QKeySequence::SelectAll);
+    alles->setShortcutContext(Qt::WidgetShortcut);
+    connect(alles, &QAction::triggered, ansicht, &QTableView::selectAll);
+    ansicht->addActions({kopieren, alles});
+    ansicht->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_werteansicht = ansicht;
+    return ansicht;
+}
+
+void Diagrammfenster::KopiereAuswahl() const
+{
+    std::vector<std::pair<int, int>> zellen;
+    for (const QModelIndex& i : m_werteansicht->selectionModel()->selectedIndexes())
+        zellen.emplace_back(i.row(), i.column());
+    if (zellen.empty())
+        return;
+    QApplication::clipboard()->setText(Zellentext(m_tabelle.Zeilen(), zellen));
 }
 
 void Diagrammfenster::TabelleGeleert()
 {
     m_geleert = true;
+    m_modell->Geleert();
     Vormerken();
 }
 
@@ -189,7 +295,7 @@ void Diagrammfenster::ZeileAngefuegt()
     Vormerken();
 }
 
-// A redraw adds 21 rows at once; the charts follow them in one go. Painting both charts
+// A redraw adds 21 rows at once; the charts follow them in one go. Painting the charts
 // takes a few milliseconds, so during a run they follow at most every `mindestabstand` ms,
 // which keeps the run's tick rate.
 void Diagrammfenster::Vormerken()
@@ -215,6 +321,27 @@ void Diagrammfenster::showEvent(QShowEvent* ereignis)
     Nachfuehren();
 }
 
+// Only the motions ticked for the run or redraw; the legend names each of them once, by its
+// marks.
+void Diagrammfenster::ZeigeNurGewaehlte()
+{
+    const Zeichenauswahl& auswahl = m_tabelle.Auswahl();
+    for (const Diagramm& d : m_diagramme) {
+        for (int bewegung : {Wurf, Fall, Gleichf}) {
+            const Reihe& r = d.reihen[std::size_t(bewegung)];
+            if (!r.kurve)
+                continue;
+            const bool gezeigt = Gewaehlt(auswahl, bewegung);
+            r.kurve->setVisible(gezeigt);
+            r.marken->setVisible(gezeigt);
+            for (QLegendMarker* eintrag : d.chart->legend()->markers(r.kurve))
+                eintrag->setVisible(false);
+            for (QLegendMarker* eintrag : d.chart->legend()->markers(r.marken))
+                eintrag->setVisible(gezeigt);
+        }
+    }
+}
+
 void Diagrammfenster::Nachfuehren()
 {
     m_vorgemerkt = false;
@@ -223,58 +350,62 @@ void Diagrammfenster::Nachfuehren()
     // A hidden window follows when it is shown again.
     if (!isVisible() && m_achsenGesetzt)
         return;
+    m_modell->Nachfuehren();
     const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
     const bool neuAufgebaut = m_geleert || m_gezeigt > zeilen.size();
     if (neuAufgebaut) {
-        for (const Reihe* r : {&m_xWurf, &m_xGleichf, &m_yWurf, &m_yFall, &m_yGleichf})
-            r->marken->clear();
+        for (const Diagramm& d : m_diagramme)
+            for (const Reihe& r : d.reihen)
+                if (r.marken)
+                    r.marken->clear();
         m_gezeigt = 0;
         m_geleert = false;
+        ZeigeNurGewaehlte();
     }
     if (m_gezeigt < zeilen.size()) {
-        const auto neu = [&](auto wert) {
-            QList<QPointF> punkte;
-            punkte.reserve(qsizetype(zeilen.size() - m_gezeigt));
-            for (std::size_t i = m_gezeigt; i < zeilen.size(); ++i)
-                punkte.append({zeilen[i].t, wert(zeilen[i])});
-            return punkte;
-        };
-        const QList<QPointF> x = neu([](const Messzeile& z) { return z.x; });
-        m_xWurf.marken->append(x);
-        m_xGleichf.marken->append(x);
-        m_yWurf.marken->append(neu([](const Messzeile& z) { return z.yWurf; }));
-        m_yFall.marken->append(neu([](const Messzeile& z) { return z.yFall; }));
-        m_yGleichf.marken->append(neu([](const Messzeile& z) { return z.yGleichf; }));
+        for (int art : {X, Y, VY}) {
+            for (int bewegung : {Wurf, Fall, Gleichf}) {
+                const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
+                if (!r.marken)
+                    continue;
+                QList<QPointF> punkte;
+                punkte.reserve(qsizetype(zeilen.size() - m_gezeigt));
+                for (std::size_t i = m_gezeigt; i < zeilen.size(); ++i)
+                    punkte.append({zeilen[i].t, Wert(art, bewegung, zeilen[i])});
+                r.marken->append(punkte);
+            }
+        }
         m_gezeigt = zeilen.size();
     }
 
     const Kurven k = KurvenBisZurLetztenMarke();
-    m_xWurf.kurve->replace(k.x);
-    m_xGleichf.kurve->replace(k.x);
-    m_yWurf.kurve->replace(k.yWurf);
-    m_yFall.kurve->replace(k.yFall);
-    m_yGleichf.kurve->replace(k.yGleichf);
+    for (int art : {X, Y, VY})
+        for (int bewegung : {Wurf, Fall, Gleichf})
+            if (const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
+                r.kurve)
+                r.kurve->replace(Kurve(art, bewegung, k));
 
     // A new run or redraw gets axes that fit; rows coming in one by one let them grow.
-    const Achsen passend = AchsenFuer(zeilen, k);
+    const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl());
     if (neuAufgebaut || !m_achsenGesetzt) {
         SetzeAchsen(passend);
     } else {
-        SetzeAchsen(AchsenFuer(zeilen, k, &m_achsen));
+        SetzeAchsen(AchsenFuer(zeilen, k, m_tabelle.Auswahl(), &m_achsen));
         if (!(m_achsen == passend))
             m_straffen.start();
     }
-    m_x.hinweis->setVisible(zeilen.empty());
-    m_y.hinweis->setVisible(zeilen.empty());
+    for (const Diagramm& d : m_diagramme)
+        d.hinweis->setVisible(zeilen.empty());
 }
 
 void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
 {
     const Achsen* alt = m_achsenGesetzt ? &m_achsen : nullptr;
-    Setze(*m_x.t, achsen.t, alt ? &alt->t : nullptr);
-    Setze(*m_y.t, achsen.t, alt ? &alt->t : nullptr);
-    Setze(*m_x.wert, achsen.x, alt ? &alt->x : nullptr);
-    Setze(*m_y.wert, achsen.y, alt ? &alt->y : nullptr);
+    for (const Diagramm& d : m_diagramme)
+        Setze(*d.t, achsen.t, alt ? &alt->t : nullptr);
+    Setze(*m_diagramme[X].wert, achsen.x, alt ? &alt->x : nullptr);
+    Setze(*m_diagramme[Y].wert, achsen.y, alt ? &alt->y : nullptr);
+    Setze(*m_diagramme[VY].wert, achsen.vy, alt ? &alt->vy : nullptr);
     m_achsen = achsen;
     m_achsenGesetzt = true;
 }
@@ -282,7 +413,7 @@ void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
 void Diagrammfenster::AchsenStraffen()
 {
     m_straffen.stop();
-    SetzeAchsen(AchsenFuer(m_tabelle.Zeilen(), KurvenBisZurLetztenMarke()));
+    SetzeAchsen(AchsenFuer(m_tabelle.Zeilen(), KurvenBisZurLetztenMarke(), m_tabelle.Auswahl()));
 }
 
 Kurven Diagrammfenster::KurvenBisZurLetztenMarke() const

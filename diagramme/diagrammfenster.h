@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window "Diagramme": x over t and y over t of the value table's marks, each on the exact
-// curve of its motion.
+// The window "Diagramme": x, y and vy over t of the value table's marks, each on the exact
+// curve of its motion, and the value table itself to read and copy.
 #pragma once
 
 #include "modell/kurven.h"
@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstddef>
 
 class QChart;
@@ -16,7 +17,10 @@ class QChartView;
 class QGraphicsRectItem;
 class QLineSeries;
 class QScatterSeries;
+class QTabWidget;
+class QTableView;
 class QValueAxis;
+class Messwertmodell;
 
 class Diagrammfenster : public QWidget, public Diagrammanzeige
 {
@@ -28,35 +32,46 @@ public:
     void TabelleGeleert() override;
     void ZeileAngefuegt() override;
 
-    // Brings the charts up to the table now rather than once the event loop turns.
+    // Brings the charts and the table up to the value table now rather than once the event
+    // loop turns.
     void Nachfuehren();
     // Fits the axes to the rows again, which a run lets grow in steps; done by itself half a
     // second after the last row came.
     void AchsenStraffen();
     // The least time between two updates of the charts while rows keep coming.
     void SetzeMindestabstand(int ms);
+    // The table's chosen cells onto the clipboard, as tab-separated lines.
+    void KopiereAuswahl() const;
 
-    QChartView* xAnsicht() const { return m_xAnsicht; }
-    QChartView* yAnsicht() const { return m_yAnsicht; }
+    QChartView* xAnsicht() const { return m_diagramme[X].ansicht; }
+    QChartView* yAnsicht() const { return m_diagramme[Y].ansicht; }
+    QChartView* vyAnsicht() const { return m_diagramme[VY].ansicht; }
+    QTabWidget* reiter() const { return m_reiter; }
+    QTableView* werteansicht() const { return m_werteansicht; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
+    enum Art { X, Y, VY };
     struct Reihe {
-        QLineSeries* kurve = nullptr;
+        QLineSeries* kurve = nullptr; // null where the motion has no part in the chart
         QScatterSeries* marken = nullptr;
     };
     struct Diagramm {
         QChart* chart = nullptr;
+        QChartView* ansicht = nullptr;
         QValueAxis* t = nullptr;
         QValueAxis* wert = nullptr;
         QGraphicsRectItem* hinweis = nullptr; // with the text on it
+        std::array<Reihe, 3> reihen;          // by motion
     };
 
-    QChartView* BaueAnsicht(Diagramm& d, const QString& titel, const QString& wertachse);
+    void BaueDiagramm(Art art, const QString& titel, const QString& wertachse);
     Reihe NeueReihe(Diagramm& d, int bewegung);
+    QWidget* BaueWerteansicht();
     void Vormerken();
+    void ZeigeNurGewaehlte();
     void SetzeAchsen(const Achsen& achsen);
     // The exact curves from t = 0 to the last mark of the table.
     Kurven KurvenBisZurLetztenMarke() const;
@@ -64,10 +79,10 @@ private:
 
     const Messtabelle& m_tabelle;
     Diagrammdienste& m_dienste;
-    Diagramm m_x, m_y;
-    QChartView* m_xAnsicht = nullptr;
-    QChartView* m_yAnsicht = nullptr;
-    Reihe m_xWurf, m_xGleichf, m_yWurf, m_yFall, m_yGleichf;
+    std::array<Diagramm, 3> m_diagramme;
+    QTabWidget* m_reiter = nullptr;
+    QTableView* m_werteansicht = nullptr;
+    Messwertmodell* m_modell = nullptr;
     std::size_t m_gezeigt = 0; // rows of the table that the marks show
     bool m_geleert = true;     // the marks must be rebuilt from the first row
     bool m_vorgemerkt = false; // a queued Nachfuehren is on its way

@@ -6,15 +6,17 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <algorithm>
+#include <set>
 
 namespace {
 
+constexpr int spalten = 9;
+
 QStringList Zellen(const Messzeile& z, const QLocale& ort)
 {
-    QStringList zellen{Zahltext(z.t, 2, ort)};
-    for (const float wert :
-         {z.x, z.yWurf, z.yFall, z.yGleichf, z.vx, z.vyWurf, z.vyFall, z.vyGleichf})
-        zellen.append(Zahltext(wert, 1, ort));
+    QStringList zellen;
+    for (int spalte = 0; spalte < spalten; ++spalte)
+        zellen.append(Zelle(z, spalte, ort));
     return zellen;
 }
 
@@ -52,6 +54,41 @@ QStringList Spaltenkoepfe()
             QCoreApplication::translate("Ausgabetext", "vy Wurf in cm/s"),
             QCoreApplication::translate("Ausgabetext", "vy Fall in cm/s"),
             QCoreApplication::translate("Ausgabetext", "vy gleichförmig in cm/s")};
+}
+
+QString Zelle(const Messzeile& z, int spalte, const QLocale& ort)
+{
+    static constexpr float Messzeile::*werte[spalten] = {
+        &Messzeile::t,      &Messzeile::x,  &Messzeile::yWurf,  &Messzeile::yFall,
+        &Messzeile::yGleichf, &Messzeile::vx, &Messzeile::vyWurf, &Messzeile::vyFall,
+        &Messzeile::vyGleichf};
+    if (spalte < 0 || spalte >= spalten)
+        return {};
+    return Zahltext(z.*werte[spalte], spalte == 0 ? 2 : 1, ort);
+}
+
+QString Zellentext(const std::vector<Messzeile>& zeilen,
+                   const std::vector<std::pair<int, int>>& zellen, const QLocale& ort)
+{
+    std::set<std::pair<int, int>> gewaehlt;
+    std::set<int> reihen, spaltenMit;
+    for (const auto& [reihe, spalte] : zellen) {
+        if (reihe < 0 || std::size_t(reihe) >= zeilen.size() || spalte < 0 || spalte >= spalten)
+            continue;
+        gewaehlt.insert({reihe, spalte});
+        reihen.insert(reihe);
+        spaltenMit.insert(spalte);
+    }
+    QString text;
+    for (const int reihe : reihen) {
+        QStringList teile;
+        for (const int spalte : spaltenMit)
+            teile.append(gewaehlt.contains({reihe, spalte})
+                             ? Zelle(zeilen[std::size_t(reihe)], spalte, ort)
+                             : QString());
+        text += teile.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort)

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class QDate;
@@ -20,6 +21,14 @@ QString Zahltext(double wert, int stellen, const QLocale& ort = QLocale());
 
 // The nine column headers, always all nine.
 QStringList Spaltenkoepfe();
+
+// One cell of a row, `spalte` 0 to 8 as in the headers.
+QString Zelle(const Messzeile& zeile, int spalte, const QLocale& ort = QLocale());
+
+// The chosen cells (row, column) as tab-separated lines: the rows and the columns that hold
+// a chosen cell, in order, with the cells not chosen between them empty.
+QString Zellentext(const std::vector<Messzeile>& zeilen,
+                   const std::vector<std::pair<int, int>>& zellen, const QLocale& ort = QLocale());
 
 // Header and rows, cells separated by tabs, one line each: pastes into a spreadsheet's cells.
 QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort = QLocale());

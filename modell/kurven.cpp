@@ -2,6 +2,7 @@
 #include "modell/kurven.h"
 
 #include "modell/bewegung.h"
+#include "modell/zeichenauswahl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,8 @@ Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke)
     Kurven k;
     if (!(tEnde > 0) || stuecke < 1)
         return k;
-    for (QList<QPointF>* liste : {&k.x, &k.yWurf, &k.yFall, &k.yGleichf})
+    for (QList<QPointF>* liste :
+         {&k.x, &k.yWurf, &k.yFall, &k.yGleichf, &k.vyWurf, &k.vyFall, &k.vyGleichf})
         liste->reserve(stuecke + 1);
     for (int i = 0; i <= stuecke; ++i) {
         // The last point exactly at tEnde, so the curve ends in the last mark.
@@ -21,6 +23,9 @@ Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke)
         k.yWurf.append({t, m.yWurf});
         k.yFall.append({t, m.yFall});
         k.yGleichf.append({t, m.yGleichf});
+        k.vyWurf.append({t, m.vyWurf});
+        k.vyFall.append({t, m.vyFall});
+        k.vyGleichf.append({t, m.vyGleichf});
     }
     return k;
 }
@@ -54,54 +59,64 @@ Achsteilung Teilung(double min, double max, int hoechstens)
     return a;
 }
 
-namespace {
-
-void Erweitere(double& min, double& max, const QList<QPointF>& punkte)
-{
-    for (const QPointF& p : punkte) {
-        min = std::min(min, p.y());
-        max = std::max(max, p.y());
-    }
-}
-
-} // namespace
-
-Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven, const Achsen* bisher)
+Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
+                  const Zeichenauswahl& auswahl, const Achsen* bisher)
 {
     if (zeilen.empty())
-        return {Teilung(0, 1), Teilung(0, 100), Teilung(-100, 100)};
-    double tMax = 0;
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        return {Teilung(0, 1), Teilung(0, 100), Teilung(-100, 100), Teilung(-1000, 1000)};
+    struct Spanne {
+        double min = 0, max = 0;
+        void operator+=(double wert)
+        {
+            min = std::min(min, wert);
+            max = std::max(max, wert);
+        }
+    } t, x, y, vy;
+    const bool mitX = auswahl.ueberl || auswahl.gleichf; // the fall's x is 0
     for (const Messzeile& z : zeilen) {
-        tMax = std::max(tMax, double(z.t));
-        xMin = std::min(xMin, double(z.x));
-        xMax = std::max(xMax, double(z.x));
-        for (const float y : {z.yWurf, z.yFall, z.yGleichf}) {
-            yMin = std::min(yMin, double(y));
-            yMax = std::max(yMax, double(y));
+        t += z.t;
+        if (mitX)
+            x += z.x;
+        if (auswahl.ueberl) {
+            y += z.yWurf;
+            vy += z.vyWurf;
+        }
+        if (auswahl.fall) {
+            y += z.yFall;
+            vy += z.vyFall;
+        }
+        if (auswahl.gleichf) {
+            y += z.yGleichf;
+            vy += z.vyGleichf;
         }
     }
-    Erweitere(xMin, xMax, kurven.x);
-    for (const QList<QPointF>* liste : {&kurven.yWurf, &kurven.yFall, &kurven.yGleichf})
-        Erweitere(yMin, yMax, *liste);
+    const auto erweitere = [](Spanne& spanne, const QList<QPointF>& punkte, bool gezeigt) {
+        if (gezeigt)
+            for (const QPointF& p : punkte)
+                spanne += p.y();
+    };
+    erweitere(x, kurven.x, mitX);
+    erweitere(y, kurven.yWurf, auswahl.ueberl);
+    erweitere(y, kurven.yFall, auswahl.fall);
+    erweitere(y, kurven.yGleichf, auswahl.gleichf);
+    erweitere(vy, kurven.vyWurf, auswahl.ueberl);
+    erweitere(vy, kurven.vyFall, auswahl.fall);
+    erweitere(vy, kurven.vyGleichf, auswahl.gleichf);
     // A little room beyond the outermost marks, so none sits half outside on an edge; an edge
     // at 0 stays there.
-    static constexpr auto rand = [](double& min, double& max) {
-        const double stueck = 0.03 * (max - min);
-        min -= min != 0 ? stueck : 0;
-        max += max != 0 ? stueck : 0;
-    };
-    const auto achse = [bisher](double min, double max, const Achsteilung* alt) {
-        rand(min, max);
+    const auto achse = [bisher](Spanne s, const Achsteilung Achsen::*welche) {
+        const double stueck = 0.03 * (s.max - s.min);
+        s.min -= s.min != 0 ? stueck : 0;
+        s.max += s.max != 0 ? stueck : 0;
         if (!bisher)
-            return Teilung(min, max);
-        if (alt->von <= min && max <= alt->bis)
-            return *alt;
-        const double mehr = 0.5 * (max - min);
-        return Teilung(min < alt->von && min != 0 ? min - mehr : std::min(min, alt->von),
-                       max > alt->bis && max != 0 ? max + mehr : std::max(max, alt->bis));
+            return Teilung(s.min, s.max);
+        const Achsteilung& alt = bisher->*welche;
+        if (alt.von <= s.min && s.max <= alt.bis)
+            return alt;
+        const double mehr = 0.5 * (s.max - s.min);
+        return Teilung(s.min < alt.von && s.min != 0 ? s.min - mehr : std::min(s.min, alt.von),
+                       s.max > alt.bis && s.max != 0 ? s.max + mehr : std::max(s.max, alt.bis));
     };
-    return {achse(0, tMax, bisher ? &bisher->t : nullptr),
-            achse(xMin, xMax, bisher ? &bisher->x : nullptr),
-            achse(yMin, yMax, bisher ? &bisher->y : nullptr)};
+    return {achse(t, &Achsen::t), achse(x, &Achsen::x), achse(y, &Achsen::y),
+            achse(vy, &Achsen::vy)};
 }

@@ -8,13 +8,17 @@
 #include <vector>
 
 struct Messzeile;
+struct Zeichenauswahl;
 
-// Each motion's curve from t = 0 to tEnde in equal pieces; points (t in s, cm).
+// Each motion's curves from t = 0 to tEnde in equal pieces; points (t in s, cm or cm/s).
 struct Kurven {
     QList<QPointF> x; // of the throw and of the uniform motion
     QList<QPointF> yWurf;
     QList<QPointF> yFall;
     QList<QPointF> yGleichf;
+    QList<QPointF> vyWurf;
+    QList<QPointF> vyFall;
+    QList<QPointF> vyGleichf;
 };
 Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke);
 
@@ -31,13 +35,14 @@ struct Achsteilung {
 // is widened around its value.
 Achsteilung Teilung(double min, double max, int hoechstens = 6);
 
-// The three axes of both charts for the rows and the curves up to the last row; with no rows,
-// axes that show a throw's first second. With `bisher`, the axes grow while rows come in: an
-// axis that still holds everything is kept, one that does not gets room for half as much
-// again, so a run changes its axes a few times rather than at every flash.
+// The four axes of the charts for the rows and the curves up to the last row, holding the
+// motions in `auswahl` and 0; with no rows, axes that show a throw's first second. With
+// `bisher`, the axes grow while rows come in: an axis that still holds everything is kept,
+// one that does not gets room for half as much again, so a run changes its axes a few times
+// rather than at every flash.
 struct Achsen {
-    Achsteilung t, x, y;
+    Achsteilung t, x, y, vy;
     bool operator==(const Achsen&) const = default;
 };
 Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
-                  const Achsen* bisher = nullptr);
+                  const Zeichenauswahl& auswahl, const Achsen* bisher = nullptr);

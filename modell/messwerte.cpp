@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
-void TMesswerte::Neu(float vx, float vy)
+void TMesswerte::Neu(float vx, float vy, const Zeichenauswahl& auswahl)
 {
     m_vx = vx;
     m_vy = vy;
+    m_auswahl = auswahl;
     Leeren();
     Q_EMIT begonnen();
 }
@@ -17,10 +18,12 @@ void TMesswerte::Leeren()
     Q_EMIT geleert();
 }
 
-void TMesswerte::Zurueck(const std::vector<Messzeile>& zeilen, float vx, float vy)
+void TMesswerte::Zurueck(const std::vector<Messzeile>& zeilen, float vx, float vy,
+                         const Zeichenauswahl& auswahl)
 {
     m_vx = vx;
     m_vy = vy;
+    m_auswahl = auswahl;
     Leeren();
     for (const Messzeile& zeile : zeilen)
         Anfuegen(zeile);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modell/messzeile.h"
+#include "modell/zeichenauswahl.h"
 
 #include <QObject>
 #include <vector>
@@ -16,13 +17,16 @@ public:
     // Start velocity of the motion the rows belong to, for drawing its exact curves.
     float vx() const { return m_vx; }
     float vy() const { return m_vy; }
+    // What was ticked when the run or redraw began: the motions the charts show.
+    const Zeichenauswahl& auswahl() const { return m_auswahl; }
 
-    // A new run or redraw begins with this start velocity.
-    void Neu(float vx, float vy);
-    // "löschen": no rows; the start velocity stays.
+    // A new run or redraw begins with this start velocity and these motions ticked.
+    void Neu(float vx, float vy, const Zeichenauswahl& auswahl);
+    // "löschen": no rows; the start velocity and the motions stay.
     void Leeren();
-    // Back to rows kept from before a "löschen": as Neu with that start velocity, then the rows.
-    void Zurueck(const std::vector<Messzeile>& zeilen, float vx, float vy);
+    // Back to rows kept from before a "löschen": as Neu with what was begun then, then the rows.
+    void Zurueck(const std::vector<Messzeile>& zeilen, float vx, float vy,
+                 const Zeichenauswahl& auswahl);
     // Keeps the rows in time order. A redraw during a run draws the run's coming flashes
     // ahead of time; when the run reaches them, the same row is not added a second time.
     void Anfuegen(const Messzeile& zeile);
@@ -40,6 +44,7 @@ private:
     std::vector<Messzeile> m_zeilen;
     float m_vx = 0;
     float m_vy = 0;
+    Zeichenauswahl m_auswahl;
 };
 
 // The one table of the program.

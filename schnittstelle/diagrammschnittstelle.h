@@ -8,10 +8,11 @@
 class QImage;
 class QWidget;
 struct Messzeile;
+struct Zeichenauswahl;
 
 // Raised with every change to this file, and to the model's types it names: a module built
 // against another number is not loaded.
-inline constexpr int DiagrammSchnittstellenVersion = 1;
+inline constexpr int DiagrammSchnittstellenVersion = 2;
 
 // The value table as the module reads it. The module is handed this rather than the table's
 // QObject, whose type information only the program has: a module built with the undefined-
@@ -23,6 +24,8 @@ public:
     // Start velocity of the motion the rows belong to, for its exact curves.
     virtual float vx() const = 0;
     virtual float vy() const = 0;
+    // The motions ticked for the run or redraw: the ones the charts draw.
+    virtual const Zeichenauswahl& Auswahl() const = 0;
 
 protected:
     ~Messtabelle() = default;

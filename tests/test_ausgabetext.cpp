@@ -13,6 +13,7 @@ const QLocale deutsch(QLocale::German, QLocale::Germany);
 const QLocale englisch(QLocale::English, QLocale::UnitedStates);
 
 using Zeilen = std::vector<Messzeile>;
+using Zellen = std::vector<std::pair<int, int>>;
 
 } // namespace
 
@@ -84,6 +85,37 @@ private Q_SLOTS:
                  QStringLiteral("t in s;x in cm;y Wurf in cm;y Fall in cm;y gleichförmig in cm;"
                                 "vx in cm/s;vy Wurf in cm/s;vy Fall in cm/s;vy gleichförmig in "
                                 "cm/s\r\n0,30;60,0;-44,1;-44,1;0,0;200,0;-294,3;-294,3;0,0\r\n"));
+    }
+
+    // Cells chosen in the table view, in any order: the rows and columns that hold one, cells
+    // not chosen between them left empty, so a paste keeps them in their columns.
+    void zellentext_data()
+    {
+        QTest::addColumn<Zellen>("zellen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << Zellen{} << QString();
+        QTest::newRow("one cell") << Zellen{{1, 6}} << QStringLiteral("-98,1\n");
+        QTest::newRow("a block, chosen backwards")
+            << Zellen{{1, 1}, {1, 0}, {0, 1}, {0, 0}}
+            << QStringLiteral("0,00\t0,0\n0,10\t20,0\n");
+        QTest::newRow("whole rows 0 and 2")
+            << Zellen{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8},
+                      {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}}
+            << QStringLiteral("0,00\t0,0\t0,0\t0,0\t0,0\t200,0\t0,0\t0,0\t0,0\n"
+                              "0,20\t40,0\t-19,6\t-19,6\t0,0\t200,0\t-196,2\t-196,2\t0,0\n");
+        QTest::newRow("two columns apart, not the same rows")
+            << Zellen{{0, 0}, {1, 0}, {2, 0}, {1, 7}, {2, 7}}
+            << QStringLiteral("0,00\t\n0,10\t-98,1\n0,20\t-196,2\n");
+        QTest::newRow("outside the table, ignored")
+            << Zellen{{3, 0}, {-1, 0}, {0, 9}, {0, -1}, {2, 1}} << QStringLiteral("40,0\n");
+    }
+    void zellentext()
+    {
+        const Zeilen zeilen{{0, 0, 0, -0.0f, 0, 200, 0, -0.0f, 0},
+                            {0.1f, 20, -4.905f, -4.905f, 0, 200, -98.1f, -98.1f, 0},
+                            {0.2f, 40, -19.62f, -19.62f, 0, 200, -196.2f, -196.2f, 0}};
+        QFETCH(Zellen, zellen);
+        QTEST(Zellentext(zeilen, zellen, deutsch), "text");
     }
 
     // Each motion with its own position and velocity; the fall stays at x = 0 and has no vx.

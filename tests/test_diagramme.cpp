@@ -8,12 +8,14 @@
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/diagrammschnittstelle.h"
 #include "testhilfe.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -28,6 +30,8 @@
 #include <QScatterSeries>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -127,6 +131,16 @@ bool Waehle(QChartView* ansicht, const QString& eintrag)
     return gewaehlt;
 }
 
+// The motions the legend names, in its order.
+QStringList Legende(const QChartView* ansicht)
+{
+    QStringList namen;
+    for (const QLegendMarker* m : ansicht->chart()->legend()->markers())
+        if (m->isVisible())
+            namen << m->label();
+    return namen;
+}
+
 } // namespace
 
 class TestDiagramme : public QObject
@@ -137,6 +151,10 @@ private Q_SLOTS:
     void init();
     void nachEinemLauf_data();
     void nachEinemLauf();
+    void deckungsgleicheBleibenSichtbar();
+    void nurGewaehlte_data();
+    void nurGewaehlte();
+    void messwerte();
     void leerZeigtAchsenUndHinweis();
     void loeschenLeert();
     void nachzeichnenErsetzt();
@@ -167,7 +185,7 @@ void TestDiagramme::initTestCase()
 
 void TestDiagramme::init()
 {
-    Messwerte().Neu(0, 0);
+    Messwerte().Neu(0, 0, {});
 }
 
 void TestDiagramme::nachEinemLauf_data()
@@ -186,11 +204,14 @@ void TestDiagramme::nachEinemLauf()
     QFETCH(double, tAchse);
     Lauf lauf;
     lauf.f->SB_Winkel->setValue(winkel);
+    lauf.f->CB_Fall->setChecked(true);
+    lauf.f->CB_gleichf->setChecked(true);
     Diagrammfenster& d = Oeffnen();
     LaufBisZumEnde(lauf);
     QCoreApplication::processEvents();
     const QChartView* xa = d.xAnsicht();
     const QChartView* ya = d.yAnsicht();
+    const QChartView* va = d.vyAnsicht();
     const QString wurf = QStringLiteral("Wurf"), fall = QStringLiteral("Fall"),
                   gleichf = QStringLiteral("gleichförmige Bewegung");
 
@@ -217,17 +238,26 @@ void TestDiagramme::nachEinemLauf()
         Marken(ya, fall), [&](double t) { return -490.5 * t * t; }, "y of the fall");
     pruefe(
         Marken(ya, gleichf), [&](double t) { return vy * t; }, "y of the uniform motion");
+    pruefe(
+        Marken(va, wurf), [&](double t) { return vy - 981 * t; }, "vy of the throw");
+    pruefe(
+        Marken(va, fall), [&](double t) { return -981 * t; }, "vy of the fall");
+    pruefe(
+        Marken(va, gleichf), [&](double) { return vy; }, "vy of the uniform motion");
     QVERIFY2(!Serie<QScatterSeries>(xa, fall) && !Serie<QLineSeries>(xa, fall),
              "the fall's x is 0 and not drawn");
 
     // The curves run from the origin to the last mark, through every mark.
     for (const auto& [ansicht, name] :
          {std::pair{xa, wurf}, std::pair{xa, gleichf}, std::pair{ya, wurf}, std::pair{ya, fall},
-          std::pair{ya, gleichf}}) {
+          std::pair{ya, gleichf}, std::pair{va, wurf}, std::pair{va, fall},
+          std::pair{va, gleichf}}) {
         const QList<QPointF> kurve = Kurve(ansicht, name);
         const QList<QPointF> punkte = Marken(ansicht, name);
         QVERIFY(kurve.size() > 20);
-        QCOMPARE(kurve.constFirst(), QPointF(0, 0));
+        QCOMPARE(kurve.constFirst().x(), 0.0);
+        if (ansicht != va)
+            QCOMPARE(kurve.constFirst().y(), 0.0);
         QCOMPARE(kurve.constLast(), punkte.constLast());
         // The curve's sample nearest to each mark, with the curve between samples straight.
         for (const QPointF& p : punkte) {
@@ -244,16 +274,19 @@ void TestDiagramme::nachEinemLauf()
         }
     }
 
-    // Axes: one t range for both charts, holding every mark; titles with units.
+    // Axes: one t range for all charts, holding every mark; titles with units.
     const QValueAxis* tx = Achse(xa, Qt::Horizontal);
     const QValueAxis* ty = Achse(ya, Qt::Horizontal);
     QCOMPARE(tx->min(), ty->min());
     QCOMPARE(tx->max(), ty->max());
+    QCOMPARE(Achse(va, Qt::Horizontal)->max(), tx->max());
     QCOMPARE(tx->min(), 0.0);
     QVERIFY(tx->max() >= Marken(xa, wurf).constLast().x());
     QCOMPARE(tx->titleText(), QStringLiteral("t in s"));
     QCOMPARE(Achse(xa, Qt::Vertical)->titleText(), QStringLiteral("x in cm"));
     QCOMPARE(Achse(ya, Qt::Vertical)->titleText(), QStringLiteral("y in cm"));
+    QCOMPARE(Achse(va, Qt::Vertical)->titleText(), QStringLiteral("vy in cm/s"));
+    QVERIFY(Achse(va, Qt::Vertical)->min() <= Marken(va, fall).constLast().y());
     QVERIFY(Achse(ya, Qt::Vertical)->min() <= Marken(ya, wurf).constLast().y());
     // The axes grow in steps during the run and fit the marks afterwards.
     d.AchsenStraffen();
@@ -261,32 +294,120 @@ void TestDiagramme::nachEinemLauf()
     QVERIFY(Nah(ty->max(), tAchse));
     QCOMPARE(xa->chart()->title(), QStringLiteral("x über t"));
     QCOMPARE(ya->chart()->title(), QStringLiteral("y über t"));
-    for (const QChartView* ansicht : {xa, ya}) {
+    QCOMPARE(va->chart()->title(), QStringLiteral("vy über t"));
+    for (const QChartView* ansicht : {xa, ya, va}) {
         QVERIFY(ansicht->chart()->localizeNumbers());
         QCOMPARE(ansicht->chart()->locale().decimalPoint(), QStringLiteral(","));
     }
 
-    // The legend names each motion once; a motion has one colour in both charts.
-    const auto legende = [](const QChartView* ansicht) {
-        QStringList namen;
-        for (const QLegendMarker* m : ansicht->chart()->legend()->markers())
-            if (m->isVisible())
-                namen << m->label();
-        return namen;
-    };
-    QCOMPARE(legende(xa), (QStringList{wurf, gleichf}));
-    QCOMPARE(legende(ya), (QStringList{wurf, fall, gleichf}));
+    // The legend names each motion once; a motion has one colour and one mark, of one size,
+    // in every chart.
+    QCOMPARE(Legende(xa), (QStringList{wurf, gleichf}));
+    QCOMPARE(Legende(ya), (QStringList{wurf, fall, gleichf}));
+    QCOMPARE(Legende(va), (QStringList{wurf, fall, gleichf}));
     QSet<QRgb> farben;
     for (const QString& name : {wurf, fall, gleichf}) {
-        const QColor farbe = Serie<QScatterSeries>(ya, name)->color();
-        farben.insert(farbe.rgb());
-        QCOMPARE(Serie<QLineSeries>(ya, name)->color(), farbe);
-        if (name != fall) {
-            QCOMPARE(Serie<QScatterSeries>(xa, name)->color(), farbe);
-            QCOMPARE(Serie<QLineSeries>(xa, name)->color(), farbe);
+        const QScatterSeries* marken = Serie<QScatterSeries>(ya, name);
+        farben.insert(marken->color().rgb());
+        for (const QChartView* ansicht : {xa, ya, va}) {
+            if (ansicht == xa && name == fall)
+                continue;
+            const QScatterSeries* m = Serie<QScatterSeries>(ansicht, name);
+            QCOMPARE(m->color(), marken->color());
+            QCOMPARE(m->markerShape(), marken->markerShape());
+            QCOMPARE(m->markerSize(), marken->markerSize());
+            QCOMPARE(Serie<QLineSeries>(ansicht, name)->color(), marken->color());
         }
     }
     QCOMPARE(farben.size(), 3);
+}
+
+namespace {
+
+// Marks that coincide (the throw's and the uniform motion's x, all three at t = 0, the throw
+// and the fall at 0°) all stay in sight: every mark is drawn inside the hollow ones drawn
+// before it, and its line is narrower than theirs.
+bool AlleSichtbar(const QChartView* ansicht)
+{
+    QList<const QScatterSeries*> marken;
+    QList<const QLineSeries*> linien;
+    for (const QAbstractSeries* s : ansicht->chart()->series()) {
+        if (auto* m = qobject_cast<const QScatterSeries*>(s))
+            marken << m;
+        else if (auto* l = qobject_cast<const QLineSeries*>(s))
+            linien << l;
+    }
+    for (qsizetype i = 1; i < marken.size(); ++i) {
+        const QScatterSeries* unten = marken[i - 1];
+        if (unten->brush().style() != Qt::NoBrush ||
+            unten->markerSize() - 2 * unten->pen().widthF() < marken[i]->markerSize() * 0.7 ||
+            linien[i - 1]->pen().widthF() <= linien[i]->pen().widthF() &&
+                linien[i - 1]->pen().style() == linien[i]->pen().style())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestDiagramme::deckungsgleicheBleibenSichtbar()
+{
+    Lauf lauf;
+    lauf.f->CB_Fall->setChecked(true);
+    lauf.f->CB_gleichf->setChecked(true);
+    const Diagrammfenster& d = Oeffnen();
+    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht(), d.vyAnsicht()})
+        QVERIFY2(AlleSichtbar(ansicht), qPrintable(ansicht->chart()->title()));
+}
+
+// Only the motions ticked when the run began; the value table keeps all of them.
+void TestDiagramme::nurGewaehlte_data()
+{
+    QTest::addColumn<bool>("gleichf");
+    QTest::addColumn<bool>("fall");
+    QTest::addColumn<bool>("ueberl");
+    QTest::addColumn<QStringList>("x");
+    QTest::addColumn<QStringList>("y");
+    const QString w = QStringLiteral("Wurf"), f = QStringLiteral("Fall"),
+                  g = QStringLiteral("gleichförmige Bewegung");
+    QTest::newRow("default: the throw") << false << false << true << QStringList{w}
+                                        << QStringList{w};
+    QTest::newRow("the fall alone") << false << true << false << QStringList{} << QStringList{f};
+    QTest::newRow("uniform motion and fall")
+        << true << true << false << QStringList{g} << QStringList{f, g};
+    QTest::newRow("none") << false << false << false << QStringList{} << QStringList{};
+}
+
+void TestDiagramme::nurGewaehlte()
+{
+    QFETCH(bool, gleichf);
+    QFETCH(bool, fall);
+    QFETCH(bool, ueberl);
+    QFETCH(QStringList, x);
+    QFETCH(QStringList, y);
+    Lauf lauf;
+    lauf.f->SB_Winkel->setValue(30);
+    lauf.f->CB_gleichf->setChecked(gleichf);
+    lauf.f->CB_Fall->setChecked(fall);
+    lauf.f->CB_Ueberl->setChecked(ueberl);
+    Diagrammfenster& d = Oeffnen();
+    LaufBisZumEnde(lauf);
+    // Ticked or not once the run is under way, the charts keep what was ticked at its start.
+    lauf.f->CB_gleichf->setChecked(!gleichf);
+    QCoreApplication::processEvents();
+    QCOMPARE(Legende(d.xAnsicht()), x);
+    QCOMPARE(Legende(d.yAnsicht()), y);
+    QCOMPARE(Legende(d.vyAnsicht()), y);
+    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht(), d.vyAnsicht()})
+        for (const QAbstractSeries* s : ansicht->chart()->series())
+            QCOMPARE(s->isVisible(), Legende(ansicht).contains(s->name()));
+    QCOMPARE(d.werteansicht()->model()->rowCount(), 9);
+    QCOMPARE(d.werteansicht()->model()->columnCount(), 9);
+    // A redraw takes what is ticked then.
+    lauf.f->SB_Anpassen->click();
+    lauf.f->SB_Winkel->setValue(31);
+    QCoreApplication::processEvents();
+    QCOMPARE(Legende(d.yAnsicht()).contains(QStringLiteral("gleichförmige Bewegung")), !gleichf);
 }
 
 namespace {
@@ -304,13 +425,73 @@ bool HinweisSichtbar(const QChartView* ansicht)
 int AlleMarken(const Diagrammfenster& d)
 {
     int n = 0;
-    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht()})
+    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht(), d.vyAnsicht()})
         for (QAbstractSeries* s : ansicht->chart()->series())
             n += int(static_cast<QXYSeries*>(s)->count());
     return n;
 }
 
 } // namespace
+
+// The tab "Messwerte": the value table as a table view, following the run, the same text
+// as the copied values, and Ctrl+C copying the chosen cells.
+void TestDiagramme::messwerte()
+{
+    Lauf lauf;
+    lauf.f->SB_vgleichf->setValue(250);
+    lauf.f->SB_Winkel->setValue(40);
+    lauf.f->SB_Hoehe->setValue(50);
+    Diagrammfenster& d = Oeffnen();
+    QCOMPARE(d.reiter()->tabText(1), QStringLiteral("&Messwerte"));
+    d.reiter()->setCurrentIndex(1);
+    QTableView* ansicht = d.werteansicht();
+    const QAbstractItemModel* modell = ansicht->model();
+    QCOMPARE(modell->rowCount(), 0);
+    QStringList koepfe;
+    for (int s = 0; s < modell->columnCount(); ++s)
+        koepfe << modell->headerData(s, Qt::Horizontal).toString();
+    QCOMPARE(koepfe, Spaltenkoepfe());
+
+    lauf.Los();
+    for (double t = 0; lauf.Laeuft() && t < 10; t += 0.01) {
+        lauf.Tick(t);
+        QCoreApplication::processEvents();
+        QCOMPARE(std::size_t(modell->rowCount()), Messwerte().zeilen().size());
+    }
+    const std::vector<Messzeile>& zeilen = Messwerte().zeilen();
+    QVERIFY(zeilen.size() > 5);
+    // Cell by cell the copied text, whose numbers the value table's suite checks.
+    QStringList reihen = Tabellentext(zeilen).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    reihen.removeFirst();
+    for (int r = 0; r < modell->rowCount(); ++r) {
+        QStringList zellen;
+        for (int s = 0; s < modell->columnCount(); ++s)
+            zellen << modell->index(r, s).data().toString();
+        QCOMPARE(zellen.join(QLatin1Char('\t')), reihen.at(r));
+    }
+    // vy of the throw at the second flash, from the formula: v sin α − 981 t.
+    QCOMPARE(modell->index(1, 6).data().toString(),
+             Zahltext(250 * std::sin(40 * M_PI / 180) - 981 * 0.1, 1));
+
+    ansicht->setFocus();
+    ansicht->selectionModel()->select(
+        QItemSelection(modell->index(1, 0), modell->index(2, 1)), QItemSelectionModel::Select);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(ansicht, Qt::Key_C, Qt::ControlModifier);
+    const QStringList zeile1 = reihen.at(1).split(QLatin1Char('\t'));
+    const QStringList zeile2 = reihen.at(2).split(QLatin1Char('\t'));
+    QCOMPARE(QApplication::clipboard()->text(),
+             zeile1.mid(0, 2).join(QLatin1Char('\t')) + QLatin1Char('\n') +
+                 zeile2.mid(0, 2).join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    const QList<QAction*> eintraege = ansicht->actions();
+    QVERIFY(std::ranges::find(eintraege, QStringLiteral("Auswahl &kopieren"), &QAction::text) !=
+            eintraege.end());
+
+    lauf.f->BB_loeschen->click();
+    QCOMPARE(modell->rowCount(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(modell->rowCount(), 0);
+}
 
 void TestDiagramme::leerZeigtAchsenUndHinweis()
 {

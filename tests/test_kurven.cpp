@@ -2,6 +2,9 @@
 // What the diagrams show as plain values: round axes, and the exact curves up to the last mark.
 #include "modell/kurven.h"
 
+#include "modell/bewegung.h"
+#include "modell/zeichenauswahl.h"
+
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -66,6 +69,49 @@ private Q_SLOTS:
         QVERIFY(Nah(k.yGleichf.at(50).y(), 100 * 0.35));
         QVERIFY(Nah(k.yFall.at(50).y(), -490.5 * 0.35 * 0.35));
         QVERIFY(BerechneKurven(200, 0, 0, 100).x.isEmpty());
+        // vy: the fall's and the throw's fall by g per second, the uniform motion's stays.
+        QCOMPARE(k.vyGleichf.constFirst().y(), 100.0);
+        QCOMPARE(k.vyGleichf.constLast().y(), 100.0);
+        QVERIFY(Nah(k.vyFall.constLast().y(), -981 * t));
+        QVERIFY(Nah(k.vyWurf.constLast().y(), 100 - 981 * t));
+    }
+
+    // The axes hold the motions the charts show and 0, not those left out: 173.2 cm/s and
+    // 100 cm/s upwards, flashes every 0.1 s up to 0.9 s.
+    void achsenNurFuerGezeigte_data()
+    {
+        QTest::addColumn<bool>("gleichf");
+        QTest::addColumn<bool>("fall");
+        QTest::addColumn<bool>("ueberl");
+        QTest::addColumn<QList<double>>("y");  // von, bis
+        QTest::addColumn<QList<double>>("vy"); // von, bis
+        QTest::addColumn<double>("xBis");
+        QTest::newRow("uniform motion") << true << false << false << QList<double>{0, 100}
+                                        << QList<double>{0, 120} << 200.0;
+        QTest::newRow("free fall") << false << true << false << QList<double>{-500, 0}
+                                   << QList<double>{-1000, 0} << 1.0;
+        QTest::newRow("throw") << false << false << true << QList<double>{-400, 100}
+                               << QList<double>{-1000, 200} << 200.0;
+        QTest::newRow("all three") << true << true << true << QList<double>{-500, 200}
+                                   << QList<double>{-1000, 200} << 200.0;
+    }
+    void achsenNurFuerGezeigte()
+    {
+        QFETCH(bool, gleichf);
+        QFETCH(bool, fall);
+        QFETCH(bool, ueberl);
+        QFETCH(QList<double>, y);
+        QFETCH(QList<double>, vy);
+        QFETCH(double, xBis);
+        std::vector<Messzeile> zeilen;
+        for (int k = 0; k <= 9; ++k)
+            zeilen.push_back(Augenblick(173.2f, 100, float(k * 0.1)));
+        const Kurven kurven = BerechneKurven(173.2f, 100, zeilen.back().t, 40);
+        const Achsen a = AchsenFuer(zeilen, kurven, {gleichf, fall, ueberl});
+        QCOMPARE((QList<double>{a.y.von, a.y.bis}), y);
+        QCOMPARE((QList<double>{a.vy.von, a.vy.bis}), vy);
+        QCOMPARE(a.x.bis, xBis);
+        QCOMPARE(a.t.bis, 1.0);
     }
 };
 
