@@ -813,7 +813,15 @@ void TestDiagramme::englisch()
     const Diagrammfenster& d = Oeffnen();
     QCOMPARE(d.windowTitle(), QStringLiteral("Diagrams"));
     QStringList texte;
-    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht()}) {
+    for (int i = 0; i < d.reiter()->count(); ++i)
+        texte << d.reiter()->tabText(i);
+    const QAbstractItemModel* werte = d.werteansicht()->model();
+    for (int s = 0; s < werte->columnCount(); ++s)
+        texte << werte->headerData(s, Qt::Horizontal).toString();
+    for (const QAction* a : d.werteansicht()->actions())
+        texte << a->text();
+    texte << d.werteansicht()->accessibleName();
+    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht(), d.vyAnsicht()}) {
         texte << ansicht->chart()->title();
         for (const QAbstractAxis* achse : ansicht->chart()->axes())
             texte << achse->titleText();
@@ -827,7 +835,8 @@ void TestDiagramme::englisch()
     texte.removeDuplicates();
     texte.removeAll(QString());
     for (const QString& soll :
-         {QStringLiteral("x against t"), QStringLiteral("y against t"), QStringLiteral("t in s"),
+         {QStringLiteral("x against t"), QStringLiteral("y against t"),
+          QStringLiteral("vy against t"), QStringLiteral("&Values"), QStringLiteral("t in s"),
           QStringLiteral("throw"), QStringLiteral("free fall"), QStringLiteral("uniform motion")})
         QVERIFY2(texte.contains(soll), qPrintable(soll));
     static const QRegularExpression deutsch(

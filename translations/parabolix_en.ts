@@ -332,6 +332,34 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Diagramm &amp;speichern …</source>
         <translation>&amp;Save diagram …</translation>
     </message>
+    <message>
+        <source>vy über t</source>
+        <translation>vy against t</translation>
+    </message>
+    <message>
+        <source>vy in cm/s</source>
+        <translation>vy in cm/s</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramme</source>
+        <translation>&amp;Diagrams</translation>
+    </message>
+    <message>
+        <source>&amp;Messwerte</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Auswahl &amp;kopieren</source>
+        <translation>&amp;Copy selection</translation>
+    </message>
+    <message>
+        <source>&amp;Alles auswählen</source>
+        <translation>Select &amp;all</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
@@ -419,20 +447,32 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>copy, save or print the picture, copy the values of the marks </translation>
     </message>
     <message>
-        <source>(Zeit und Orte) kopieren oder als CSV-Datei für die Tabellenkalkulation </source>
-        <translation>(time and positions) or save them as a CSV file for a spreadsheet </translation>
-    </message>
-    <message>
-        <source>speichern, oder sie als Diagramme über der Zeit zeigen. Ruht die Maus auf </source>
-        <translation>program, or show them as diagrams over time. With the mouse resting on </translation>
-    </message>
-    <message>
-        <source>einer Marke, zeigt ein kleines Fenster ihre Zeit und ihren Ort. </source>
-        <translation>a mark, a small window shows its time and position. </translation>
-    </message>
-    <message>
         <source>&quot;Hinweis&quot; blendet diesen Text wieder aus.</source>
         <translation>&quot;Help&quot; hides this text again.</translation>
+    </message>
+    <message>
+        <source>(Zeit, Orte und Geschwindigkeiten) kopieren oder als CSV-Datei für die </source>
+        <translation>(time, positions and velocities) or save them as a CSV file for a </translation>
+    </message>
+    <message>
+        <source>Tabellenkalkulation speichern, sie als Diagramme über der Zeit und als </source>
+        <translation>spreadsheet program, show them as diagrams over time and as a </translation>
+    </message>
+    <message>
+        <source>Tabelle zeigen, die Kennwerte des Wurfs (Steigzeit, Scheitel, Flugzeit, </source>
+        <translation>table, read off the throw&apos;s characteristic values (rise time, apex, </translation>
+    </message>
+    <message>
+        <source>Wurfweite, Auftreffen) ablesen und ein gelöschtes Bild wiederherstellen. </source>
+        <translation>flight time, range, landing) and restore a cleared picture. </translation>
+    </message>
+    <message>
+        <source>Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre Zeit, ihren </source>
+        <translation>With the mouse resting on a mark, a small window shows its time, its </translation>
+    </message>
+    <message>
+        <source>Ort und ihre Geschwindigkeit. </source>
+        <translation>position and its velocity. </translation>
     </message>
 </context>
 <context>
