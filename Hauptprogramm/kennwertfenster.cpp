@@ -24,7 +24,6 @@ Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
     m_tabelle->setHorizontalHeaderLabels(Kennwertkoepfe());
     m_tabelle->verticalHeader()->hide();
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_tabelle->setAccessibleName(tr("Kennwerte des Wurfs"));
     auto* ordnung = new QVBoxLayout(this);
     ordnung->addWidget(m_tabelle);
@@ -49,14 +48,19 @@ void Kennwertfenster::Zeige(const Kennwerte& werte)
 {
     m_werte = werte;
     const QList<Kennwertzeile> zeilen = Kennwertzeilen(werte);
+    const bool erstesMal = !m_tabelle->item(0, 0);
     for (int i = 0; i < zeilen.size(); ++i) {
         const Kennwertzeile& z = zeilen.at(i);
-        m_tabelle->setItem(i, 0, new QTableWidgetItem(z.groesse));
-        auto* wert = new QTableWidgetItem(z.wert);
-        wert->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_tabelle->setItem(i, 1, wert);
-        m_tabelle->setItem(i, 2, new QTableWidgetItem(z.einheit));
+        if (erstesMal) {
+            m_tabelle->setItem(i, 0, new QTableWidgetItem(z.groesse));
+            auto* wert = new QTableWidgetItem;
+            wert->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_tabelle->setItem(i, 1, wert);
+            m_tabelle->setItem(i, 2, new QTableWidgetItem(z.einheit));
+        }
+        m_tabelle->item(i, 1)->setText(z.wert); // only the values change
     }
+    m_tabelle->resizeColumnsToContents();
 }
 
 bool Kennwertfenster::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -186,8 +186,8 @@ void BM_DiagrammPunkt(benchmark::State& zustand)
 }
 BENCHMARK(BM_DiagrammPunkt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The window "Kennwerte" following a new run or redraw: the seven values computed and put
-// into its table; with argument 1 also painted.
+// The window "Kennwerte" following a new run or redraw with another speed: the seven values
+// computed and put into its table; with argument 1 also painted.
 void BM_Kennwerte(benchmark::State& zustand)
 {
     ZeigeKennwerte(*Form1);
@@ -195,17 +195,25 @@ void BM_Kennwerte(benchmark::State& zustand)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == QStringLiteral("Kennwerte"))
             fenster = w;
-    if (!fenster) {
-        zustand.SkipWithError("no window Kennwerte");
+    QElapsedTimer warten;
+    warten.start();
+    while (fenster && !fenster->windowHandle()->isExposed() && warten.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!fenster || !fenster->windowHandle()->isExposed()) {
+        zustand.SkipWithError("no window Kennwerte on screen");
         return;
     }
     const bool malen = zustand.range(0) != 0;
+    const int vorher = Szene.vgleichf;
     for (auto _ : zustand) {
+        Szene.vgleichf = Szene.vgleichf == 200 ? 250 : 200;
         Q_EMIT Messwerte().begonnen();
         if (malen)
             fenster->repaint();
     }
-    fenster->close();
+    Szene.vgleichf = vorher;
+    fenster->close(); // deleted on closing, before the next benchmark opens it anew
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_Kennwerte)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
