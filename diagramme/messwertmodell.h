@@ -31,6 +31,6 @@ public:
 private:
     const Messtabelle& m_tabelle;
     const QStringList m_koepfe;
-    int m_zeilen = 0;     // rows the view was told of
-    Messzeile m_letzte;   // the last of them
+    int m_zeilen = 0;   // rows the view was told of
+    Messzeile m_letzte; // the last of them
 };

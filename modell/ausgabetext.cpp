@@ -59,9 +59,9 @@ QStringList Spaltenkoepfe()
 QString Zelle(const Messzeile& z, int spalte, const QLocale& ort)
 {
     static constexpr float Messzeile::*werte[spalten] = {
-        &Messzeile::t,      &Messzeile::x,  &Messzeile::yWurf,  &Messzeile::yFall,
-        &Messzeile::yGleichf, &Messzeile::vx, &Messzeile::vyWurf, &Messzeile::vyFall,
-        &Messzeile::vyGleichf};
+        &Messzeile::t,      &Messzeile::x,        &Messzeile::yWurf,
+        &Messzeile::yFall,  &Messzeile::yGleichf, &Messzeile::vx,
+        &Messzeile::vyWurf, &Messzeile::vyFall,   &Messzeile::vyGleichf};
     if (spalte < 0 || spalte >= spalten)
         return {};
     return Zahltext(z.*werte[spalte], spalte == 0 ? 2 : 1, ort);

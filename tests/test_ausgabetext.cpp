@@ -96,8 +96,7 @@ private Q_SLOTS:
         QTest::newRow("none") << Zellen{} << QString();
         QTest::newRow("one cell") << Zellen{{1, 6}} << QStringLiteral("-98,1\n");
         QTest::newRow("a block, chosen backwards")
-            << Zellen{{1, 1}, {1, 0}, {0, 1}, {0, 0}}
-            << QStringLiteral("0,00\t0,0\n0,10\t20,0\n");
+            << Zellen{{1, 1}, {1, 0}, {0, 1}, {0, 0}} << QStringLiteral("0,00\t0,0\n0,10\t20,0\n");
         QTest::newRow("whole rows 0 and 2")
             << Zellen{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8},
                       {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}}

@@ -15,9 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
@@ -370,8 +370,8 @@ void TestDiagramme::nurGewaehlte_data()
     QTest::addColumn<QStringList>("y");
     const QString w = QStringLiteral("Wurf"), f = QStringLiteral("Fall"),
                   g = QStringLiteral("gleichförmige Bewegung");
-    QTest::newRow("default: the throw") << false << false << true << QStringList{w}
-                                        << QStringList{w};
+    QTest::newRow("default: the throw")
+        << false << false << true << QStringList{w} << QStringList{w};
     QTest::newRow("the fall alone") << false << true << false << QStringList{} << QStringList{f};
     QTest::newRow("uniform motion and fall")
         << true << true << false << QStringList{g} << QStringList{f, g};
@@ -474,8 +474,8 @@ void TestDiagramme::messwerte()
              Zahltext(250 * std::sin(40 * M_PI / 180) - 981 * 0.1, 1));
 
     ansicht->setFocus();
-    ansicht->selectionModel()->select(
-        QItemSelection(modell->index(1, 0), modell->index(2, 1)), QItemSelectionModel::Select);
+    ansicht->selectionModel()->select(QItemSelection(modell->index(1, 0), modell->index(2, 1)),
+                                      QItemSelectionModel::Select);
     QApplication::clipboard()->clear();
     QTest::keyClick(ansicht, Qt::Key_C, Qt::ControlModifier);
     const QStringList zeile1 = reihen.at(1).split(QLatin1Char('\t'));

@@ -86,10 +86,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("y");  // von, bis
         QTest::addColumn<QList<double>>("vy"); // von, bis
         QTest::addColumn<double>("xBis");
-        QTest::newRow("uniform motion") << true << false << false << QList<double>{0, 100}
-                                        << QList<double>{0, 120} << 200.0;
-        QTest::newRow("free fall") << false << true << false << QList<double>{-500, 0}
-                                   << QList<double>{-1000, 0} << 1.0;
+        QTest::newRow("uniform motion")
+            << true << false << false << QList<double>{0, 100} << QList<double>{0, 120} << 200.0;
+        QTest::newRow("free fall")
+            << false << true << false << QList<double>{-500, 0} << QList<double>{-1000, 0} << 1.0;
         QTest::newRow("throw") << false << false << true << QList<double>{-400, 100}
                                << QList<double>{-1000, 200} << 200.0;
         QTest::newRow("all three") << true << true << true << QList<double>{-500, 200}

@@ -24,13 +24,13 @@ void BisZumEnde(Lauf& l, double ab = 0)
 }
 
 // The rows worked out here: flash k at k * dt, positions from the start velocity.
-void PruefeZeilen(int winkel, float dt, int anzahl)
+void PruefeZeilen(int winkel, float dt, int anzahl, int v = 200)
 {
     const auto& zeilen = Messwerte().zeilen();
     QCOMPARE(int(zeilen.size()), anzahl);
     const double a = winkel * std::numbers::pi / 180;
-    const double vx = 200 * std::cos(a);
-    const double vy = 200 * std::sin(a);
+    const double vx = v * std::cos(a);
+    const double vy = v * std::sin(a);
     for (int k = 0; k < anzahl; ++k) {
         const Messzeile& z = zeilen[k];
         const double t = k * double(dt);
@@ -44,6 +44,15 @@ void PruefeZeilen(int winkel, float dt, int anzahl)
                                 .arg(z.yWurf)
                                 .arg(z.yFall)
                                 .arg(z.yGleichf)));
+        // The velocities: vx stays, vy falls by g every second; the fall has no vx.
+        QVERIFY2(nah(z.vx, vx) && nah(z.vyWurf, vy - 981 * t) && nah(z.vyFall, -981 * t) &&
+                     nah(z.vyGleichf, vy),
+                 qPrintable(QStringLiteral("row %1: vx %2, vy %3 / %4 / %5")
+                                .arg(k)
+                                .arg(z.vx)
+                                .arg(z.vyWurf)
+                                .arg(z.vyFall)
+                                .arg(z.vyGleichf)));
     }
 }
 
@@ -55,23 +64,33 @@ class TestMesswerte : public QObject
 private Q_SLOTS:
     void zeilen_data()
     {
+        QTest::addColumn<int>("geschwindigkeit");
         QTest::addColumn<int>("winkel");
+        QTest::addColumn<int>("hoehe");
         QTest::addColumn<QString>("danach");
         QTest::addColumn<int>("anzahl");
         // Ends by its height test after 0.74 s: t = 0 ... 0.7 s.
-        QTest::newRow("default throw") << 0 << QString() << 8;
+        QTest::newRow("default throw") << 200 << 0 << 0 << QString() << 8;
         // 100 t - 490.5 t^2 reaches -270 cm after about 0.85 s.
-        QTest::newRow("30 degrees") << 30 << QString() << 9;
-        QTest::newRow("21-flash redraw") << 30 << QStringLiteral("redraw") << 21;
-        QTest::newRow("emptied by löschen") << 0 << QStringLiteral("löschen") << 0;
+        QTest::newRow("30 degrees") << 200 << 30 << 0 << QString() << 9;
+        // From 50 cm higher, 160.7 t - 490.5 t^2 passes the picture's bottom between 0.9 and 1 s.
+        QTest::newRow("250 cm/s at 40° from 50 cm") << 250 << 40 << 50 << QString() << 10;
+        QTest::newRow("21-flash redraw") << 200 << 30 << 0 << QStringLiteral("redraw") << 21;
+        QTest::newRow("redraw of 250 cm/s at 40° from 50 cm")
+            << 250 << 40 << 50 << QStringLiteral("redraw") << 21;
+        QTest::newRow("emptied by löschen") << 200 << 0 << 0 << QStringLiteral("löschen") << 0;
     }
     void zeilen()
     {
+        QFETCH(int, geschwindigkeit);
         QFETCH(int, winkel);
+        QFETCH(int, hoehe);
         QFETCH(QString, danach);
         QFETCH(int, anzahl);
         Lauf l;
+        l.f->SB_vgleichf->setValue(geschwindigkeit);
         l.f->SB_Winkel->setValue(winkel);
+        l.f->SB_Hoehe->setValue(hoehe);
         l.Los();
         BisZumEnde(l);
         if (danach == QStringLiteral("redraw")) {
@@ -83,7 +102,7 @@ private Q_SLOTS:
             l.f->BB_loeschen->click();
             QCOMPARE(geleert.size(), 1);
         }
-        PruefeZeilen(winkel, 0.1f, anzahl);
+        PruefeZeilen(winkel, 0.1f, anzahl, geschwindigkeit);
         QCOMPARE(Messwerte().vx(), Szene.vx);
         QCOMPARE(Messwerte().vy(), Szene.vy);
     }
