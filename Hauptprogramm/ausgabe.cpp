@@ -70,7 +70,7 @@ void BildSpeichern(TForm1& f)
     // The picture as it was when the user asked; a run may go on while the dialog is open.
     const QByteArray png = PngDaten(BildMitBeschriftung(f));
     SpeichereDatei(&f, QCoreApplication::translate("Ausgabe", "Bild speichern"),
-                   QStringLiteral("parabolix.png"),
+                   QCoreApplication::translate("Ausgabe", "parabolix.png"),
                    QCoreApplication::translate("Ausgabe", "PNG-Bild (*.png)"),
                    QStringLiteral("png"), png);
 }
@@ -86,7 +86,7 @@ void MesswerteSpeichern(TForm1& f)
     // system's old code page.
     const QByteArray csv = "\xEF\xBB\xBF" + CsvText(Messwerte().zeilen()).toUtf8();
     SpeichereDatei(&f, QCoreApplication::translate("Ausgabe", "Messwerte speichern"),
-                   QStringLiteral("messwerte.csv"),
+                   QCoreApplication::translate("Ausgabe", "messwerte.csv"),
                    QCoreApplication::translate("Ausgabe", "CSV-Datei (*.csv)"),
                    QStringLiteral("csv"), csv);
 }

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Trailing blanks are part of the lines: the field joins them by wrapping. Each line is
-// translated on its own, so a translation keeps the German rows.
+// Trailing blanks are part of the lines: a line that ends in one goes on in the next. Each
+// line is translated on its own.
 const char* const zeilen[] = {
     QT_TRANSLATE_NOOP("Hilfetext", "Das Programm zeigt die Zerlegung von Wurfbewegungen in eine "),
     QT_TRANSLATE_NOOP("Hilfetext", "gleichförmige und eine gleichmäßig beschleunigte Bewegung."),
@@ -59,9 +59,18 @@ const char* const zeilen[] = {
 
 QStringList Hilfetext()
 {
+    // The German lines stand as they are stored. A translation's lines are as long as the
+    // German ones only by chance, so its paragraphs are joined and break at the field's width.
+    const bool uebersetzt =
+        QCoreApplication::translate("Hilfetext", zeilen[0]) != QLatin1String(zeilen[0]);
     QStringList text;
-    for (const char* zeile : zeilen)
-        text.append(*zeile ? QCoreApplication::translate("Hilfetext", zeile) : QString());
+    for (const char* zeile : zeilen) {
+        const QString z = *zeile ? QCoreApplication::translate("Hilfetext", zeile) : QString();
+        if (uebersetzt && !z.isEmpty() && !text.isEmpty() && text.back().endsWith(QLatin1Char(' ')))
+            text.back() += z;
+        else
+            text.append(z);
+    }
     return text;
 }
 

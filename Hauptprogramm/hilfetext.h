@@ -6,7 +6,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-// The help text shown over the picture, one entry per stored line.
+// The help text shown over the picture, one entry per line: in German the stored lines, in a
+// translation one per paragraph.
 QStringList Hilfetext();
 
 // Read-only, grey like the panel. It takes its font and the text when it is first shown, so a

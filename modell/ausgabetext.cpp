@@ -29,6 +29,15 @@ QString CsvZelle(QString text, QChar trenner)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The locale's short date with the year in full: a printed page is kept for years.
+QString Datumstext(const QDate& datum, const QLocale& ort)
+{
+    QString format = ort.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return ort.toString(datum, format);
+}
+
 } // namespace
 
 QString Zahltext(double wert, int stellen, const QLocale& ort)
@@ -158,5 +167,5 @@ QString Parameterzeile(const Parameter& p, const QDate& datum, const QLocale& or
                "Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, "
                "Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7")
         .arg(ganz(p.vgleichf), ganz(p.Winkel), ganz(p.Hoehe), ganz(p.yMax), Zahltext(p.dt, 2, ort),
-             ganz(p.FaktZeit), ort.toString(datum, QLocale::ShortFormat));
+             ganz(p.FaktZeit), Datumstext(datum, ort));
 }

@@ -160,7 +160,14 @@ private Q_SLOTS:
         QCOMPARE(Parameterzeile(parameter, QDate(2026, 12, 15), deutsch),
                  QStringLiteral("Geschwindigkeit 100000 cm/s, Startwinkel 30°, Starthöhe 50 cm, "
                                 "Bildhöhe 150 cm, Stroboskopblitz alle 0,05 s, Zeitlupe Faktor "
-                                "10 – 15.12.26"));
+                                "10 – 15.12.2026"));
+        // The year in full in every language: a printed page is kept for years.
+        for (const auto& [ort, datum] :
+             {std::pair{englisch, QStringLiteral("12/15/2026")},
+              std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom),
+                        QStringLiteral("15/12/2026")}})
+            QVERIFY2(Parameterzeile(parameter, QDate(2026, 12, 15), ort).endsWith(datum),
+                     qPrintable(ort.name()));
     }
 };
 

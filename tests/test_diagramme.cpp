@@ -837,7 +837,7 @@ void TestDiagramme::englisch()
     for (const QString& soll :
          {QStringLiteral("x against t"), QStringLiteral("y against t"),
           QStringLiteral("vy against t"), QStringLiteral("&Values"), QStringLiteral("t in s"),
-          QStringLiteral("throw"), QStringLiteral("free fall"), QStringLiteral("uniform motion")})
+          QStringLiteral("Throw"), QStringLiteral("Free fall"), QStringLiteral("Uniform motion")})
         QVERIFY2(texte.contains(soll), qPrintable(soll));
     static const QRegularExpression deutsch(
         QStringLiteral("[äöüÄÖÜß„“]|Wurf|Fall\\b|über|Marken|Bewegung"));

@@ -97,7 +97,7 @@ QList<Fundstelle> Meldungstexte()
 }
 
 // The additions around the picture: its menu, the value table's headers, the printed line
-// and the titles of the save dialogs.
+// and the titles and file names of the save dialogs.
 QList<Fundstelle> Zusatztexte()
 {
     auto f = NeuesFenster();
@@ -117,7 +117,8 @@ QList<Fundstelle> Zusatztexte()
         MesswerteSpeichern(*f);
         for (qsizetype i = 0; i < antwort.titel.size(); ++i)
             texte << Fundstelle{QStringLiteral("Dialogtitel"), antwort.titel.at(i)}
-                  << Fundstelle{QStringLiteral("Dateityp"), antwort.filter.at(i)};
+                  << Fundstelle{QStringLiteral("Dateityp"), antwort.filter.at(i)}
+                  << Fundstelle{QStringLiteral("Dateiname"), antwort.vorschlaege.at(i)};
     }
     return texte;
 }
@@ -180,11 +181,20 @@ private Q_SLOTS:
         QTRY_VERIFY(f->Memo1->isVisible()); // the accelerator clicks animated, a moment later
     }
 
-    void hilfetextBehaeltSeineZeilen()
+    // German keeps its stored lines; English comes in paragraphs that break at the field's
+    // width, so no line ends after a word or two.
+    void hilfetextInAbsaetzen()
     {
-        const int deutsch = NeuesFenster(false)->Memo1->toPlainText().count(QLatin1Char('\n'));
+        const QStringList deutsch = Hilfetext();
+        QCOMPARE(deutsch.at(0),
+                 QStringLiteral("Das Programm zeigt die Zerlegung von Wurfbewegungen in eine "));
         QCoreApplication::installTranslator(&m_englisch);
-        QCOMPARE(NeuesFenster(false)->Memo1->toPlainText().count(QLatin1Char('\n')), deutsch);
+        const QStringList englisch = Hilfetext();
+        QCOMPARE(englisch.count(QString()), deutsch.count(QString()));
+        QCOMPARE(englisch.size(), 2 * englisch.count(QString()));
+        for (const QString& absatz : englisch)
+            QVERIFY2(absatz.isEmpty() || !absatz.endsWith(QLatin1Char(' ')), qPrintable(absatz));
+        QVERIFY(englisch.at(0).startsWith(QStringLiteral("The program shows how a throw")));
     }
 
     void keinDeutschInMeldungen()
@@ -194,7 +204,8 @@ private Q_SLOTS:
         QCoreApplication::installTranslator(&m_englisch);
         const QList<Fundstelle> englisch = Meldungstexte();
         PruefeUebersetzt(deutsch, englisch);
-        QCOMPARE(englisch[3].text, QStringLiteral("The value must lie between 0 and 90!"));
+        QCOMPARE(englisch[1].text, QStringLiteral("Please enter a whole number."));
+        QCOMPARE(englisch[3].text, QStringLiteral("Please enter a whole number from 0 to 90."));
     }
 
     void keinDeutschInDenZusaetzen()

@@ -27,6 +27,14 @@
         <source>Der Drucker lässt sich nicht ansprechen.</source>
         <translation>The printer cannot be reached.</translation>
     </message>
+    <message>
+        <source>parabolix.png</source>
+        <translation>picture.png</translation>
+    </message>
+    <message>
+        <source>messwerte.csv</source>
+        <translation>values.csv</translation>
+    </message>
 </context>
 <context>
     <name>Ausgabetext</name>
@@ -44,7 +52,7 @@
     </message>
     <message>
         <source>y Fall in cm</source>
-        <translation>y fall in cm</translation>
+        <translation>y free fall in cm</translation>
     </message>
     <message>
         <source>y gleichförmig in cm</source>
@@ -52,7 +60,7 @@
     </message>
     <message>
         <source>Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7</source>
-        <translation>Speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, stroboscope flash every %5 s, slow motion factor %6 – %7</translation>
+        <translation>Launch speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, strobe flash every %5 s, slow-motion factor %6 – %7</translation>
     </message>
     <message>
         <source>vx in cm/s</source>
@@ -64,7 +72,7 @@
     </message>
     <message>
         <source>vy Fall in cm/s</source>
-        <translation>vy fall in cm/s</translation>
+        <translation>vy free fall in cm/s</translation>
     </message>
     <message>
         <source>vy gleichförmig in cm/s</source>
@@ -234,7 +242,7 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
     <message>
         <source>Diagramm.png</source>
-        <translation>Diagram.png</translation>
+        <translation>diagram.png</translation>
     </message>
     <message>
         <source>Diagramm speichern</source>
@@ -286,15 +294,15 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <name>Diagrammfenster</name>
     <message>
         <source>Wurf</source>
-        <translation>throw</translation>
+        <translation>Throw</translation>
     </message>
     <message>
         <source>Fall</source>
-        <translation>free fall</translation>
+        <translation>Free fall</translation>
     </message>
     <message>
         <source>gleichförmige Bewegung</source>
-        <translation>uniform motion</translation>
+        <translation>Uniform motion</translation>
     </message>
     <message>
         <source>Diagramme</source>
@@ -365,7 +373,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <name>Eingabe</name>
     <message>
         <source>Der Wert muß zwischen %1 und %2 liegen!</source>
-        <translation>The value must lie between %1 and %2!</translation>
+        <translation>Please enter a whole number from %1 to %2.</translation>
     </message>
     <message>
         <source>fehlerhafte Eingabe</source>
@@ -373,7 +381,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Fehler im Ausdruck</source>
-        <translation>Error in the expression</translation>
+        <translation>Please enter a whole number.</translation>
     </message>
     <message>
         <source>Falscher Wertebereich</source>
@@ -384,7 +392,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <name>Hilfetext</name>
     <message>
         <source>Das Programm zeigt die Zerlegung von Wurfbewegungen in eine </source>
-        <translation>The program shows how the motion of a thrown body splits into a </translation>
+        <translation>The program shows how a throw (the &quot;Superposition&quot; of the check boxes) splits into a </translation>
     </message>
     <message>
         <source>gleichförmige und eine gleichmäßig beschleunigte Bewegung.</source>
@@ -428,15 +436,15 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Esc-Taste halten ihn an, &quot;löschen&quot; räumt das Bild ab. Ist &quot;anpassen </source>
-        <translation>Esc key halts it, and &quot;Clear&quot; wipes the picture. While &quot;redraw on </translation>
+        <translation>Esc key halts it, and &quot;Clear&quot; wipes the picture. While &quot;Redraw on </translation>
     </message>
     <message>
         <source>bei Änderungen&quot; gedrückt, wird das Stroboskopbild nach jeder Änderung </source>
-        <translation>changes&quot; is pressed, the stroboscope picture is redrawn after every </translation>
+        <translation>changes&quot; is pressed, the strobe picture is redrawn after every </translation>
     </message>
     <message>
         <source>neu gezeichnet. Mit &quot;Raster&quot; zeigt das Bild oben rechts die Lage der </source>
-        <translation>change. With &quot;grid&quot; the top right of the picture shows where the </translation>
+        <translation>change. With &quot;Grid&quot; the top right of the picture shows where the </translation>
     </message>
     <message>
         <source>Maus in Zentimetern. Die rechte Maustaste öffnet auf dem Bild ein Menü: </source>
@@ -464,7 +472,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Wurfweite, Auftreffen) ablesen und ein gelöschtes Bild wiederherstellen. </source>
-        <translation>flight time, range, landing) and restore a cleared picture. </translation>
+        <translation>time of flight, range, impact) and restore a cleared picture. </translation>
     </message>
     <message>
         <source>Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre Zeit, ihren </source>
@@ -537,27 +545,27 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <name>TForm1</name>
     <message>
         <source>Geschwindigkeit in cm/s</source>
-        <translation>launch speed in cm/s</translation>
+        <translation>Launch speed in cm/s</translation>
     </message>
     <message>
         <source>Startwinkel in Grad</source>
-        <translation>launch angle in degrees</translation>
+        <translation>Launch angle in degrees</translation>
     </message>
     <message>
         <source>Starthöhe in cm</source>
-        <translation>start height in cm</translation>
+        <translation>Start height in cm</translation>
     </message>
     <message>
         <source>Bildhöhe in cm</source>
-        <translation>picture height in cm</translation>
+        <translation>Picture height in cm</translation>
     </message>
     <message>
         <source>Blitzabstand in 1/100 s</source>
-        <translation>flash interval in 1/100 s</translation>
+        <translation>Strobe interval in 1/100 s</translation>
     </message>
     <message>
         <source>Zeitlupenfaktor</source>
-        <translation>slow-motion factor</translation>
+        <translation>Slow-motion factor</translation>
     </message>
     <message>
         <source>%1, Schieber</source>
@@ -569,7 +577,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Koordinatensystem in Zentimetern mit Achsen, Bodenlinie und Abwurfrichtung; beim Wurf bewegen sich gelbe Scheiben, Stroboskopmarken und Verbindungslinien bleiben stehen. Der Ursprung lässt sich mit der Maus verschieben.</source>
-        <translation>Coordinate system in centimetres with axes, ground line and launch direction; during a throw yellow discs move, while stroboscope marks and connecting lines stay. The origin can be dragged with the mouse.</translation>
+        <translation>Coordinate system in centimetres with axes, ground line and launch direction; during a throw yellow discs move, while strobe marks and connecting lines stay. The origin can be dragged with the mouse.</translation>
     </message>
     <message>
         <source>Hinweistext</source>
@@ -633,15 +641,15 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>gleichf. Geschw.  in cm/s</source>
-        <translation>launch speed in cm/s</translation>
+        <translation>Launch speed in cm/s</translation>
     </message>
     <message>
         <source>Stroboskopblitz nach je 1/100s</source>
-        <translation>strobe flash every 1/100 s</translation>
+        <translation>Strobe flash every 1/100 s</translation>
     </message>
     <message>
         <source>Zeitlupe Faktor</source>
-        <translation>slow-motion factor</translation>
+        <translation>Slow-motion factor</translation>
     </message>
     <message>
         <source>Ende</source>
@@ -649,7 +657,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Startwinkel in °</source>
-        <translation>launch angle in °</translation>
+        <translation>Launch angle (°)</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -665,27 +673,27 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>anpassen bei Änderungen</source>
-        <translation>redraw on changes</translation>
+        <translation>Redraw on changes</translation>
     </message>
     <message>
         <source>gleichförmige Bewegung</source>
-        <translation>uniform motion</translation>
+        <translation>Uniform motion</translation>
     </message>
     <message>
         <source>Fallbewegung</source>
-        <translation>free fall</translation>
+        <translation>Free fall</translation>
     </message>
     <message>
         <source>Überlagerung</source>
-        <translation>superposition</translation>
+        <translation>Superposition</translation>
     </message>
     <message>
         <source>Verbindung</source>
-        <translation>connection</translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation>grid</translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>löschen</source>
