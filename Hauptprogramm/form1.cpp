@@ -124,7 +124,7 @@ TForm1::TForm1()
     Verbinde();
     SetzeTabulatorfolge();
     SetzeZugang(*this);
-    new Bildmenue(*this);
+    Memo1->SetzeMenue((new Bildmenue(*this))->menue());
     new Markenhinweis(*this);
     E_vgleichf->setFocus();
 

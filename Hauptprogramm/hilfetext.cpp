@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/hilfetext.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPalette>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -59,19 +63,38 @@ const char* const zeilen[] = {
 
 QStringList Hilfetext()
 {
-    // The German lines stand as they are stored. A translation's lines are as long as the
-    // German ones only by chance, so its paragraphs are joined and break at the field's width.
+    // The German text's first twelve lines stand as they are stored. The closing paragraph,
+    // and a translation's lines, which are as long as the German ones only by chance, are
+    // joined into paragraphs that break at the field's width.
+    constexpr std::size_t gespeichert = 12;
     const bool uebersetzt =
         QCoreApplication::translate("Hilfetext", zeilen[0]) != QLatin1String(zeilen[0]);
     QStringList text;
-    for (const char* zeile : zeilen) {
-        const QString z = *zeile ? QCoreApplication::translate("Hilfetext", zeile) : QString();
-        if (uebersetzt && !z.isEmpty() && !text.isEmpty() && text.back().endsWith(QLatin1Char(' ')))
+    for (std::size_t i = 0; i < std::size(zeilen); ++i) {
+        const QString z =
+            *zeilen[i] ? QCoreApplication::translate("Hilfetext", zeilen[i]) : QString();
+        const bool verbinden = uebersetzt || i >= gespeichert;
+        if (verbinden && !z.isEmpty() && !text.isEmpty() && text.back().endsWith(QLatin1Char(' ')))
             text.back() += z;
         else
             text.append(z);
     }
     return text;
+}
+
+QStringList Menuetabelle(const QList<QAction*>& eintraege)
+{
+    QStringList tabelle{QCoreApplication::translate("Hilfetext", "Das Menü des Bildes (rechte "
+                                                                 "Maustaste) und seine Tasten:")};
+    for (const QAction* eintrag : eintraege) {
+        if (eintrag->isSeparator())
+            continue;
+        QString zeile = eintrag->text().remove(QLatin1Char('&'));
+        if (!eintrag->shortcut().isEmpty())
+            zeile += QLatin1Char('\t') + eintrag->shortcut().toString(QKeySequence::NativeText);
+        tabelle.append(zeile);
+    }
+    return tabelle;
 }
 
 Hinweisfeld::Hinweisfeld(const QFont& schrift, QWidget* eltern)
@@ -89,7 +112,20 @@ void Hinweisfeld::showEvent(QShowEvent* ereignis)
 {
     if (document()->isEmpty()) {
         setFont(m_schrift);
-        setPlainText(Hilfetext().join(QLatin1Char('\n')));
+        QStringList text = Hilfetext();
+        if (m_menue) {
+            // Before the closing empty line; the shortcuts in a column of their own.
+            const QStringList tabelle = Menuetabelle(m_menue->actions());
+            text.insert(text.size() - 1, QString());
+            for (qsizetype i = 0; i < tabelle.size(); ++i)
+                text.insert(text.size() - 1, tabelle.at(i));
+            int breit = 0;
+            for (qsizetype i = 1; i < tabelle.size(); ++i)
+                breit = std::max(breit, fontMetrics().horizontalAdvance(
+                                            tabelle.at(i).section(QLatin1Char('\t'), 0, 0)));
+            setTabStopDistance(breit + fontMetrics().averageCharWidth() * 3);
+        }
+        setPlainText(text.join(QLatin1Char('\n')));
     }
     QPlainTextEdit::showEvent(ereignis);
 }

@@ -4,6 +4,7 @@
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/markenhinweis.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -101,6 +103,51 @@ private Q_SLOTS:
             QCOMPARE(eintraege[i]->shortcut(), soll[i].second);
             QCOMPARE(f->actions().contains(eintraege[i]), !soll[i].first.isEmpty());
         }
+    }
+
+    // The README's table and the help text list every entry with its shortcut, as the menu
+    // has them, so neither drifts from the program.
+    void readmeUndHilfetextNennenAlleEintraege()
+    {
+        auto f = NeuesFenster();
+        QStringList eintraege, tasten;
+        for (const QAction* a : Menue(*f)->actions()) {
+            if (a->isSeparator())
+                continue;
+            eintraege << a->text().remove(QLatin1Char('&'));
+            tasten << a->shortcut().toString(QKeySequence::PortableText);
+        }
+
+        QFile readme(QStringLiteral(PARABOLIX_README));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const qsizetype anfang = text.indexOf(QStringLiteral("\n## The picture's menu\n"));
+        QVERIFY(anfang >= 0);
+        const qsizetype ende = text.indexOf(QStringLiteral("\n## "), anfang + 1);
+        QStringList readmeEintraege, readmeTasten;
+        for (const QString& zeile : text.mid(anfang, ende - anfang).split(QLatin1Char('\n'))) {
+            const QStringList zellen = zeile.split(QLatin1Char('|'));
+            if (zellen.size() < 4 || zellen.at(1).trimmed() == QStringLiteral("Entry") ||
+                zellen.at(1).startsWith(QStringLiteral("---")))
+                continue;
+            readmeEintraege << zellen.at(1).trimmed();
+            const QString taste = zellen.at(2).trimmed();
+            readmeTasten << (taste == QStringLiteral("–") ? QString() : taste);
+        }
+        QCOMPARE(readmeEintraege, eintraege);
+        QCOMPARE(readmeTasten, tasten);
+
+        f->BB_Hilfe->click();
+        const QString hilfe = f->Memo1->toPlainText();
+        for (qsizetype i = 0; i < eintraege.size(); ++i) {
+            const QString zeile =
+                tasten.at(i).isEmpty()
+                    ? eintraege.at(i)
+                    : eintraege.at(i) + QLatin1Char('\t') +
+                          QKeySequence(tasten.at(i)).toString(QKeySequence::NativeText);
+            QVERIFY2(hilfe.split(QLatin1Char('\n')).contains(zeile), qPrintable(zeile));
+        }
+        QVERIFY(hilfe.endsWith(QLatin1Char('\n'))); // the closing empty line stays last
     }
 
     // The values' entries only while the table has rows: an empty one would give a header alone.

@@ -181,13 +181,17 @@ private Q_SLOTS:
         QTRY_VERIFY(f->Memo1->isVisible()); // the accelerator clicks animated, a moment later
     }
 
-    // German keeps its stored lines; English comes in paragraphs that break at the field's
-    // width, so no line ends after a word or two.
+    // German keeps its twelve stored lines, then its closing paragraph; English comes in
+    // paragraphs. Either breaks them at the field's width, so no line ends after a word or two.
     void hilfetextInAbsaetzen()
     {
         const QStringList deutsch = Hilfetext();
         QCOMPARE(deutsch.at(0),
                  QStringLiteral("Das Programm zeigt die Zerlegung von Wurfbewegungen in eine "));
+        QCOMPARE(deutsch.at(10), QStringLiteral("verschoben werden kann."));
+        QCOMPARE(deutsch.size(), 14);
+        QVERIFY(deutsch.at(12).startsWith(QStringLiteral("Bedienung: ")));
+        QVERIFY(deutsch.at(12).endsWith(QStringLiteral("\"Hinweis\" blendet diesen Text wieder aus.")));
         QCoreApplication::installTranslator(&m_englisch);
         const QStringList englisch = Hilfetext();
         QCOMPARE(englisch.count(QString()), deutsch.count(QString()));

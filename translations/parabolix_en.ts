@@ -482,6 +482,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Ort und ihre Geschwindigkeit. </source>
         <translation>position and its velocity. </translation>
     </message>
+    <message>
+        <source>Das Menü des Bildes (rechte Maustaste) und seine Tasten:</source>
+        <translation>The picture&apos;s menu (right mouse button) and its shortcuts:</translation>
+    </message>
 </context>
 <context>
     <name>Kennwerte</name>
