@@ -3,11 +3,15 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
+#include "modell/parameter.h"
 #include "modell/zahltext.h"
+#include "programm/befehlszeile.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QToolButton>
 #include <functional>
 
 void TForm1::E_vgleichfKeyPress(QWidget*, QChar& key)
@@ -37,23 +41,23 @@ bool TForm1::Uebernimm(QWidget* sender)
 {
     struct Feldbereich {
         QLineEdit* feld;
-        std::int32_t min;
-        std::int32_t max;
+        Einstellung einstellung;
         std::function<void(std::int32_t)> uebernimm;
     };
     const Feldbereich felder[] = {
-        {E_vgleichf, 0, 100000, [](std::int32_t v) { Szene.vgleichf = v; }},
-        {E_dt, 5, 100, [](std::int32_t v) { Szene.dt = static_cast<float>(v * 0.01); }},
-        {E_yMax, 10, 100000, [](std::int32_t v) { Szene.yMax = v; }},
-        {E_Winkel, 0, 90, [](std::int32_t v) { Szene.Winkel = v; }},
-        {E_FaktZeit, 1, 100, [](std::int32_t v) { Szene.FaktZeit = v; }},
-        {E_Hoehe, 0, 10000, [](std::int32_t v) { Szene.Hoehe = v; }},
+        {E_vgleichf, Einstellung::vgleichf, [](std::int32_t v) { Szene.vgleichf = v; }},
+        {E_dt, Einstellung::dt, [](std::int32_t v) { Szene.dt = static_cast<float>(v * 0.01); }},
+        {E_yMax, Einstellung::yMax, [](std::int32_t v) { Szene.yMax = v; }},
+        {E_Winkel, Einstellung::Winkel, [](std::int32_t v) { Szene.Winkel = v; }},
+        {E_FaktZeit, Einstellung::FaktZeit, [](std::int32_t v) { Szene.FaktZeit = v; }},
+        {E_Hoehe, Einstellung::Hoehe, [](std::int32_t v) { Szene.Hoehe = v; }},
     };
     std::int32_t code = 0;
     for (const Feldbereich& f : felder) {
         if (f.feld != sender)
             continue;
-        const std::int32_t wert = PruefeEingabe(f.feld, f.min, f.max, code);
+        const Wertebereich& b = BereichVon(f.einstellung);
+        const std::int32_t wert = PruefeEingabe(f.feld, b.min, b.max, code);
         if (code == 0)
             f.uebernimm(wert);
         break;
@@ -91,4 +95,36 @@ bool TForm1::OffeneEingabeBestaetigt()
             return Uebernimm(feld);
     }
     return true;
+}
+
+void TForm1::Startwerte(const Befehlszeile& befehl)
+{
+    if (befehl.zeichnen) {
+        const Zeichenauswahl& a = befehl.zeichnen->auswahl;
+        const std::pair<QAbstractButton*, bool> knoepfe[] = {
+            {CB_gleichf, a.gleichf},
+            {CB_Fall, a.fall},
+            {CB_Ueberl, a.ueberl},
+            {CB_VerbGleich, a.verbGleich},
+            {CB_VerbFall, a.verbFall},
+            {CB_Raster, a.raster},
+            {SB_Anpassen, befehl.zeichnen->anpassen}};
+        for (const auto& [knopf, an] : knoepfe)
+            knopf->setChecked(an);
+    }
+    QLineEdit* const felder[einstellungen] = {E_vgleichf, E_Winkel, E_Hoehe,
+                                              E_yMax,     E_dt,     E_FaktZeit};
+    bool eingetippt = false;
+    for (int i = 0; i < einstellungen; ++i) {
+        if (const auto& wert = befehl.werte[std::size_t(i)]) {
+            felder[i]->setText(IntText(*wert, 0));
+            EingExit(felder[i]);
+            eingetippt = true;
+        }
+    }
+    // The frame for what is ticked, as the next Enter in a field would draw it.
+    if (befehl.zeichnen && !eingetippt) {
+        Anzeigen();
+        Rahmen();
+    }
 }

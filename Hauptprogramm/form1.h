@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class Beschriftung;
+struct Befehlszeile;
 class Hinweisfeld;
 class Bildfeld;
 class QAbstractButton;
@@ -92,6 +93,8 @@ public:
     Zeichenauswahl Auswahl() const;
     // What the last "löschen" removed, while it can be brought back.
     Wiederherstellung wiederherstellung;
+    // The values and ticks the command line gave, taken as if typed and confirmed with Enter.
+    void Startwerte(const Befehlszeile& befehl);
 
     // Handlers.
     void FormCreate();

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programm/befehlszeile.h"
 
+#include "modell/umwandlung.h"
+#include "modell/zahltext.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -37,6 +43,45 @@ Befehlszeile Fehler(const QString& text)
                 QLatin1Char('\n')};
 }
 
+// A parameter's value by the rules of its field: a whole number, in its range.
+std::optional<QString> PruefeWert(const Wertebereich& b, const QString& text, std::int32_t& wert)
+{
+    const Umwandlung u = WandleGanzzahl(text);
+    if (u.code != 0 || text.isEmpty() || u.zahl < b.min || u.zahl > b.max)
+        return QCoreApplication::translate("Befehlszeile",
+                                           "„--%1 %2“: erlaubt sind ganze Zahlen von %3 bis %4")
+            .arg(QLatin1String(b.option), text, IntText(b.min, 0), IntText(b.max, 0));
+    wert = u.zahl;
+    return std::nullopt;
+}
+
+// "--draw": the names of what is ticked, separated by commas; the rest is not ticked.
+std::optional<QString> PruefeZeichnen(const QString& text, Zeichenwahl& wahl)
+{
+    wahl = {};
+    wahl.auswahl.ueberl = false;
+    const std::pair<const char*, bool*> namen[] = {{"uniform", &wahl.auswahl.gleichf},
+                                                   {"fall", &wahl.auswahl.fall},
+                                                   {"throw", &wahl.auswahl.ueberl},
+                                                   {"uniform-lines", &wahl.auswahl.verbGleich},
+                                                   {"fall-lines", &wahl.auswahl.verbFall},
+                                                   {"grid", &wahl.auswahl.raster},
+                                                   {"adapt", &wahl.anpassen}};
+    for (const QString& teil : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = teil.trimmed();
+        const auto gefunden = std::ranges::find_if(
+            namen, [&](const auto& n) { return name == QLatin1String(n.first); });
+        if (gefunden == std::end(namen))
+            return QCoreApplication::translate(
+                       "Befehlszeile",
+                       "„--draw“ kennt „%1“ nicht; erlaubt sind uniform, fall, throw, "
+                       "uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt")
+                .arg(name);
+        *gefunden->second = true;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Befehlszeile LiesBefehlszeile(const QStringList& argumente)
@@ -51,6 +96,13 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     parser.addOption(hilfe);
     parser.addOption(version);
     parser.addOption(zoom);
+    std::vector<QCommandLineOption> einstellung;
+    for (const Wertebereich& b : wertebereiche) {
+        einstellung.emplace_back(QLatin1String(b.option), QString(), QStringLiteral("wert"));
+        parser.addOption(einstellung.back());
+    }
+    const QCommandLineOption zeichnen(QStringLiteral("draw"), QString(), QStringLiteral("liste"));
+    parser.addOption(zeichnen);
     KenneQtOptionen(parser);
 
     if (!parser.parse(argumente)) {
@@ -62,6 +114,9 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         if (letztes == QStringLiteral("--zoom") || letztes == QStringLiteral("-zoom"))
             return Fehler(QCoreApplication::translate(
                 "Befehlszeile", "nach „--zoom“ fehlt der Faktor, zum Beispiel --zoom 1.5"));
+        if (letztes.startsWith(QLatin1Char('-')))
+            return Fehler(QCoreApplication::translate("Befehlszeile", "nach „%1“ fehlt der Wert")
+                              .arg(letztes));
         return Fehler(parser.errorText());
     }
     if (parser.isSet(hilfe)) {
@@ -78,6 +133,17 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                     "  --zoom FAKTOR   das ganze Fenster FAKTOR-mal so groß zeigen, etwa für\n"
                     "                  den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)\n"
                     "\n"
+                    "Startwerte, als wären sie eingetippt (ganze Zahlen):\n"
+                    "  --speed WERT           Geschwindigkeit in cm/s, 0 bis 100000\n"
+                    "  --angle WERT           Startwinkel in Grad, 0 bis 90\n"
+                    "  --height WERT          Starthöhe in cm, 0 bis 10000\n"
+                    "  --picture-height WERT  Bildhöhe in cm, 10 bis 100000\n"
+                    "  --interval WERT        Stroboskopblitz alle WERT/100 s, 5 bis 100\n"
+                    "  --slow-motion WERT     Zeitlupe Faktor, 1 bis 100\n"
+                    "  --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,\n"
+                    "                         fall, throw, uniform-lines, fall-lines, grid,\n"
+                    "                         adapt (anpassen bei Änderungen)\n"
+                    "\n"
                     "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n")};
     }
     if (parser.isSet(version)) {
@@ -89,6 +155,20 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     }
 
     Befehlszeile ergebnis;
+    for (std::size_t i = 0; i < einstellung.size(); ++i) {
+        for (const QString& text : parser.values(einstellung[i])) {
+            std::int32_t wert = 0;
+            if (const auto fehler = PruefeWert(wertebereiche[i], text, wert))
+                return Fehler(*fehler);
+            ergebnis.werte[i] = wert;
+        }
+    }
+    for (const QString& text : parser.values(zeichnen)) {
+        Zeichenwahl wahl;
+        if (const auto fehler = PruefeZeichnen(text, wahl))
+            return Fehler(*fehler);
+        ergebnis.zeichnen = wahl;
+    }
     // Every value given is checked; the last one counts.
     for (const QString& text : parser.values(zoom)) {
         // Digits with an optional decimal point: no sign, exponent, comma, "inf" or "nan".

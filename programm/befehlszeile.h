@@ -3,8 +3,20 @@
 // object, so it runs before the scale factor is fixed.
 #pragma once
 
+#include "modell/parameter.h"
+#include "modell/zeichenauswahl.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
+
+// What "--draw" ticks: the check boxes under "Zeichnen" and "anpassen bei Änderungen".
+struct Zeichenwahl {
+    Zeichenauswahl auswahl;
+    bool anpassen = false;
+    bool operator==(const Zeichenwahl&) const = default;
+};
 
 struct Befehlszeile {
     enum class Art { Starten, Hilfe, Version, Fehler };
@@ -12,6 +24,9 @@ struct Befehlszeile {
     double zoom = 1;
     // The help, the version line or the error message, each ending with a line break.
     QString text;
+    // The parameters given, by Einstellung, as typed into their fields (dt in 1/100 s).
+    std::array<std::optional<std::int32_t>, einstellungen> werte{};
+    std::optional<Zeichenwahl> zeichnen{};
 };
 
 // `argumente` as the program received them, its own name first.

@@ -85,6 +85,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.parabolix.Parabolix"));
     TForm1 fenster;
+    fenster.Startwerte(befehl);
     fenster.show();
     return app.exec();
 }

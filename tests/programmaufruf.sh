@@ -39,6 +39,13 @@ for falsch in 0 9 nonsense 1,5; do
     meldung=$("$programm" --zoom "$falsch" 2>&1 >/dev/null)
     enthaelt "--zoom $falsch" "$meldung" "„$falsch“ ist kein Zoomfaktor"
 done
+# A start value out of its range or of the wrong kind ends the program before any window.
+for falsch in "--angle 91" "--speed schnell" "--draw kreis"; do
+    # shellcheck disable=SC2086
+    aus=$("$programm" $falsch 2>&1); s=$?
+    pruefe "$falsch" 2 $s
+    enthaelt "$falsch" "$aus" "${falsch%% *}"
+done
 meldung=$("$programm" --unbekannt 2>&1 >/dev/null); s=$?
 pruefe "--unbekannt" 2 $s
 enthaelt "--unbekannt" "$meldung" "unbekannte Option"

@@ -56,6 +56,80 @@ private Q_SLOTS:
         zeile("unbekannte Option", {"--farbe", "rot"}, Art::Fehler, 1, "unbekannte Option „farbe“");
         zeile("Argument", {"datei.txt"}, Art::Fehler, 1, "unerwartetes Argument „datei.txt“");
         zeile("Wert bei Schalter", {"--version=2"}, Art::Fehler, 1, "version");
+
+        // The parameters by the rules of their fields: option, value and range in the message.
+        zeile("Winkel zu groß", {"--angle", "91"}, Art::Fehler, 1,
+              "„--angle 91“: erlaubt sind ganze Zahlen von 0 bis 90");
+        zeile("Blitz zu kurz", {"--interval=4"}, Art::Fehler, 1, "„--interval 4“");
+        zeile("Bildhöhe zu klein", {"--picture-height", "9"}, Art::Fehler, 1, "von 10 bis 100000");
+        zeile("Zeitlupe 0", {"--slow-motion", "0"}, Art::Fehler, 1, "von 1 bis 100");
+        zeile("Höhe negativ", {"--height", "-1"}, Art::Fehler, 1, "„--height -1“");
+        zeile("keine Zahl", {"--speed", "schnell"}, Art::Fehler, 1, "„--speed schnell“");
+        zeile("Dezimalpunkt", {"--speed", "2.5"}, Art::Fehler, 1, "ganze Zahlen");
+        zeile("leerer Wert", {"--speed", ""}, Art::Fehler, 1, "„--speed “");
+        zeile("über 32 Bit", {"--speed", "4294967297"}, Art::Fehler, 1, "von 0 bis 100000");
+        zeile("Wert fehlt beim Winkel", {"--angle"}, Art::Fehler, 1,
+              "nach „--angle“ fehlt der Wert");
+        zeile("unbekanntes Zeichnen", {"--draw", "throw,kreis"}, Art::Fehler, 1,
+              "„--draw“ kennt „kreis“ nicht");
+        zeile("Hilfe nennt die Startwerte", {"--help"}, Art::Hilfe, 1, "--picture-height WERT");
+    }
+
+    // Values as a field takes them (blanks before, a sign, "$" hexadecimal), the last one of
+    // each option counting; "--draw" ticks exactly what it lists.
+    void startwerte_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QList<int>>("werte"); // by Einstellung, -1: not given
+        QTest::addColumn<QString>("zeichnen"); // ticks as "gfuvlra", "-": not given
+
+        QTest::newRow("keine") << QStringList{} << QList<int>{-1, -1, -1, -1, -1, -1} << "-";
+        QTest::newRow("alle sechs")
+            << QStringList{"--speed",       "300",        "--angle=30",
+                           "--height",      "50",         "--picture-height",
+                           "400",           "--interval", "5",
+                           "--slow-motion", "10"}
+            << QList<int>{300, 30, 50, 400, 5, 10} << "-";
+        QTest::newRow("Grenzen") << QStringList{"--speed",    "0",   "--angle",          "90",
+                                                "--interval", "100", "--picture-height", "10"}
+                                 << QList<int>{0, 90, -1, 10, 100, -1} << "-";
+        QTest::newRow("wie im Feld") << QStringList{"--angle", "  +45", "--speed", "$1F4"}
+                                     << QList<int>{500, 45, -1, -1, -1, -1} << "-";
+        QTest::newRow("der letzte gilt") << QStringList{"--angle", "10", "--angle", "20"}
+                                         << QList<int>{-1, 20, -1, -1, -1, -1} << "-";
+        QTest::newRow("Wurf und Raster")
+            << QStringList{"--draw", "throw,grid"} << QList<int>{-1, -1, -1, -1, -1, -1} << "u.r";
+        QTest::newRow("alles") << QStringList{"--draw", "uniform,fall,throw,uniform-lines,"
+                                                        "fall-lines,grid,adapt"}
+                               << QList<int>{-1, -1, -1, -1, -1, -1} << "gfuvlra";
+        QTest::newRow("nichts angekreuzt")
+            << QStringList{"--draw", ""} << QList<int>{-1, -1, -1, -1, -1, -1} << "";
+        QTest::newRow("Leerzeichen um die Namen") << QStringList{"--draw", " fall , adapt "}
+                                                  << QList<int>{-1, -1, -1, -1, -1, -1} << "fa";
+    }
+
+    void startwerte()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QList<int>, werte);
+        QFETCH(QString, zeichnen);
+        argumente.prepend(QStringLiteral("parabolix"));
+        const Befehlszeile b = LiesBefehlszeile(argumente);
+        QCOMPARE(b.art, Art::Starten);
+        for (int i = 0; i < einstellungen; ++i)
+            QCOMPARE(b.werte[std::size_t(i)].value_or(-1), werte[i]);
+        QCOMPARE(b.zeichnen.has_value(), zeichnen != QStringLiteral("-"));
+        if (!b.zeichnen)
+            return;
+        const Zeichenauswahl& a = b.zeichnen->auswahl;
+        QString gesetzt;
+        for (const auto& [an, zeichen] :
+             {std::pair{a.gleichf, 'g'}, std::pair{a.fall, 'f'}, std::pair{a.ueberl, 'u'},
+              std::pair{a.verbGleich, 'v'}, std::pair{a.verbFall, 'l'}, std::pair{a.raster, 'r'},
+              std::pair{b.zeichnen->anpassen, 'a'}})
+            if (an)
+                gesetzt += QLatin1Char(zeichen);
+        QCOMPARE(gesetzt, zeichnen.remove(QLatin1Char('.')));
     }
 
     void argumente()

@@ -341,8 +341,8 @@ bool AlleSichtbar(const QChartView* ansicht)
         const QScatterSeries* unten = marken[i - 1];
         if (unten->brush().style() != Qt::NoBrush ||
             unten->markerSize() - 2 * unten->pen().widthF() < marken[i]->markerSize() * 0.7 ||
-            linien[i - 1]->pen().widthF() <= linien[i]->pen().widthF() &&
-                linien[i - 1]->pen().style() == linien[i]->pen().style())
+            (linien[i - 1]->pen().widthF() <= linien[i]->pen().widthF() &&
+             linien[i - 1]->pen().style() == linien[i]->pen().style()))
             return false;
     }
     return true;

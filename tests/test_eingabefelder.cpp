@@ -5,9 +5,11 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "programm/befehlszeile.h"
 #include "testhilfe.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -76,6 +79,71 @@ class TestEingabefelder : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The command line's values: the window opens as if each had been typed into its field and
+    // confirmed with Enter, and the boxes ticked, nothing else: same fields, scroll bars,
+    // stored values and picture.
+    void startwerteWieEingetippt()
+    {
+        struct Zustand {
+            QStringList felder;
+            QList<int> balken;
+            QList<double> werte;
+            QList<bool> haken;
+            QImage bild;
+        };
+        const auto zustand = [](TForm1& f) {
+            Zustand z;
+            for (const QString& name : alleFelder) {
+                const Parameterpaar p = ParameterZu(name);
+                z.felder << p.feld->text();
+                z.balken << p.balken->value();
+                z.werte << p.wert;
+            }
+            for (const QAbstractButton* k : {static_cast<QAbstractButton*>(f.CB_gleichf),
+                                             static_cast<QAbstractButton*>(f.CB_Fall),
+                                             static_cast<QAbstractButton*>(f.CB_Ueberl),
+                                             static_cast<QAbstractButton*>(f.CB_Raster),
+                                             static_cast<QAbstractButton*>(f.SB_Anpassen)})
+                z.haken << k->isChecked();
+            z.bild = f.Image1->leinwand().bild();
+            return z;
+        };
+        Meldungsfaenger faenger;
+        Zustand vonDerBefehlszeile;
+        {
+            auto f = NeuesFenster(false);
+            f->Startwerte(LiesBefehlszeile(
+                {QStringLiteral("parabolix"), QStringLiteral("--speed"), QStringLiteral("300"),
+                 QStringLiteral("--angle"), QStringLiteral("30"), QStringLiteral("--height"),
+                 QStringLiteral("50"), QStringLiteral("--interval"), QStringLiteral("20"),
+                 QStringLiteral("--draw"), QStringLiteral("throw,fall,grid")}));
+            vonDerBefehlszeile = zustand(*f);
+        }
+        Zustand getippt;
+        {
+            auto f = NeuesFenster();
+            f->CB_Fall->setChecked(true);
+            f->CB_Raster->setChecked(true);
+            for (const auto& [feld, text] :
+                 {std::pair{f->E_vgleichf, "300"}, std::pair{f->E_Winkel, "30"},
+                  std::pair{f->E_Hoehe, "50"}, std::pair{f->E_dt, "20"}}) {
+                QVERIFY(Tippe(feld, QString::fromLatin1(text)));
+                QTest::keyClick(feld, Qt::Key_Return);
+            }
+            getippt = zustand(*f);
+        }
+        QVERIFY(faenger.meldungen.isEmpty());
+        QCOMPARE(vonDerBefehlszeile.felder, getippt.felder);
+        QCOMPARE(vonDerBefehlszeile.balken, getippt.balken);
+        QCOMPARE(vonDerBefehlszeile.werte, getippt.werte);
+        QCOMPARE(vonDerBefehlszeile.haken, (QList<bool>{false, true, true, true, false}));
+        QCOMPARE(vonDerBefehlszeile.haken, getippt.haken);
+        QVERIFY(vonDerBefehlszeile.bild == getippt.bild);
+        QCOMPARE(vonDerBefehlszeile.felder.at(0), QStringLiteral("300"));
+        // The frame was drawn anew: with the grid and another scale, not the default one.
+        QVERIFY(!(vonDerBefehlszeile.bild == zustand(*NeuesFenster(false)).bild));
+    }
+
     void tastenfilter_data()
     {
         QTest::addColumn<QString>("feld");

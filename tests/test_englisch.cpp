@@ -191,7 +191,8 @@ private Q_SLOTS:
         QCOMPARE(deutsch.at(10), QStringLiteral("verschoben werden kann."));
         QCOMPARE(deutsch.size(), 14);
         QVERIFY(deutsch.at(12).startsWith(QStringLiteral("Bedienung: ")));
-        QVERIFY(deutsch.at(12).endsWith(QStringLiteral("\"Hinweis\" blendet diesen Text wieder aus.")));
+        QVERIFY(
+            deutsch.at(12).endsWith(QStringLiteral("\"Hinweis\" blendet diesen Text wieder aus.")));
         QCoreApplication::installTranslator(&m_englisch);
         const QStringList englisch = Hilfetext();
         QCOMPARE(englisch.count(QString()), deutsch.count(QString()));

@@ -110,6 +110,32 @@
         <translation>&apos;--zoom&apos; needs a factor, for example --zoom 1.5</translation>
     </message>
     <message>
+        <source>unerwartetes Argument „%1“</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Zoomfaktor: erlaubt sind Zahlen von 1 bis 4 mit Dezimalpunkt, zum Beispiel --zoom 1.5</source>
+        <translation>&apos;%1&apos; is not a zoom factor: use a number from 1 to 4 with a decimal point, for example --zoom 1.5</translation>
+    </message>
+    <message>
+        <source>Vergrößerung auf das %1-Fache begrenzt (statt %2), damit das Fenster auf den Bildschirm passt.
+</source>
+        <translation>Magnification limited to %1 (instead of %2) so that the window fits the screen.
+</translation>
+    </message>
+    <message>
+        <source>„--%1 %2“: erlaubt sind ganze Zahlen von %3 bis %4</source>
+        <translation>&apos;--%1 %2&apos;: use a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>„--draw“ kennt „%1“ nicht; erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt</source>
+        <translation>&apos;--draw&apos; does not know &apos;%1&apos;; use uniform, fall, throw, uniform-lines, fall-lines, grid and adapt, separated by commas</translation>
+    </message>
+    <message>
+        <source>nach „%1“ fehlt der Wert</source>
+        <translation>&apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
         <source>Aufruf: parabolix [Optionen]
 
 Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.
@@ -119,6 +145,17 @@ Optionen:
   -v, --version   die Version zeigen
   --zoom FAKTOR   das ganze Fenster FAKTOR-mal so groß zeigen, etwa für
                   den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)
+
+Startwerte, als wären sie eingetippt (ganze Zahlen):
+  --speed WERT           Geschwindigkeit in cm/s, 0 bis 100000
+  --angle WERT           Startwinkel in Grad, 0 bis 90
+  --height WERT          Starthöhe in cm, 0 bis 10000
+  --picture-height WERT  Bildhöhe in cm, 10 bis 100000
+  --interval WERT        Stroboskopblitz alle WERT/100 s, 5 bis 100
+  --slow-motion WERT     Zeitlupe Faktor, 1 bis 100
+  --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,
+                         fall, throw, uniform-lines, fall-lines, grid,
+                         adapt (anpassen bei Änderungen)
 
 Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
 </source>
@@ -132,21 +169,18 @@ Options:
   --zoom FACTOR   show the whole window FACTOR times larger, for a
                   projector; FACTOR from 1 to 4 with a decimal point (1.5)
 
+Start values, as if typed (whole numbers):
+  --speed VALUE           launch speed in cm/s, 0 to 100000
+  --angle VALUE           launch angle in degrees, 0 to 90
+  --height VALUE          start height in cm, 0 to 10000
+  --picture-height VALUE  picture height in cm, 10 to 100000
+  --interval VALUE        strobe flash every VALUE/100 s, 5 to 100
+  --slow-motion VALUE     slow-motion factor, 1 to 100
+  --draw LIST             what is ticked, separated by commas: uniform,
+                          fall, throw, uniform-lines, fall-lines, grid,
+                          adapt (redraw on changes)
+
 Qt&apos;s own options work too, such as -platform NAME and -style NAME.
-</translation>
-    </message>
-    <message>
-        <source>unerwartetes Argument „%1“</source>
-        <translation>unexpected argument &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>„%1“ ist kein Zoomfaktor: erlaubt sind Zahlen von 1 bis 4 mit Dezimalpunkt, zum Beispiel --zoom 1.5</source>
-        <translation>&apos;%1&apos; is not a zoom factor: use a number from 1 to 4 with a decimal point, for example --zoom 1.5</translation>
-    </message>
-    <message>
-        <source>Vergrößerung auf das %1-Fache begrenzt (statt %2), damit das Fenster auf den Bildschirm passt.
-</source>
-        <translation>Magnification limited to %1 (instead of %2) so that the window fits the screen.
 </translation>
     </message>
 </context>
