@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder (default: build), checks what it holds and what
-# it depends on, installs it, starts the installed program offscreen for a moment and opens its
-# diagrams. The build folder must be set up for /usr and with the tests:
+# it depends on, checks it with lintian, installs it, starts the installed program offscreen for
+# a moment and opens its diagrams. The build folder must be set up for /usr and with the tests:
 #   cmake -S . -B build -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=ON
 # As root the package is installed with apt (which must satisfy its dependencies) and removed
 # again afterwards; otherwise it is unpacked into a temporary root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bau=$(realpath "${1:-build}")
-skripte/pakete.sh dpkg-dev file appstream desktop-file-utils
+skripte/pakete.sh dpkg-dev file appstream desktop-file-utils lintian
 
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
@@ -44,6 +44,9 @@ for datei in ./usr/bin/parabolix \
     ./usr/share/applications/de.parabolix.Parabolix.desktop \
     ./usr/share/metainfo/de.parabolix.Parabolix.metainfo.xml \
     ./usr/share/man/man1/parabolix.1.gz \
+    ./usr/share/doc/parabolix/copyright \
+    ./usr/share/doc/parabolix/changelog.gz \
+    ./usr/share/lintian/overrides/parabolix \
     ./usr/share/icons/hicolor/scalable/apps/de.parabolix.Parabolix.svg; do
     grep -qx "$datei" <<<"$inhalt" || fehler "$datei fehlt im Paket"
 done
@@ -51,6 +54,18 @@ for groesse in 16 22 24 32 48 64 128 256; do
     grep -qx "./usr/share/icons/hicolor/${groesse}x${groesse}/apps/de.parabolix.Parabolix.png" \
         <<<"$inhalt" || fehler "Symbol ${groesse}x${groesse} fehlt im Paket"
 done
+
+version=$(dpkg-deb -f "$paket" Version)
+[ "$(dpkg-deb --fsys-tarfile "$paket" | tar -xO ./usr/share/doc/parabolix/changelog.gz |
+    gzip -dc | dpkg-parsechangelog -l- -SVersion)" = "$version" ] ||
+    fehler "der neueste Eintrag in data/changelog ist nicht der der Paketversion $version"
+
+# Errors and warnings fail; what the package accepts stands with its reason in
+# data/parabolix.lintian-overrides, and informational tags are shown.
+status=0
+befund=$(lintian --pedantic --display-info --fail-on error,warning "$paket" 2>&1) || status=$?
+grep -v -e "running with root privileges" -e "^$" <<<"$befund" || true
+[ "$status" -eq 0 ] || fehler "lintian meldet Fehler oder Warnungen"
 
 wurzel=$(mktemp -d)
 installiert=0
@@ -83,7 +98,7 @@ file "$programm" | grep -q "ELF" || fehler "$programm ist kein Programm"
 desktop-file-validate "$daten/applications/de.parabolix.Parabolix.desktop"
 appstreamcli validate --no-net "$daten/metainfo/de.parabolix.Parabolix.metainfo.xml"
 
-[ "$("$programm" --version)" = "parabolix $(dpkg-deb -f "$paket" Version)" ] ||
+[ "$("$programm" --version)" = "parabolix $version" ] ||
     fehler "--version des installierten Programms passt nicht zur Paketversion"
 
 # The program runs until it is closed, so being stopped by the timeout is the good outcome.
