@@ -44,6 +44,7 @@ for datei in ./usr/bin/parabolix \
     ./usr/share/applications/de.parabolix.Parabolix.desktop \
     ./usr/share/metainfo/de.parabolix.Parabolix.metainfo.xml \
     ./usr/share/man/man1/parabolix.1.gz \
+    ./usr/share/man/en/man1/parabolix.1.gz \
     ./usr/share/doc/parabolix/copyright \
     ./usr/share/doc/parabolix/changelog.gz \
     ./usr/share/lintian/overrides/parabolix \
