@@ -55,33 +55,6 @@ std::optional<QString> PruefeWert(const Wertebereich& b, const QString& text, st
     return std::nullopt;
 }
 
-// "--draw": the names of what is ticked, separated by commas; the rest is not ticked.
-std::optional<QString> PruefeZeichnen(const QString& text, Zeichenwahl& wahl)
-{
-    wahl = {};
-    wahl.auswahl.ueberl = false;
-    const std::pair<const char*, bool*> namen[] = {{"uniform", &wahl.auswahl.gleichf},
-                                                   {"fall", &wahl.auswahl.fall},
-                                                   {"throw", &wahl.auswahl.ueberl},
-                                                   {"uniform-lines", &wahl.auswahl.verbGleich},
-                                                   {"fall-lines", &wahl.auswahl.verbFall},
-                                                   {"grid", &wahl.auswahl.raster},
-                                                   {"adapt", &wahl.anpassen}};
-    for (const QString& teil : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString name = teil.trimmed();
-        const auto gefunden = std::ranges::find_if(
-            namen, [&](const auto& n) { return name == QLatin1String(n.first); });
-        if (gefunden == std::end(namen))
-            return QCoreApplication::translate(
-                       "Befehlszeile",
-                       "„--draw“ kennt „%1“ nicht; erlaubt sind uniform, fall, throw, "
-                       "uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt")
-                .arg(name);
-        *gefunden->second = true;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 Befehlszeile LiesBefehlszeile(const QStringList& argumente)
@@ -164,10 +137,13 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         }
     }
     for (const QString& text : parser.values(zeichnen)) {
-        Zeichenwahl wahl;
-        if (const auto fehler = PruefeZeichnen(text, wahl))
-            return Fehler(*fehler);
-        ergebnis.zeichnen = wahl;
+        ergebnis.zeichnen = LiesZeichenliste(text);
+        if (!ergebnis.zeichnen)
+            return Fehler(QCoreApplication::translate(
+                              "Befehlszeile",
+                              "„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, "
+                              "fall-lines, grid und adapt, durch Kommas getrennt")
+                              .arg(text));
     }
     // Every value given is checked; the last one counts.
     for (const QString& text : parser.values(zoom)) {
@@ -184,6 +160,47 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         ergebnis.zoom = faktor;
     }
     return ergebnis;
+}
+
+namespace {
+
+// The words of "--draw" with the box each ticks.
+template <class Wahl> auto Zeichenwoerter(Wahl& z)
+{
+    return std::array{std::pair{"uniform", &z.auswahl.gleichf},
+                      std::pair{"fall", &z.auswahl.fall},
+                      std::pair{"throw", &z.auswahl.ueberl},
+                      std::pair{"uniform-lines", &z.auswahl.verbGleich},
+                      std::pair{"fall-lines", &z.auswahl.verbFall},
+                      std::pair{"grid", &z.auswahl.raster},
+                      std::pair{"adapt", &z.anpassen}};
+}
+
+} // namespace
+
+std::optional<Zeichenwahl> LiesZeichenliste(const QString& text)
+{
+    Zeichenwahl wahl;
+    wahl.auswahl.ueberl = false;
+    const auto woerter = Zeichenwoerter(wahl);
+    for (const QString& teil : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = teil.trimmed();
+        const auto gefunden = std::ranges::find_if(
+            woerter, [&](const auto& w) { return name == QLatin1String(w.first); });
+        if (gefunden == woerter.end())
+            return std::nullopt;
+        *gefunden->second = true;
+    }
+    return wahl;
+}
+
+QString Zeichenlistentext(const Zeichenwahl& wahl)
+{
+    QStringList namen;
+    for (const auto& [name, an] : Zeichenwoerter(wahl))
+        if (*an)
+            namen << QLatin1String(name);
+    return namen.join(QLatin1Char(','));
 }
 
 double PassenderZoom(double gewuenscht, double freiBreite, double freiHoehe, double fensterBreite,

@@ -29,6 +29,11 @@ struct Befehlszeile {
     std::optional<Zeichenwahl> zeichnen{};
 };
 
+// "--draw"'s list: the words of what is ticked, separated by commas; the rest is not ticked.
+// Empty for a word it does not know.
+std::optional<Zeichenwahl> LiesZeichenliste(const QString& text);
+QString Zeichenlistentext(const Zeichenwahl& wahl);
+
 // `argumente` as the program received them, its own name first.
 Befehlszeile LiesBefehlszeile(const QStringList& argumente);
 

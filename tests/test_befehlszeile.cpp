@@ -71,7 +71,7 @@ private Q_SLOTS:
         zeile("Wert fehlt beim Winkel", {"--angle"}, Art::Fehler, 1,
               "nach „--angle“ fehlt der Wert");
         zeile("unbekanntes Zeichnen", {"--draw", "throw,kreis"}, Art::Fehler, 1,
-              "„--draw“ kennt „kreis“ nicht");
+              "„--draw throw,kreis“: erlaubt sind uniform, fall");
         zeile("Hilfe nennt die Startwerte", {"--help"}, Art::Hilfe, 1, "--picture-height WERT");
     }
 

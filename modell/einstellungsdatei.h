@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A lesson's settings as a small text file: the six values as typed into their fields and
+// what is ticked, written and read back, with the reason when a file cannot be taken.
+#pragma once
+
+#include "programm/befehlszeile.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The version this program writes and reads.
+inline constexpr int Einstellungsversion = 1;
+// Larger files are refused unread: a settings file has a few hundred bytes.
+inline constexpr qsizetype EinstellungsdateiHoechstens = 64 * 1024;
+
+// Values and ticks, the same as the command line gives them.
+struct Einstellungen {
+    std::array<std::int32_t, einstellungen> werte{};
+    Zeichenwahl zeichnen;
+    bool operator==(const Einstellungen&) const = default;
+};
+
+// UTF-8 text: a group [Parabolix] with version, the six values and draw as on the command line.
+QByteArray Einstellungstext(const Einstellungen& e);
+
+struct Einstellungslesung {
+    // Only the keys the file holds; unknown keys are left out, so a newer file still opens.
+    std::array<std::optional<std::int32_t>, einstellungen> werte{};
+    std::optional<Zeichenwahl> zeichnen{};
+    // Empty when the file can be taken; otherwise why not, naming the line and the key.
+    QString fehler;
+};
+Einstellungslesung LiesEinstellungen(const QByteArray& daten);

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A lesson's settings file: written and read back, every kind of bad file refused with the
+// line and the key, unknown keys passed over.
+#include "modell/einstellungsdatei.h"
+
+#include <QTest>
+
+class TestEinstellungsdatei : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void geschriebenUndGelesen()
+    {
+        Einstellungen e;
+        e.werte = {300, 45, 50, 400, 5, 10};
+        e.zeichnen.auswahl = {true, false, true, true, false, true};
+        e.zeichnen.anpassen = true;
+        const QByteArray text = Einstellungstext(e);
+        QCOMPARE(text, QByteArray("[Parabolix]\nversion=1\nspeed=300\nangle=45\nheight=50\n"
+                                  "picture-height=400\ninterval=5\nslow-motion=10\n"
+                                  "draw=uniform,throw,uniform-lines,grid,adapt\n"));
+        const Einstellungslesung l = LiesEinstellungen(text);
+        QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
+        for (int i = 0; i < einstellungen; ++i)
+            QCOMPARE(l.werte[std::size_t(i)], std::optional(e.werte[std::size_t(i)]));
+        QCOMPARE(l.zeichnen, std::optional(e.zeichnen));
+
+        // Nothing ticked is a list of its own, not a missing one.
+        e.zeichnen = {};
+        e.zeichnen.auswahl.ueberl = false;
+        QCOMPARE(LiesEinstellungen(Einstellungstext(e)).zeichnen, std::optional(e.zeichnen));
+    }
+
+    // Files by hand: comments, blanks, a byte order mark, CR LF, other groups, unknown keys
+    // (a newer program's) and keys left out are all taken.
+    void vonHand()
+    {
+        const Einstellungslesung l = LiesEinstellungen(
+            "\xEF\xBB\xBF; Stunde 3\r\n[Andere]\r\nspeed=abc\r\n\r\n[Parabolix]\r\n"
+            "version = 1\r\n  angle = 60 \r\n# still fine\r\nfarbe=rot\r\n");
+        QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
+        QCOMPARE(l.werte[std::size_t(Einstellung::Winkel)], std::optional(60));
+        QCOMPARE(l.werte[std::size_t(Einstellung::vgleichf)], std::nullopt);
+        QCOMPARE(l.zeichnen, std::nullopt);
+    }
+
+    void schlechteDateien_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<QString>("grund");
+        const QByteArray kopf = "[Parabolix]\nversion=1\n";
+        QTest::newRow("no text") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << "keine Textdatei";
+        QTest::newRow("not UTF-8") << QByteArray("[Parabolix]\nversion=1\nangle=\xff\n")
+                                   << "keine Textdatei";
+        QTest::newRow("empty") << QByteArray() << "Gruppe [Parabolix] fehlt";
+        QTest::newRow("no group") << QByteArray("version=1\nspeed=200\n")
+                                  << "Gruppe [Parabolix] fehlt";
+        QTest::newRow("no version") << QByteArray("[Parabolix]\nspeed=200\n")
+                                    << "„version“ fehlt";
+        QTest::newRow("newer version") << QByteArray("[Parabolix]\nversion=2\n")
+                                       << "Zeile 2, „version“: Version „2“ kennt";
+        QTest::newRow("version no number") << QByteArray("[Parabolix]\nversion=eins\n")
+                                           << "Version „eins“";
+        QTest::newRow("out of range") << kopf + "angle=91\n"
+                                      << "Zeile 3, „angle“: erlaubt sind ganze Zahlen von 0 "
+                                         "bis 90, nicht „91“.";
+        QTest::newRow("not a number") << kopf + "speed=schnell\n"
+                                      << "Zeile 3, „speed“: erlaubt sind ganze Zahlen";
+        QTest::newRow("empty value") << kopf + "interval=\n" << "Zeile 3, „interval“";
+        QTest::newRow("decimal") << kopf + "height=1.5\n" << "„height“";
+        QTest::newRow("duplicate key") << kopf + "angle=30\nangle=40\n"
+                                       << "Zeile 4, „angle“: kommt zweimal vor.";
+        QTest::newRow("unknown draw word") << kopf + "draw=throw,kreis\n"
+                                           << "Zeile 3, „draw“: erlaubt sind uniform";
+        QTest::newRow("no key=value") << kopf + "angle 30\n" << "Zeile 3: „Schlüssel=Wert“";
+        QTest::newRow("above 64 KiB")
+            << kopf + "; " + QByteArray(EinstellungsdateiHoechstens, 'x') + "\n"
+            << "zu groß";
+    }
+
+    void schlechteDateien()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(QString, grund);
+        const Einstellungslesung l = LiesEinstellungen(daten);
+        QVERIFY2(l.fehler.contains(grund), qPrintable(l.fehler));
+    }
+
+    // Exactly 64 KiB is still a settings file.
+    void genau64KiB()
+    {
+        QByteArray daten = "[Parabolix]\nversion=1\n; ";
+        daten += QByteArray(EinstellungsdateiHoechstens - daten.size() - 1, 'x') + "\n";
+        QCOMPARE(daten.size(), EinstellungsdateiHoechstens);
+        QVERIFY(LiesEinstellungen(daten).fehler.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEinstellungsdatei)
+#include "test_einstellungsdatei.moc"
