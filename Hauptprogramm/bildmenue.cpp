@@ -3,6 +3,7 @@
 
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/diagramme.h"
+#include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
 #include "hilfsmittel/bildfeld.h"
@@ -53,6 +54,11 @@ void Bildmenue::Baue()
     connect(&Messwerte(), &TMesswerte::angefuegt, this, folgen);
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
+    m_menue->addSeparator();
+    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(),
+            [&f] { EinstellungenSpeichern(f); });
+    Eintrag(tr("Einstellungen &laden …"), QKeySequence(Qt::CTRL | Qt::Key_O),
+            [&f] { EinstellungenLaden(f); });
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

@@ -97,10 +97,11 @@ bool TForm1::OffeneEingabeBestaetigt()
     return true;
 }
 
-void TForm1::Startwerte(const Befehlszeile& befehl)
+void TForm1::Startwerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
+                        const std::optional<Zeichenwahl>& zeichnen)
 {
-    if (befehl.zeichnen) {
-        const Zeichenauswahl& a = befehl.zeichnen->auswahl;
+    if (zeichnen) {
+        const Zeichenauswahl& a = zeichnen->auswahl;
         const std::pair<QAbstractButton*, bool> knoepfe[] = {
             {CB_gleichf, a.gleichf},
             {CB_Fall, a.fall},
@@ -108,7 +109,7 @@ void TForm1::Startwerte(const Befehlszeile& befehl)
             {CB_VerbGleich, a.verbGleich},
             {CB_VerbFall, a.verbFall},
             {CB_Raster, a.raster},
-            {SB_Anpassen, befehl.zeichnen->anpassen}};
+            {SB_Anpassen, zeichnen->anpassen}};
         for (const auto& [knopf, an] : knoepfe)
             knopf->setChecked(an);
     }
@@ -116,14 +117,14 @@ void TForm1::Startwerte(const Befehlszeile& befehl)
                                               E_yMax,     E_dt,     E_FaktZeit};
     bool eingetippt = false;
     for (int i = 0; i < einstellungen; ++i) {
-        if (const auto& wert = befehl.werte[std::size_t(i)]) {
+        if (const auto& wert = werte[std::size_t(i)]) {
             felder[i]->setText(IntText(*wert, 0));
             EingExit(felder[i]);
             eingetippt = true;
         }
     }
     // The frame for what is ticked, as the next Enter in a field would draw it.
-    if (befehl.zeichnen && !eingetippt) {
+    if (zeichnen && !eingetippt) {
         Anzeigen();
         Rahmen();
     }

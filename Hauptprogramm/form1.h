@@ -4,11 +4,11 @@
 
 #include "Hauptprogramm/wiederherstellen.h"
 #include "modell/zeichenauswahl.h"
+#include "programm/befehlszeile.h"
 
 #include <QWidget>
 
 class Beschriftung;
-struct Befehlszeile;
 class Hinweisfeld;
 class Bildfeld;
 class QAbstractButton;
@@ -93,8 +93,10 @@ public:
     Zeichenauswahl Auswahl() const;
     // What the last "löschen" removed, while it can be brought back.
     Wiederherstellung wiederherstellung;
-    // The values and ticks the command line gave, taken as if typed and confirmed with Enter.
-    void Startwerte(const Befehlszeile& befehl);
+    // Values and ticks from the command line or a settings file, taken as if typed and
+    // confirmed with Enter; what is not given stays.
+    void Startwerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
+                    const std::optional<Zeichenwahl>& zeichnen);
 
     // Handlers.
     void FormCreate();

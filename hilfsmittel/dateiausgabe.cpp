@@ -19,6 +19,17 @@ namespace {
 // Where the last file went, for this session only: the program keeps no settings.
 QString letzterOrdner;
 
+// The folder of the last file chosen in this session, the documents folder at first.
+QString Anfangsordner()
+{
+    if (letzterOrdner.isEmpty()) {
+        const QString dokumente =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        letzterOrdner = QDir(dokumente).exists() ? dokumente : QDir::homePath();
+    }
+    return letzterOrdner;
+}
+
 // Longest name of one file that file systems take, in bytes.
 constexpr qsizetype laengsterName = 255;
 
@@ -104,6 +115,39 @@ bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorsch
     return false;
 }
 
+Oeffnungswahl& Oeffnungsauswahl()
+{
+    static Oeffnungswahl wahl = Oeffnungsdialog;
+    return wahl;
+}
+
+QString Oeffnungsdialog(QWidget* eltern, const QString& titel, const QString& filter)
+{
+    QFileDialog dialog(eltern, titel, Anfangsordner(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString name = dialog.selectedFiles().constFirst();
+    letzterOrdner = QFileInfo(name).absolutePath();
+    return name;
+}
+
+Dateiinhalt LiesDatei(const QString& name, qint64 hoechstens)
+{
+    QFile datei(name);
+    if (QFileInfo(name).isDir())
+        return {{},
+                QCoreApplication::translate("Dateiausgabe",
+                                            "Unter diesem Namen gibt es einen Ordner.")};
+    if (!datei.open(QIODevice::ReadOnly))
+        return {{}, datei.errorString()};
+    Dateiinhalt inhalt{datei.read(hoechstens + 1), {}};
+    if (datei.error() != QFileDevice::NoError)
+        inhalt.grund = datei.errorString();
+    return inhalt;
+}
+
 QByteArray PngDaten(const QImage& bild)
 {
     QImage mitAufloesung = bild;
@@ -120,12 +164,7 @@ QByteArray PngDaten(const QImage& bild)
 QString Speicherdialog(QWidget* eltern, const QString& titel, const QString& vorschlag,
                        const QString& filter, const QString& endung)
 {
-    if (letzterOrdner.isEmpty()) {
-        const QString dokumente =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        letzterOrdner = QDir(dokumente).exists() ? dokumente : QDir::homePath();
-    }
-    QFileDialog dialog(eltern, titel, QDir(letzterOrdner).filePath(vorschlag), filter);
+    QFileDialog dialog(eltern, titel, QDir(Anfangsordner()).filePath(vorschlag), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(endung);

@@ -4,10 +4,10 @@
 // words.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
-class QByteArray;
 class QImage;
 class QWidget;
 
@@ -23,6 +23,23 @@ Speicherwahl& Dateiauswahl();
 // in a message box titled `titel`. True when the file was written.
 bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
                     const QString& filter, const QString& endung, const QByteArray& inhalt);
+
+// Asks for an existing file to read; empty when the user cancels.
+using Oeffnungswahl =
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& filter)>;
+// The real open dialog unless a test put its own answer in place.
+Oeffnungswahl& Oeffnungsauswahl();
+
+// The open dialog, in the folder of the last file chosen in this session.
+QString Oeffnungsdialog(QWidget* eltern, const QString& titel, const QString& filter);
+
+// The file's bytes, or a reason why it cannot be read; a file larger than `hoechstens` is
+// not read in full, only one byte beyond, so the caller can tell it is too large.
+struct Dateiinhalt {
+    QByteArray daten;
+    QString grund;
+};
+Dateiinhalt LiesDatei(const QString& name, qint64 hoechstens);
 
 // A picture as PNG, telling other programs its size on the screen: 96 dots per logical inch.
 QByteArray PngDaten(const QImage& bild);

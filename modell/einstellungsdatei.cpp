@@ -13,14 +13,11 @@ namespace {
 
 const char* const gruppe = "[Parabolix]";
 
-QString Uebersetzt(const char* text)
-{
-    return QCoreApplication::translate("Einstellungsdatei", text);
-}
-
 QString InZeile(int zeile, const QString& schluessel, const QString& grund)
 {
-    return Uebersetzt("Zeile %1, „%2“: %3").arg(zeile).arg(schluessel, grund);
+    return QCoreApplication::translate("Einstellungsdatei", "Zeile %1, „%2“: %3")
+        .arg(zeile)
+        .arg(schluessel, grund);
 }
 
 } // namespace
@@ -30,8 +27,8 @@ QByteArray Einstellungstext(const Einstellungen& e)
     QString text = QLatin1String(gruppe) + QLatin1Char('\n');
     text += QStringLiteral("version=%1\n").arg(Einstellungsversion);
     for (std::size_t i = 0; i < wertebereiche.size(); ++i)
-        text += QStringLiteral("%1=%2\n")
-                    .arg(QLatin1String(wertebereiche[i].option), IntText(e.werte[i], 0));
+        text += QStringLiteral("%1=%2\n").arg(QLatin1String(wertebereiche[i].option),
+                                              IntText(e.werte[i], 0));
     text += QStringLiteral("draw=%1\n").arg(Zeichenlistentext(e.zeichnen));
     return text.toUtf8();
 }
@@ -40,13 +37,15 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
 {
     Einstellungslesung l;
     if (daten.size() > EinstellungsdateiHoechstens) {
-        l.fehler = Uebersetzt("Die Datei ist zu groß für Einstellungen (mehr als 64 KiB).");
+        l.fehler = QCoreApplication::translate(
+            "Einstellungsdatei", "Die Datei ist zu groß für Einstellungen (mehr als 64 KiB).");
         return l;
     }
     auto decoder = QStringDecoder(QStringDecoder::Utf8);
     const QString text = decoder(daten);
     if (decoder.hasError() || text.contains(QChar(0))) {
-        l.fehler = Uebersetzt("Das ist keine Textdatei mit Einstellungen.");
+        l.fehler = QCoreApplication::translate("Einstellungsdatei",
+                                               "Das ist keine Textdatei mit Einstellungen.");
         return l;
     }
     bool inGruppe = false;
@@ -70,24 +69,30 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
             continue;
         const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
         if (gleich < 0) {
-            l.fehler = Uebersetzt("Zeile %1: „Schlüssel=Wert“ erwartet.").arg(nummer);
+            l.fehler = QCoreApplication::translate("Einstellungsdatei",
+                                                   "Zeile %1: „Schlüssel=Wert“ erwartet.")
+                           .arg(nummer);
             return l;
         }
         const QString schluessel = zeile.left(gleich).trimmed();
         const QString wert = zeile.mid(gleich + 1).trimmed();
         if (gesehen.contains(schluessel)) {
-            l.fehler = InZeile(nummer, schluessel, Uebersetzt("kommt zweimal vor."));
+            l.fehler =
+                InZeile(nummer, schluessel,
+                        QCoreApplication::translate("Einstellungsdatei", "kommt zweimal vor."));
             return l;
         }
         gesehen.insert(schluessel);
         if (schluessel == QLatin1String("version")) {
             const Umwandlung u = WandleGanzzahl(wert);
             if (u.code != 0 || wert.isEmpty() || u.zahl != Einstellungsversion) {
-                l.fehler = InZeile(nummer, schluessel,
-                                   Uebersetzt("Version „%1“ kennt dieses Programm nicht; es "
-                                              "liest Version %2.")
-                                       .arg(wert)
-                                       .arg(Einstellungsversion));
+                l.fehler =
+                    InZeile(nummer, schluessel,
+                            QCoreApplication::translate(
+                                "Einstellungsdatei", "Version „%1“ kennt dieses Programm nicht; es "
+                                                     "liest Version %2.")
+                                .arg(wert)
+                                .arg(Einstellungsversion));
                 return l;
             }
             versionGefunden = true;
@@ -96,11 +101,13 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
         if (schluessel == QLatin1String("draw")) {
             l.zeichnen = LiesZeichenliste(wert);
             if (!l.zeichnen) {
-                l.fehler = InZeile(nummer, schluessel,
-                                   Uebersetzt("erlaubt sind uniform, fall, throw, "
-                                              "uniform-lines, fall-lines, grid und adapt, durch "
-                                              "Kommas getrennt, nicht „%1“.")
-                                       .arg(wert));
+                l.fehler = InZeile(
+                    nummer, schluessel,
+                    QCoreApplication::translate("Einstellungsdatei",
+                                                "erlaubt sind uniform, fall, throw, "
+                                                "uniform-lines, fall-lines, grid und adapt, durch "
+                                                "Kommas getrennt, nicht „%1“.")
+                        .arg(wert));
                 return l;
             }
             continue;
@@ -111,18 +118,22 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
                 continue;
             const Umwandlung u = WandleGanzzahl(wert);
             if (u.code != 0 || wert.isEmpty() || u.zahl < b.min || u.zahl > b.max) {
-                l.fehler = InZeile(nummer, schluessel,
-                                   Uebersetzt("erlaubt sind ganze Zahlen von %1 bis %2, nicht "
-                                              "„%3“.")
-                                       .arg(IntText(b.min, 0), IntText(b.max, 0), wert));
+                l.fehler = InZeile(
+                    nummer, schluessel,
+                    QCoreApplication::translate("Einstellungsdatei",
+                                                "erlaubt sind ganze Zahlen von %1 bis %2, nicht "
+                                                "„%3“.")
+                        .arg(IntText(b.min, 0), IntText(b.max, 0), wert));
                 return l;
             }
             l.werte[i] = u.zahl;
         }
     }
     if (!gruppeGefunden)
-        l.fehler = Uebersetzt("Die Gruppe [Parabolix] fehlt.");
+        l.fehler =
+            QCoreApplication::translate("Einstellungsdatei", "Die Gruppe [Parabolix] fehlt.");
     else if (!versionGefunden)
-        l.fehler = Uebersetzt("Der Schlüssel „version“ fehlt.");
+        l.fehler =
+            QCoreApplication::translate("Einstellungsdatei", "Der Schlüssel „version“ fehlt.");
     return l;
 }

@@ -96,7 +96,7 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         return {Befehlszeile::Art::Hilfe, 1,
                 QCoreApplication::translate(
                     "Befehlszeile",
-                    "Aufruf: parabolix [Optionen]\n"
+                    "Aufruf: parabolix [Optionen] [DATEI.parabolix]\n"
                     "\n"
                     "Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.\n"
                     "\n"
@@ -117,17 +117,21 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                     "                         fall, throw, uniform-lines, fall-lines, grid,\n"
                     "                         adapt (anpassen bei Änderungen)\n"
                     "\n"
+                    "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
+                    "\n"
                     "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n")};
     }
     if (parser.isSet(version)) {
         return {Befehlszeile::Art::Version, 1, QStringLiteral("parabolix " PARABOLIX_VERSION "\n")};
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() > 1) {
         return Fehler(QCoreApplication::translate("Befehlszeile", "unerwartetes Argument „%1“")
-                          .arg(parser.positionalArguments().front()));
+                          .arg(dateien.at(1)));
     }
 
     Befehlszeile ergebnis;
+    ergebnis.datei = dateien.value(0);
     for (std::size_t i = 0; i < einstellung.size(); ++i) {
         for (const QString& text : parser.values(einstellung[i])) {
             std::int32_t wert = 0;

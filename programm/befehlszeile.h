@@ -27,6 +27,8 @@ struct Befehlszeile {
     // The parameters given, by Einstellung, as typed into their fields (dt in 1/100 s).
     std::array<std::optional<std::int32_t>, einstellungen> werte{};
     std::optional<Zeichenwahl> zeichnen{};
+    // A settings file to open, the one argument that is no option.
+    QString datei{};
 };
 
 // "--draw"'s list: the words of what is ticked, separated by commas; the rest is not ticked.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "programm/befehlszeile.h"
 #include "programm/sprache.h"
@@ -85,7 +86,10 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.parabolix.Parabolix"));
     TForm1 fenster;
-    fenster.Startwerte(befehl);
+    fenster.Startwerte(befehl.werte, befehl.zeichnen);
     fenster.show();
+    // Over the shown window, so a message about the file has its place.
+    if (!befehl.datei.isEmpty())
+        OeffneEinstellungen(fenster, befehl.datei);
     return app.exec();
 }

@@ -54,7 +54,8 @@ private Q_SLOTS:
         zeile("früherer falsch", {"--zoom", "9", "--zoom", "2"}, Art::Fehler, 1, "„9“");
         zeile("Wert fehlt", {"--zoom"}, Art::Fehler, 1, "fehlt der Faktor");
         zeile("unbekannte Option", {"--farbe", "rot"}, Art::Fehler, 1, "unbekannte Option „farbe“");
-        zeile("Argument", {"datei.txt"}, Art::Fehler, 1, "unerwartetes Argument „datei.txt“");
+        zeile("zwei Dateien", {"a.parabolix", "b.parabolix"}, Art::Fehler, 1,
+              "unerwartetes Argument „b.parabolix“");
         zeile("Wert bei Schalter", {"--version=2"}, Art::Fehler, 1, "version");
 
         // The parameters by the rules of their fields: option, value and range in the message.
@@ -104,6 +105,8 @@ private Q_SLOTS:
                                << QList<int>{-1, -1, -1, -1, -1, -1} << "gfuvlra";
         QTest::newRow("nichts angekreuzt")
             << QStringList{"--draw", ""} << QList<int>{-1, -1, -1, -1, -1, -1} << "";
+        QTest::newRow("eine Datei") << QStringList{"--angle", "20", "stunde 3.parabolix"}
+                                    << QList<int>{-1, 20, -1, -1, -1, -1} << "-";
         QTest::newRow("Leerzeichen um die Namen") << QStringList{"--draw", " fall , adapt "}
                                                   << QList<int>{-1, -1, -1, -1, -1, -1} << "fa";
     }
@@ -119,6 +122,10 @@ private Q_SLOTS:
         for (int i = 0; i < einstellungen; ++i)
             QCOMPARE(b.werte[std::size_t(i)].value_or(-1), werte[i]);
         QCOMPARE(b.zeichnen.has_value(), zeichnen != QStringLiteral("-"));
+        QCOMPARE(b.datei, argumente.size() > 1 && !argumente.last().startsWith(QLatin1Char('-')) &&
+                                  argumente.last().endsWith(QStringLiteral(".parabolix"))
+                              ? argumente.last()
+                              : QString());
         if (!b.zeichnen)
             return;
         const Zeichenauswahl& a = b.zeichnen->auswahl;

@@ -95,6 +95,9 @@ private Q_SLOTS:
              QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
             {QStringLiteral("Dia&gramme …"), QKeySequence(QStringLiteral("Ctrl+G"))},
             {QStringLiteral("Ke&nnwerte …"), QKeySequence(QStringLiteral("Ctrl+N"))},
+            {QString(), QKeySequence()},
+            {QStringLiteral("Einstellungen sp&eichern …"), QKeySequence()},
+            {QStringLiteral("Einstellungen &laden …"), QKeySequence(QStringLiteral("Ctrl+O"))},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {

@@ -112,11 +112,12 @@ private Q_SLOTS:
         Zustand vonDerBefehlszeile;
         {
             auto f = NeuesFenster(false);
-            f->Startwerte(LiesBefehlszeile(
+            const Befehlszeile b = LiesBefehlszeile(
                 {QStringLiteral("parabolix"), QStringLiteral("--speed"), QStringLiteral("300"),
                  QStringLiteral("--angle"), QStringLiteral("30"), QStringLiteral("--height"),
                  QStringLiteral("50"), QStringLiteral("--interval"), QStringLiteral("20"),
-                 QStringLiteral("--draw"), QStringLiteral("throw,fall,grid")}));
+                 QStringLiteral("--draw"), QStringLiteral("throw,fall,grid")});
+            f->Startwerte(b.werte, b.zeichnen);
             vonDerBefehlszeile = zustand(*f);
         }
         Zustand getippt;

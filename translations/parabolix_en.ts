@@ -128,15 +128,11 @@
         <translation>&apos;--%1 %2&apos;: use a whole number from %3 to %4</translation>
     </message>
     <message>
-        <source>„--draw“ kennt „%1“ nicht; erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt</source>
-        <translation>&apos;--draw&apos; does not know &apos;%1&apos;; use uniform, fall, throw, uniform-lines, fall-lines, grid and adapt, separated by commas</translation>
-    </message>
-    <message>
         <source>nach „%1“ fehlt der Wert</source>
         <translation>&apos;%1&apos; needs a value</translation>
     </message>
     <message>
-        <source>Aufruf: parabolix [Optionen]
+        <source>Aufruf: parabolix [Optionen] [DATEI.parabolix]
 
 Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.
 
@@ -157,9 +153,11 @@ Startwerte, als wären sie eingetippt (ganze Zahlen):
                          fall, throw, uniform-lines, fall-lines, grid,
                          adapt (anpassen bei Änderungen)
 
+DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.
+
 Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
 </source>
-        <translation>Usage: parabolix [options]
+        <translation>Usage: parabolix [options] [FILE.parabolix]
 
 Parabolix shows a throw as a uniform motion plus a free fall.
 
@@ -180,8 +178,14 @@ Start values, as if typed (whole numbers):
                           fall, throw, uniform-lines, fall-lines, grid,
                           adapt (redraw on changes)
 
+FILE.parabolix: settings the program loads at start.
+
 Qt&apos;s own options work too, such as -platform NAME and -style NAME.
 </translation>
+    </message>
+    <message>
+        <source>„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt</source>
+        <translation>&apos;--draw %1&apos;: use uniform, fall, throw, uniform-lines, fall-lines, grid and adapt, separated by commas</translation>
     </message>
 </context>
 <context>
@@ -217,6 +221,14 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>Bild wieder&amp;herstellen</source>
         <translation>Res&amp;tore picture</translation>
+    </message>
+    <message>
+        <source>Einstellungen sp&amp;eichern …</source>
+        <translation>Sav&amp;e settings …</translation>
+    </message>
+    <message>
+        <source>Einstellungen &amp;laden …</source>
+        <translation>&amp;Load settings …</translation>
     </message>
 </context>
 <context>
@@ -420,6 +432,74 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Falscher Wertebereich</source>
         <translation>Value out of range</translation>
+    </message>
+</context>
+<context>
+    <name>Einstellungen</name>
+    <message>
+        <source>Parabolix-Einstellungen (*.parabolix)</source>
+        <translation>Parabolix settings (*.parabolix)</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>wurf.parabolix</source>
+        <translation>throw.parabolix</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht laden:
+%2</source>
+        <translation>The file &quot;%1&quot; cannot be loaded:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Einstellungsdatei</name>
+    <message>
+        <source>Zeile %1, „%2“: %3</source>
+        <translation>Line %1, &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für Einstellungen (mehr als 64 KiB).</source>
+        <translation>The file is too large for settings (more than 64 KiB).</translation>
+    </message>
+    <message>
+        <source>Das ist keine Textdatei mit Einstellungen.</source>
+        <translation>This is not a text file with settings.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „Schlüssel=Wert“ erwartet.</source>
+        <translation>Line %1: &quot;key=value&quot; expected.</translation>
+    </message>
+    <message>
+        <source>kommt zweimal vor.</source>
+        <translation>appears twice.</translation>
+    </message>
+    <message>
+        <source>Version „%1“ kennt dieses Programm nicht; es liest Version %2.</source>
+        <translation>this program does not know version &quot;%1&quot;; it reads version %2.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt, nicht „%1“.</source>
+        <translation>use uniform, fall, throw, uniform-lines, fall-lines, grid and adapt, separated by commas, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind ganze Zahlen von %1 bis %2, nicht „%3“.</source>
+        <translation>use a whole number from %1 to %2, not &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Gruppe [Parabolix] fehlt.</source>
+        <translation>The group [Parabolix] is missing.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel „version“ fehlt.</source>
+        <translation>The key &quot;version&quot; is missing.</translation>
     </message>
 </context>
 <context>

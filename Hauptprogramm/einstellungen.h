@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A lesson prepared ahead: the window's values and ticks saved as a settings file, and such a
+// file opened from the picture's menu or given on the command line.
+#pragma once
+
+#include <QString>
+
+class TForm1;
+
+// Asks for the file and writes the settings as they stand.
+void EinstellungenSpeichern(TForm1& f);
+// Asks for a file and opens it.
+void EinstellungenLaden(TForm1& f);
+// Takes the file's values and ticks as if typed; a file that cannot be taken changes
+// nothing and says why in a message box. True when it was taken.
+bool OeffneEinstellungen(TForm1& f, const QString& datei);
