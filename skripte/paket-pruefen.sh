@@ -43,6 +43,7 @@ for datei in ./usr/bin/parabolix \
     ".$modulort" \
     ./usr/share/applications/de.parabolix.Parabolix.desktop \
     ./usr/share/metainfo/de.parabolix.Parabolix.metainfo.xml \
+    ./usr/share/mime/packages/de.parabolix.Parabolix.xml \
     ./usr/share/man/man1/parabolix.1.gz \
     ./usr/share/man/en/man1/parabolix.1.gz \
     ./usr/share/doc/parabolix/copyright \
