@@ -51,7 +51,7 @@ void EinstellungenLaden(TForm1& f)
 
 bool OeffneEinstellungen(TForm1& f, const QString& datei)
 {
-    const Dateiinhalt inhalt = LiesDatei(datei, EinstellungsdateiHoechstens);
+    const Gelesen inhalt = LiesDatei(datei, EinstellungsdateiHoechstens);
     Einstellungslesung l;
     if (inhalt.grund.isEmpty())
         l = LiesEinstellungen(inhalt.daten);

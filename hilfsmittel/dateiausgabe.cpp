@@ -133,7 +133,7 @@ QString Oeffnungsdialog(QWidget* eltern, const QString& titel, const QString& fi
     return name;
 }
 
-Dateiinhalt LiesDatei(const QString& name, qint64 hoechstens)
+Gelesen LiesDatei(const QString& name, qint64 hoechstens)
 {
     QFile datei(name);
     if (QFileInfo(name).isDir())
@@ -142,7 +142,7 @@ Dateiinhalt LiesDatei(const QString& name, qint64 hoechstens)
                                             "Unter diesem Namen gibt es einen Ordner.")};
     if (!datei.open(QIODevice::ReadOnly))
         return {{}, datei.errorString()};
-    Dateiinhalt inhalt{datei.read(hoechstens + 1), {}};
+    Gelesen inhalt{datei.read(hoechstens + 1), {}};
     if (datei.error() != QFileDevice::NoError)
         inhalt.grund = datei.errorString();
     return inhalt;

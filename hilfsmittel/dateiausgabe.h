@@ -35,11 +35,11 @@ QString Oeffnungsdialog(QWidget* eltern, const QString& titel, const QString& fi
 
 // The file's bytes, or a reason why it cannot be read; a file larger than `hoechstens` is
 // not read in full, only one byte beyond, so the caller can tell it is too large.
-struct Dateiinhalt {
+struct Gelesen {
     QByteArray daten;
     QString grund;
 };
-Dateiinhalt LiesDatei(const QString& name, qint64 hoechstens);
+Gelesen LiesDatei(const QString& name, qint64 hoechstens);
 
 // A picture as PNG, telling other programs its size on the screen: 96 dots per logical inch.
 QByteArray PngDaten(const QImage& bild);
