@@ -23,6 +23,7 @@ Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
     setAttribute(Qt::WA_DeleteOnClose);
     m_tabelle->setHorizontalHeaderLabels(Kennwertkoepfe());
     m_tabelle->verticalHeader()->hide();
+    m_tabelle->horizontalHeader()->setStretchLastSection(true);
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabelle->setAccessibleName(tr("Kennwerte des Wurfs"));
     auto* ordnung = new QVBoxLayout(this);
