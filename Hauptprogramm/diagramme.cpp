@@ -80,9 +80,8 @@ Diagrammfabrik FabrikAus(const QString& pfad)
                         "Das Zusatzmodul für die Diagramme „%1“ gehört zu einer anderen Version "
                         "von Parabolix (Schnittstelle %2, dieses Programm braucht %3). Programm "
                         "und Modul müssen aus demselben Paket stammen.")
-                        .arg(Nativ(pfad))
-                        .arg(seine)
-                        .arg(DiagrammSchnittstellenVersion));
+                        .arg(Nativ(pfad), QString::number(seine),
+                             QString::number(DiagrammSchnittstellenVersion)));
         return nullptr;
     }
     const auto fabrik = reinterpret_cast<Diagrammfabrik>(bibliothek.resolve(DiagrammfabrikName));

@@ -91,8 +91,7 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
                             QCoreApplication::translate(
                                 "Einstellungsdatei", "Version „%1“ kennt dieses Programm nicht; es "
                                                      "liest Version %2.")
-                                .arg(wert)
-                                .arg(Einstellungsversion));
+                                .arg(wert, QString::number(Einstellungsversion)));
                 return l;
             }
             versionGefunden = true;

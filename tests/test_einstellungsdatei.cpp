@@ -50,29 +50,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("grund");
         const QByteArray kopf = "[Parabolix]\nversion=1\n";
         QTest::newRow("no text") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << "keine Textdatei";
-        QTest::newRow("not UTF-8") << QByteArray("[Parabolix]\nversion=1\nangle=\xff\n")
-                                   << "keine Textdatei";
+        QTest::newRow("not UTF-8")
+            << QByteArray("[Parabolix]\nversion=1\nangle=\xff\n") << "keine Textdatei";
         QTest::newRow("empty") << QByteArray() << "Gruppe [Parabolix] fehlt";
         QTest::newRow("no group") << QByteArray("version=1\nspeed=200\n")
                                   << "Gruppe [Parabolix] fehlt";
-        QTest::newRow("no version") << QByteArray("[Parabolix]\nspeed=200\n")
-                                    << "„version“ fehlt";
-        QTest::newRow("newer version") << QByteArray("[Parabolix]\nversion=2\n")
-                                       << "Zeile 2, „version“: Version „2“ kennt";
-        QTest::newRow("version no number") << QByteArray("[Parabolix]\nversion=eins\n")
-                                           << "Version „eins“";
+        QTest::newRow("no version") << QByteArray("[Parabolix]\nspeed=200\n") << "„version“ fehlt";
+        QTest::newRow("newer version")
+            << QByteArray("[Parabolix]\nversion=2\n") << "Zeile 2, „version“: Version „2“ kennt";
+        QTest::newRow("version no number")
+            << QByteArray("[Parabolix]\nversion=eins\n") << "Version „eins“";
+        QTest::newRow("placeholder in the value")
+            << QByteArray("[Parabolix]\nversion=%2\n") << "Version „%2“ kennt";
         QTest::newRow("out of range") << kopf + "angle=91\n"
                                       << "Zeile 3, „angle“: erlaubt sind ganze Zahlen von 0 "
                                          "bis 90, nicht „91“.";
         QTest::newRow("not a number") << kopf + "speed=schnell\n"
                                       << "Zeile 3, „speed“: erlaubt sind ganze Zahlen";
-        QTest::newRow("empty value") << kopf + "interval=\n" << "Zeile 3, „interval“";
-        QTest::newRow("decimal") << kopf + "height=1.5\n" << "„height“";
+        QTest::newRow("empty value") << kopf + "interval=\n"
+                                     << "Zeile 3, „interval“";
+        QTest::newRow("decimal") << kopf + "height=1.5\n"
+                                 << "„height“";
         QTest::newRow("duplicate key") << kopf + "angle=30\nangle=40\n"
                                        << "Zeile 4, „angle“: kommt zweimal vor.";
         QTest::newRow("unknown draw word") << kopf + "draw=throw,kreis\n"
                                            << "Zeile 3, „draw“: erlaubt sind uniform";
-        QTest::newRow("no key=value") << kopf + "angle 30\n" << "Zeile 3: „Schlüssel=Wert“";
+        QTest::newRow("no key=value") << kopf + "angle 30\n"
+                                      << "Zeile 3: „Schlüssel=Wert“";
         QTest::newRow("above 64 KiB")
             << kopf + "; " + QByteArray(EinstellungsdateiHoechstens, 'x') + "\n"
             << "zu groß";
