@@ -64,13 +64,14 @@ bool OeffneEinstellungen(TForm1& f, const QString& datei)
         return false;
     }
     // The same settings keep the picture and its marks.
-    Einstellungen neu = Jetzt(f);
+    const Einstellungen jetzt = Jetzt(f);
+    Einstellungen neu = jetzt;
     for (int i = 0; i < einstellungen; ++i)
         if (const auto& wert = l.werte[std::size_t(i)])
             neu.werte[std::size_t(i)] = *wert;
     if (l.zeichnen)
         neu.zeichnen = *l.zeichnen;
-    if (!(neu == Jetzt(f)))
+    if (!(neu == jetzt))
         f.Startwerte(l.werte, l.zeichnen);
     return true;
 }

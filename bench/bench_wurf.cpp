@@ -137,21 +137,28 @@ void BM_UrsprungZiehen(benchmark::State& zustand)
 }
 BENCHMARK(BM_UrsprungZiehen)->Unit(benchmark::kMicrosecond);
 
-// The diagram window open beside the main window and on screen.
-QWidget* DiagrammeOffen()
+// The shown window of that title once it is on screen, where a repaint paints; null when there
+// is none.
+QWidget* AufDemSchirm(const QString& titel)
 {
-    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
-    ZeigeDiagramme(Form1);
     QWidget* fenster = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == QStringLiteral("Diagramme"))
+        if (w->isVisible() && w->windowTitle() == titel)
             fenster = w;
     }
     QElapsedTimer warten;
     warten.start();
     while (fenster && !fenster->windowHandle()->isExposed() && warten.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return fenster;
+    return fenster && fenster->windowHandle()->isExposed() ? fenster : nullptr;
+}
+
+// The diagram window open beside the main window and on screen.
+QWidget* DiagrammeOffen()
+{
+    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+    ZeigeDiagramme(Form1);
+    return AufDemSchirm(QStringLiteral("Diagramme"));
 }
 
 // One flash's row reaching the open diagram window, as during a run: the table grows by a
@@ -191,15 +198,8 @@ BENCHMARK(BM_DiagrammPunkt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_Kennwerte(benchmark::State& zustand)
 {
     ZeigeKennwerte(*Form1);
-    QWidget* fenster = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == QStringLiteral("Kennwerte"))
-            fenster = w;
-    QElapsedTimer warten;
-    warten.start();
-    while (fenster && !fenster->windowHandle()->isExposed() && warten.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!fenster || !fenster->windowHandle()->isExposed()) {
+    QWidget* fenster = AufDemSchirm(QStringLiteral("Kennwerte"));
+    if (!fenster) {
         zustand.SkipWithError("no window Kennwerte on screen");
         return;
     }

@@ -14,7 +14,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -105,29 +104,6 @@ void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
         achse.setTickCount(neu.striche);
     achse.setRange(neu.von, neu.bis);
 }
-
-// Ctrl+C copies the chosen cells, not only the current one as a table view would.
-class Werteansicht : public QTableView
-{
-public:
-    Werteansicht(const Diagrammfenster& fenster, QWidget* eltern)
-        : QTableView(eltern)
-        , m_fenster(fenster)
-    {
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* ereignis) override
-    {
-        if (ereignis->matches(QKeySequence::Copy))
-            m_fenster.KopiereAuswahl();
-        else
-            QTableView::keyPressEvent(ereignis);
-    }
-
-private:
-    const Diagrammfenster& m_fenster;
-};
 
 } // namespace
 
@@ -252,13 +228,14 @@ Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, int bewegung)
 QWidget* Diagrammfenster::BaueWerteansicht()
 {
     m_modell = new Messwertmodell(m_tabelle, this);
-    auto* ansicht = new Werteansicht(*this, nullptr);
+    auto* ansicht = new QTableView;
     ansicht->setModel(m_modell);
     ansicht->setAccessibleName(tr("Messwerte"));
     ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ansicht->setAlternatingRowColors(true);
     ansicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ansicht->verticalHeader()->setDefaultSectionSize(ansicht->fontMetrics().height() + 6);
+    // As a shortcut Ctrl+C comes before the view's own copy of the current cell alone.
     auto* kopieren = new QAction(tr("Auswahl &kopieren"), ansicht);
     kopieren->setShortcut(QKeySequence::Copy);
     kopieren->setShortcutContext(Qt::WidgetShortcut);
