@@ -6,6 +6,7 @@
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
+#include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "modell/messwerte.h"
 
@@ -55,10 +56,12 @@ void Bildmenue::Baue()
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
-    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(),
-            [&f] { EinstellungenSpeichern(f); });
+    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });
     Eintrag(tr("Einstellungen &laden …"), QKeySequence(Qt::CTRL | Qt::Key_O),
             [&f] { EinstellungenLaden(f); });
+    QAction* vorhersage = Eintrag(tr("Vo&rhersage"), QKeySequence());
+    vorhersage->setCheckable(true);
+    connect(vorhersage, &QAction::toggled, f.vorhersage, &Vorhersageuebung::Schalte);
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,
@@ -68,7 +71,8 @@ QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,
     eintrag->setShortcut(taste);
     // On the window as well, so the shortcut works wherever the focus is in it.
     m_fenster.addAction(eintrag);
-    connect(eintrag, &QAction::triggered, this, tun);
+    if (tun)
+        connect(eintrag, &QAction::triggered, this, tun);
     return eintrag;
 }
 

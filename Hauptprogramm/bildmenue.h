@@ -22,7 +22,7 @@ public:
 private:
     void Baue();
     QAction* Eintrag(const QString& text, const QKeySequence& taste,
-                     const std::function<void()>& tun);
+                     const std::function<void()>& tun = {});
     void Zeige(const QPoint& stelle);
 
     TForm1& m_fenster;

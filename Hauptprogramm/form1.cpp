@@ -6,6 +6,7 @@
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/markenhinweis.h"
 #include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vorhersageuebung.h"
 #include "Hauptprogramm/zugang.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
@@ -124,6 +125,7 @@ TForm1::TForm1()
     Verbinde();
     SetzeTabulatorfolge();
     SetzeZugang(*this);
+    vorhersage = new Vorhersageuebung(*this);
     Memo1->SetzeMenue((new Bildmenue(*this))->menue());
     new Markenhinweis(*this);
     E_vgleichf->setFocus();

@@ -24,6 +24,7 @@ class QStyle;
 class QToolButton;
 class Scheibe;
 class Tastenvorschau;
+class Vorhersageuebung;
 class Zeitgeber;
 
 class TForm1 : public QWidget
@@ -88,6 +89,9 @@ public:
     QPushButton* BB_loeschen = nullptr;
 
     Zeitgeber* T_Uhr = nullptr;
+
+    // The prediction exercise, above the picture.
+    Vorhersageuebung* vorhersage = nullptr;
 
     // The check boxes of "Zeichnen" as they stand now.
     Zeichenauswahl Auswahl() const;

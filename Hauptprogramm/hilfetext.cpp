@@ -55,6 +55,11 @@ const char* const zeilen[] = {
     QT_TRANSLATE_NOOP("Hilfetext",
                       "Ruht die Maus auf einer Marke, zeigt ein kleines Fenster ihre Zeit, ihren "),
     QT_TRANSLATE_NOOP("Hilfetext", "Ort und ihre Geschwindigkeit. "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Mit \"Vorhersage\" fragt \"Los!\" zuerst, wo der Wurf die Bodenlinie "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "trifft: Ein Klick auf das Bild setzt die Vorhersage, beim Auftreffen "),
+    QT_TRANSLATE_NOOP("Hilfetext", "zeigt das Bild, wie nah sie lag. "),
     QT_TRANSLATE_NOOP("Hilfetext", "\"Hinweis\" blendet diesen Text wieder aus."),
     "",
 };

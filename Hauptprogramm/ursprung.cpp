@@ -3,6 +3,7 @@
 // read-out of the mouse position in centimetres.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
@@ -15,7 +16,10 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, in
 {
     const int dx = std::abs(x - xBild(0));
     const int dy = std::abs(y - yBild(0));
-    Image1->setCursor(dx <= 9 && dy <= 9 ? Qt::DragMoveCursor : Qt::ArrowCursor);
+    Qt::CursorShape zeiger = vorhersage->wartet() ? Qt::CrossCursor : Qt::ArrowCursor;
+    if (dx <= 9 && dy <= 9)
+        zeiger = Qt::DragMoveCursor;
+    Image1->setCursor(zeiger);
 
     // Caught within 39 pixels, so a quick drag does not lose the origin.
     if (dx <= 39 && dy <= 39 && (buttons & Qt::LeftButton)) {

@@ -3,6 +3,7 @@
 // stopwatch, so late ticks only lower the frame rate.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/stoppuhr.h"
@@ -32,6 +33,8 @@ void ScheibenVerbergen(TForm1& f)
 
 void TForm1::BB_losClick()
 {
+    if (vorhersage->VorDemStart())
+        return;
     Anzeigen();
     Rahmen();
     Startgeschwindigkeit();
@@ -71,12 +74,14 @@ void Schritt()
         Lege(f.Sh_Fall, 0, jetzt.yFall);
     if (auswahl.gleichf)
         Lege(f.SH_Gleichf, jetzt.x, jetzt.yGleichf);
+    f.vorhersage->Schritt(double(t));
 
     if (jetzt.x >= 2.0 * Szene.xRechts || jetzt.yWurf <= 2.0 * Szene.yUnten) {
         f.T_Uhr->setzeIntervall(0);
         f.BB_Stop->hide();
         f.BB_los->show();
         ScheibenVerbergen(f);
+        f.vorhersage->Urteile();
         return;
     }
     // One flash per tick at most, each at its own time, so late ticks catch up one by one.
@@ -97,6 +102,7 @@ void TForm1::BB_StopClick()
 void TForm1::BB_loeschenClick()
 {
     wiederherstellung.Merke(*this);
+    vorhersage->Vergiss();
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
     Messwerte().Leeren();

@@ -98,6 +98,7 @@ private Q_SLOTS:
             {QString(), QKeySequence()},
             {QStringLiteral("Einstellungen sp&eichern …"), QKeySequence()},
             {QStringLiteral("Einstellungen &laden …"), QKeySequence(QStringLiteral("Ctrl+O"))},
+            {QStringLiteral("Vo&rhersage"), QKeySequence()},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {

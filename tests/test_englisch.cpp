@@ -6,11 +6,14 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vorhersageuebung.h"
+#include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/eingabe.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/abbildung.h"
 #include "modell/ausgabetext.h"
+#include "modell/vorhersage.h"
 #include "testhilfe.h"
 
 #include <QAbstractButton>
@@ -108,6 +111,9 @@ QList<Fundstelle> Zusatztexte()
     }
     for (const QString& kopf : Spaltenkoepfe())
         texte << Fundstelle{QStringLiteral("Spaltenkopf"), kopf};
+    texte << Fundstelle{QStringLiteral("Vorhersage"), f->vorhersage->anweisung().text()}
+          << Fundstelle{QStringLiteral("Urteil"), Vorhersageurteil(150, 176.3)}
+          << Fundstelle{QStringLiteral("Urteil"), Vorhersageurteil(176, 176.3)};
     texte << Fundstelle{QStringLiteral("Druckzeile"),
                         Parameterzeile(Parameterwerte(Szene), QDate(2026, 12, 15))};
 

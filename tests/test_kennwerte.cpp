@@ -2,6 +2,7 @@
 // The characteristic values against values worked out by hand, and their table as copied.
 #include "modell/kennwerte.h"
 #include "modell/parameter.h"
+#include "modell/vorhersage.h"
 
 #include <QTest>
 
@@ -67,6 +68,39 @@ private Q_SLOTS:
                                 "Wurfweite\t100,1\tcm\n"
                                 "Auftreffgeschwindigkeit\t400,7\tcm/s\n"
                                 "Auftreffwinkel\t61,5\t°\n"));
+    }
+    // A hit is within 2 % of the exact range; the text's numbers are whole centimetres.
+    void vorhersage_data()
+    {
+        QTest::addColumn<long>("vorhersage");
+        QTest::addColumn<double>("wurfweite");
+        QTest::addColumn<QString>("urteil");
+        QTest::newRow("short") << 150L << 176.3 << "Vorhersage 150 cm, Wurf 176 cm: 26 cm zu kurz";
+        QTest::newRow("far") << 200L << 176.3 << "Vorhersage 200 cm, Wurf 176 cm: 24 cm zu weit";
+        QTest::newRow("hit, short by 2 %")
+            << 98L << 100.0 << "Vorhersage 98 cm, Wurf 100 cm: getroffen";
+        QTest::newRow("hit, far by 2 %")
+            << 102L << 100.0 << "Vorhersage 102 cm, Wurf 100 cm: getroffen";
+        QTest::newRow("just outside 2 %")
+            << 97L << 100.0 << "Vorhersage 97 cm, Wurf 100 cm: 3 cm zu kurz";
+        QTest::newRow("exact") << 176L << 176.3 << "Vorhersage 176 cm, Wurf 176 cm: getroffen";
+        // 0.4 cm off is more than 2 % of 10.4 cm, yet both read 10 cm: counted as the hit it reads.
+        QTest::newRow("miss below a centimetre")
+            << 10L << 10.4 << "Vorhersage 10 cm, Wurf 10 cm: getroffen";
+        QTest::newRow("range 0, on the spot")
+            << 0L << 0.0 << "Vorhersage 0 cm, Wurf 0 cm: getroffen";
+        QTest::newRow("range 0, missed") << 1L << 0.0 << "Vorhersage 1 cm, Wurf 0 cm: 1 cm zu weit";
+        QTest::newRow("behind the origin")
+            << -20L << 100.1 << "Vorhersage -20 cm, Wurf 100 cm: 120 cm zu kurz";
+        QTest::newRow("far range")
+            << 10000000L << 10203670.1 << "Vorhersage 10000000 cm, Wurf 10203670 cm: getroffen";
+    }
+    void vorhersage()
+    {
+        QFETCH(long, vorhersage);
+        QFETCH(double, wurfweite);
+        QFETCH(QString, urteil);
+        QCOMPARE(Vorhersageurteil(vorhersage, wurfweite), urteil);
     }
 };
 

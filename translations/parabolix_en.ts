@@ -230,6 +230,10 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <source>Einstellungen &amp;laden …</source>
         <translation>&amp;Load settings …</translation>
     </message>
+    <message>
+        <source>Vo&amp;rhersage</source>
+        <translation>Prediction e&amp;xercise</translation>
+    </message>
 </context>
 <context>
     <name>Dateiausgabe</name>
@@ -600,6 +604,18 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Das Menü des Bildes (rechte Maustaste) und seine Tasten:</source>
         <translation>The picture&apos;s menu (right mouse button) and its shortcuts:</translation>
     </message>
+    <message>
+        <source>Mit &quot;Vorhersage&quot; fragt &quot;Los!&quot; zuerst, wo der Wurf die Bodenlinie </source>
+        <translation>With &quot;Prediction exercise&quot;, &quot;Los!&quot; first asks where the throw will hit the </translation>
+    </message>
+    <message>
+        <source>trifft: Ein Klick auf das Bild setzt die Vorhersage, beim Auftreffen </source>
+        <translation>ground line: a click on the picture sets the prediction, and when the throw lands </translation>
+    </message>
+    <message>
+        <source>zeigt das Bild, wie nah sie lag. </source>
+        <translation>the picture shows how close it was. </translation>
+    </message>
 </context>
 <context>
     <name>Kennwerte</name>
@@ -820,6 +836,32 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Nicht genügend Timer verfügbar</source>
         <translation>Not enough timers available</translation>
+    </message>
+</context>
+<context>
+    <name>Vorhersage</name>
+    <message>
+        <source>getroffen</source>
+        <translation>on target</translation>
+    </message>
+    <message>
+        <source>%1 cm zu kurz</source>
+        <translation>%1 cm too short</translation>
+    </message>
+    <message>
+        <source>%1 cm zu weit</source>
+        <translation>%1 cm too far</translation>
+    </message>
+    <message>
+        <source>Vorhersage %1 cm, Wurf %2 cm: %3</source>
+        <translation>Prediction %1 cm, throw %2 cm: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Vorhersageuebung</name>
+    <message>
+        <source>Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle.</source>
+        <translation>Where will the throw hit the ground line? Click the spot.</translation>
     </message>
 </context>
 <context>

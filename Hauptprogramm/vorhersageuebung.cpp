@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/vorhersageuebung.h"
+
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/weltfenster.h"
+#include "modell/kennwerte.h"
+#include "modell/vorhersage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A red triangle whose tip touches the ground line from below, pointing at the predicted spot.
+class Dreieck : public QWidget
+{
+public:
+    explicit Dreieck(QWidget* eltern)
+        : QWidget(eltern)
+    {
+        setFixedSize(11, 9);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(Qt::red);
+        maler.drawPolygon(QPolygonF({QPointF(5.5, 0), QPointF(11, 9), QPointF(0, 9)}));
+    }
+};
+
+Beschriftung* Ueberlagert(QWidget* eltern)
+{
+    auto* l = new Beschriftung(QString(), eltern);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+Vorhersageuebung::Vorhersageuebung(TForm1& fenster)
+    : QObject(&fenster)
+    , m_fenster(fenster)
+    , m_anweisung(Ueberlagert(fenster.Panel1))
+    , m_urteil(Ueberlagert(fenster.Panel1))
+    , m_marke(new Dreieck(fenster.Panel1))
+{
+    m_marke->hide();
+    m_anweisung->setzeText(tr("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle."));
+    // The help text still covers the whole picture.
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_anweisung), static_cast<QWidget*>(m_urteil), m_marke})
+        w->stackUnder(fenster.Memo1);
+    fenster.Image1->installEventFilter(this);
+}
+
+void Vorhersageuebung::Schalte(bool an)
+{
+    m_an = an;
+    if (!an)
+        Vergiss();
+}
+
+bool Vorhersageuebung::VorDemStart()
+{
+    if (m_startFrei)
+        return false;
+    Vergiss();
+    if (!m_an)
+        return false;
+    Warte(true);
+    return true;
+}
+
+void Vorhersageuebung::Schritt(double t)
+{
+    if (m_urteilOffen && t >= m_flugzeit)
+        Urteile();
+}
+
+void Vorhersageuebung::Urteile()
+{
+    if (!m_urteilOffen)
+        return;
+    m_urteilOffen = false;
+    m_urteil->setzeText(Vorhersageurteil(m_vorhersage, m_wurfweite));
+    // Beside the mark, below the ground line; turned to the other side where the picture ends.
+    const QRect bild = m_fenster.Image1->geometry();
+    const QRect marke = m_marke->geometry();
+    QPoint ecke(marke.right() + 4, marke.top() + 1);
+    if (ecke.x() + m_urteil->width() > bild.right())
+        ecke.setX(std::max(bild.left(), marke.left() - 4 - m_urteil->width()));
+    if (ecke.y() + m_urteil->height() > bild.bottom())
+        ecke.setY(marke.top() - 2 - m_urteil->height());
+    m_urteil->move(ecke);
+    m_urteil->show();
+}
+
+void Vorhersageuebung::Vergiss()
+{
+    Warte(false);
+    m_urteilOffen = false;
+    m_marke->hide();
+    m_urteil->hide();
+}
+
+void Vorhersageuebung::Warte(bool warten)
+{
+    if (warten == m_wartet)
+        return;
+    m_wartet = warten;
+    m_druck = {-1, -1};
+    Bildfeld& bild = *m_fenster.Image1;
+    if (!warten) {
+        qApp->removeEventFilter(this);
+        m_anweisung->hide();
+        bild.setCursor(Qt::ArrowCursor);
+        return;
+    }
+    // Esc must reach us before the window's cancel buttons, which would clear the picture.
+    qApp->installEventFilter(this);
+    bild.setCursor(Qt::CrossCursor);
+    // At the top, unless the ground line runs there: then just below it.
+    const QRect rahmen = bild.geometry();
+    QPoint ecke(rahmen.left() + (rahmen.width() - m_anweisung->width()) / 2, rahmen.top() + 20);
+    const int boden = rahmen.top() + yBild(-float(Szene.Hoehe));
+    if (boden >= ecke.y() - 2 && boden <= ecke.y() + m_anweisung->height() + 2)
+        ecke.setY(boden + 6);
+    m_anweisung->move(ecke);
+    m_anweisung->show();
+}
+
+void Vorhersageuebung::Vorhersagen(int x)
+{
+    m_vorhersage = std::lround(double(xWelt(x)));
+    Warte(false);
+    m_startFrei = true;
+    m_fenster.BB_losClick();
+    m_startFrei = false;
+    if (!m_fenster.BB_Stop->isVisibleTo(&m_fenster))
+        return;
+    const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
+    m_flugzeit = wurf.flugzeit;
+    m_wurfweite = wurf.wurfweite;
+    m_urteilOffen = true;
+    const QRect rahmen = m_fenster.Image1->geometry();
+    const int boden = std::clamp(rahmen.top() + yBild(-float(Szene.Hoehe)), rahmen.top(),
+                                 rahmen.bottom() - m_marke->height());
+    m_marke->move(rahmen.left() + xBild(float(m_vorhersage)) - m_marke->width() / 2, boden);
+    m_marke->show();
+}
+
+bool Vorhersageuebung::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (!m_wartet)
+        return false;
+    switch (ereignis->type()) {
+    case QEvent::KeyPress: {
+        const auto& taste = static_cast<QKeyEvent&>(*ereignis);
+        auto* ziel = qobject_cast<QWidget*>(objekt);
+        if (taste.key() == Qt::Key_Escape &&
+            (taste.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ziel &&
+            ziel->window() == &m_fenster) {
+            Warte(false);
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
+    if (objekt != m_fenster.Image1)
+        return false;
+    // A click without movement is the prediction; a drag stays a drag of the origin.
+    const auto& maus = static_cast<QMouseEvent&>(*ereignis);
+    const QPoint stelle(int(std::floor(maus.position().x())), int(std::floor(maus.position().y())));
+    if (ereignis->type() == QEvent::MouseButtonPress) {
+        m_druck = maus.button() == Qt::LeftButton ? stelle : QPoint(-1, -1);
+    } else if (ereignis->type() == QEvent::MouseMove) {
+        if (stelle != m_druck)
+            m_druck = {-1, -1};
+    } else if (maus.button() == Qt::LeftButton && stelle == m_druck) {
+        Vorhersagen(stelle.x());
+    }
+    return false;
+}

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The prediction exercise: waiting for the click, Esc, a drag that stays a drag, the verdict
+// at the landing on the test clock, and everything gone again with "löschen", a new run or
+// the exercise switched off.
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vorhersageuebung.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/weltfenster.h"
+#include "modell/kennwerte.h"
+#include "modell/messwerte.h"
+#include "modell/vorhersage.h"
+#include "testhilfe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// 250 cm/s at 40° from 50 cm lands 100.1 cm out after 0.523 s, inside the default picture.
+void Wurfwerte(TForm1& f, int v = 250, int winkel = 40, int hoehe = 50)
+{
+    std::array<std::optional<std::int32_t>, einstellungen> werte{};
+    werte[0] = v;
+    werte[1] = winkel;
+    werte[2] = hoehe;
+    f.Startwerte(werte, std::nullopt);
+}
+
+QAction* Schalter(TForm1& f)
+{
+    for (QAction* a : f.actions()) {
+        if (a->text() == QStringLiteral("Vo&rhersage"))
+            return a;
+    }
+    return nullptr;
+}
+
+void Maus(QEvent::Type art, QPoint p, Qt::MouseButtons knoepfe)
+{
+    Bildfeld* bild = Form1->Image1;
+    const Qt::MouseButton knopf = art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(art, QPointF(p), bild->mapToGlobal(QPointF(p)), knopf, knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(bild, &e);
+}
+
+void Klick(QPoint p)
+{
+    Maus(QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Maus(QEvent::MouseButtonRelease, p, Qt::NoButton);
+}
+
+// The ground line's row on the picture.
+int Boden()
+{
+    return yBild(-float(Szene.Hoehe));
+}
+
+// The prediction the program takes from a click at x cm, as the picture's pixels allow.
+long Vorhersage(float x)
+{
+    return std::lround(double(xWelt(xBild(x))));
+}
+
+} // namespace
+
+class TestVorhersage : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void ausIstWieImmer()
+    {
+        Lauf lauf;
+        QAction* schalter = Schalter(*lauf.f);
+        QVERIFY(schalter);
+        QVERIFY(schalter->isCheckable());
+        QVERIFY(!schalter->isChecked());
+        lauf.Los();
+        QVERIFY(lauf.Laeuft());
+        QVERIFY(!lauf.f->vorhersage->anweisung().isVisible());
+    }
+
+    // Esc takes back the waiting, not the picture: it would click "löschen" otherwise.
+    void wartenUndEsc()
+    {
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        lauf.Los();
+        for (double t : {0.0, 0.1, 0.2, 5.0})
+            lauf.Tick(t);
+        QVERIFY(!lauf.Laeuft());
+        QCOMPARE(Messwerte().zeilen().size(), 3);
+        const QImage vorher = lauf.Bild();
+        const auto zeilen = Messwerte().zeilen().size();
+        Schalter(f)->setChecked(true);
+
+        f.BB_los->click();
+        QVERIFY(!lauf.Laeuft());
+        const Beschriftung& anweisung = f.vorhersage->anweisung();
+        QVERIFY(anweisung.isVisible());
+        QCOMPARE(anweisung.text(),
+                 QStringLiteral("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle."));
+        QVERIFY(f.Image1->geometry().contains(anweisung.geometry()));
+        QCOMPARE(f.Image1->cursor().shape(), Qt::CrossCursor);
+
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f,
+                        Qt::Key_Escape);
+        QVERIFY(!f.vorhersage->wartet());
+        QVERIFY(!anweisung.isVisible());
+        QCOMPARE(f.Image1->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!lauf.Laeuft());
+        QCOMPARE(lauf.Bild(), vorher);
+        QCOMPARE(Messwerte().zeilen().size(), zeilen);
+    }
+
+    // The instruction keeps off the ground line, also where the line runs along the top.
+    void anweisungLaesstBodenFrei_data()
+    {
+        QTest::addColumn<float>("yUrsprung");
+        QTest::newRow("ground line low") << 0.1f;
+        QTest::newRow("ground line at the top") << 0.0f;
+    }
+    void anweisungLaesstBodenFrei()
+    {
+        QFETCH(float, yUrsprung);
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Wurfwerte(f, 250, 40, 10);
+        Szene.yUrsprung = yUrsprung;
+        Rahmen();
+        Schalter(f)->setChecked(true);
+        f.BB_los->click();
+        const QRect anweisung = f.vorhersage->anweisung().geometry();
+        const int boden = f.Image1->y() + Boden();
+        QVERIFY2(boden < anweisung.top() || boden > anweisung.bottom(),
+                 qPrintable(QStringLiteral("ground line %1, label %2..%3")
+                                .arg(boden)
+                                .arg(anweisung.top())
+                                .arg(anweisung.bottom())));
+        QVERIFY(f.Image1->geometry().contains(anweisung));
+    }
+
+    void urteil_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<QString>("urteil");
+        QTest::newRow("short") << 50.0f << "Vorhersage 50 cm, Wurf 100 cm: 50 cm zu kurz";
+        QTest::newRow("far") << 130.0f << "Vorhersage 130 cm, Wurf 100 cm: 30 cm zu weit";
+        QTest::newRow("hit") << 101.0f << "Vorhersage 101 cm, Wurf 100 cm: getroffen";
+        QTest::newRow("behind the origin")
+            << -10.0f << "Vorhersage -10 cm, Wurf 100 cm: 110 cm zu kurz";
+    }
+    void urteil()
+    {
+        QFETCH(float, x);
+        QFETCH(QString, urteil);
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Wurfwerte(f);
+        Schalter(f)->setChecked(true);
+        f.BB_los->click();
+        QCOMPARE(Vorhersage(x), std::lround(x));
+        Klick({xBild(x), 300});
+        QVERIFY(lauf.Laeuft());
+        QVERIFY(!f.vorhersage->anweisung().isVisible());
+
+        // A red triangle with its tip on the ground line at the predicted x, above the bitmap.
+        QWidget& marke = f.vorhersage->marke();
+        QVERIFY(marke.isVisible());
+        QCOMPARE(marke.geometry().center().x(), f.Image1->x() + xBild(x));
+        QCOMPARE(marke.y(), f.Image1->y() + Boden());
+        const QImage zeichen = marke.grab().toImage();
+        QCOMPARE(zeichen.pixelColor(zeichen.width() / 2, zeichen.height() - 2), QColor(Qt::red));
+        for (int dx = -6; dx <= 6; ++dx)
+            QVERIFY(Bildpunkt(xBild(x) + dx, Boden() + 4) != QColor(Qt::red));
+
+        const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
+        QCOMPARE(QString::number(wurf.flugzeit, 'f', 3), QStringLiteral("0.523"));
+        lauf.Tick(wurf.flugzeit - 0.01);
+        QVERIFY(!f.vorhersage->urteil().isVisible());
+        lauf.Tick(wurf.flugzeit + 0.002);
+        const Beschriftung& text = f.vorhersage->urteil();
+        QVERIFY(text.isVisible());
+        QCOMPARE(text.text(), urteil);
+        QCOMPARE(text.text(), Vorhersageurteil(Vorhersage(x), wurf.wurfweite));
+        QVERIFY(f.Image1->geometry().contains(text.geometry()));
+        QVERIFY(!text.geometry().intersects(marke.geometry()));
+        QVERIFY(lauf.Laeuft());
+    }
+
+    // Far below the picture the ground line is not reached before the run ends; the landing
+    // point is known all the same, and the mark stays on the picture's lower edge.
+    void laufEndetVorDemBoden()
+    {
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Wurfwerte(f, 300, 30, 5000);
+        Schalter(f)->setChecked(true);
+        f.BB_los->click();
+        Klick({xBild(100), 100});
+        lauf.Tick(1);
+        lauf.Tick(2);
+        QVERIFY(!lauf.Laeuft());
+        const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
+        QVERIFY(wurf.flugzeit > 2);
+        QVERIFY(f.vorhersage->urteil().isVisible());
+        QCOMPARE(f.vorhersage->urteil().text(), Vorhersageurteil(Vorhersage(100), wurf.wurfweite));
+        QVERIFY(f.Image1->geometry().contains(f.vorhersage->marke().geometry()));
+        QVERIFY(f.Image1->geometry().contains(f.vorhersage->urteil().geometry()));
+    }
+
+    // A drag moves the origin and the exercise keeps waiting; the click after it counts.
+    void ziehenBleibtZiehen()
+    {
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Wurfwerte(f);
+        Schalter(f)->setChecked(true);
+        f.BB_los->click();
+        const QPoint ursprung(xBild(0), yBild(0));
+        Maus(QEvent::MouseMove, ursprung, Qt::NoButton);
+        QCOMPARE(f.Image1->cursor().shape(), Qt::DragMoveCursor);
+        Maus(QEvent::MouseMove, ursprung + QPoint(40, 0), Qt::NoButton);
+        QCOMPARE(f.Image1->cursor().shape(), Qt::CrossCursor);
+
+        Maus(QEvent::MouseButtonPress, ursprung, Qt::LeftButton);
+        Maus(QEvent::MouseMove, ursprung + QPoint(20, 10), Qt::LeftButton);
+        Maus(QEvent::MouseButtonRelease, ursprung + QPoint(20, 10), Qt::NoButton);
+        QCOMPARE(xBild(0), ursprung.x() + 20);
+        QVERIFY(f.vorhersage->wartet());
+        QVERIFY(!f.vorhersage->marke().isVisible());
+        QVERIFY(!lauf.Laeuft());
+
+        Klick({xBild(80), 200});
+        QVERIFY(lauf.Laeuft());
+        QVERIFY(f.vorhersage->marke().isVisible());
+    }
+
+    void verschwindet_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("löschen") << "löschen";
+        QTest::newRow("new run") << "Los!";
+        QTest::newRow("switched off") << "aus";
+    }
+    void verschwindet()
+    {
+        QFETCH(QString, wie);
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Wurfwerte(f);
+        Schalter(f)->setChecked(true);
+        f.BB_los->click();
+        Klick({xBild(90), 300});
+        lauf.Tick(1);
+        lauf.Tick(5);
+        QVERIFY(!lauf.Laeuft());
+        QVERIFY(f.vorhersage->urteil().isVisible());
+
+        if (wie == QStringLiteral("löschen"))
+            f.BB_loeschen->click();
+        else if (wie == QStringLiteral("Los!"))
+            f.BB_los->click();
+        else
+            Schalter(f)->setChecked(false);
+        QVERIFY(!f.vorhersage->marke().isVisible());
+        QVERIFY(!f.vorhersage->urteil().isVisible());
+        // Only a new run waits for a new prediction.
+        QCOMPARE(f.vorhersage->wartet(), wie == QStringLiteral("Los!"));
+        QCOMPARE(f.vorhersage->anweisung().isVisible(), wie == QStringLiteral("Los!"));
+        QVERIFY(!lauf.Laeuft());
+    }
+};
+
+QTEST_MAIN(TestVorhersage)
+#include "test_vorhersage.moc"
