@@ -103,12 +103,8 @@ void TForm1::Startwerte(const std::array<std::optional<std::int32_t>, einstellun
     if (zeichnen) {
         const Zeichenauswahl& a = zeichnen->auswahl;
         const std::pair<QAbstractButton*, bool> knoepfe[] = {
-            {CB_gleichf, a.gleichf},
-            {CB_Fall, a.fall},
-            {CB_Ueberl, a.ueberl},
-            {CB_VerbGleich, a.verbGleich},
-            {CB_VerbFall, a.verbFall},
-            {CB_Raster, a.raster},
+            {CB_gleichf, a.gleichf},          {CB_Fall, a.fall},         {CB_Ueberl, a.ueberl},
+            {CB_VerbGleich, a.verbGleich},    {CB_VerbFall, a.verbFall}, {CB_Raster, a.raster},
             {SB_Anpassen, zeichnen->anpassen}};
         for (const auto& [knopf, an] : knoepfe)
             knopf->setChecked(an);
