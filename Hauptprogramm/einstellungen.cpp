@@ -75,3 +75,12 @@ bool OeffneEinstellungen(TForm1& f, const QString& datei)
         f.Startwerte(l.werte, l.zeichnen);
     return true;
 }
+
+void Beginne(TForm1& f, const Befehlszeile& befehl)
+{
+    f.Startwerte(befehl.werte, befehl.zeichnen);
+    f.show();
+    // Over the shown window, so a message about the file has its place.
+    if (!befehl.datei.isEmpty())
+        OeffneEinstellungen(f, befehl.datei);
+}

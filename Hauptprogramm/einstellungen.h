@@ -6,6 +6,7 @@
 #include <QString>
 
 class TForm1;
+struct Befehlszeile;
 
 // Asks for the file and writes the settings as they stand.
 void EinstellungenSpeichern(TForm1& f);
@@ -14,3 +15,5 @@ void EinstellungenLaden(TForm1& f);
 // Takes the file's values and ticks as if typed; a file that cannot be taken changes
 // nothing and says why in a message box. True when it was taken.
 bool OeffneEinstellungen(TForm1& f, const QString& datei);
+// The program's start: the command line's values, the window shown, then the file it names.
+void Beginne(TForm1& f, const Befehlszeile& befehl);

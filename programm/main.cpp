@@ -86,10 +86,6 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.parabolix.Parabolix"));
     TForm1 fenster;
-    fenster.Startwerte(befehl.werte, befehl.zeichnen);
-    fenster.show();
-    // Over the shown window, so a message about the file has its place.
-    if (!befehl.datei.isEmpty())
-        OeffneEinstellungen(fenster, befehl.datei);
+    Beginne(fenster, befehl);
     return app.exec();
 }

@@ -127,6 +127,12 @@ private Q_SLOTS:
         QCOMPARE(antwort.filter,
                  QStringList{QStringLiteral("Parabolix-Einstellungen (*.parabolix)")});
         QCOMPARE(Stand(*f), gespeichert);
+
+        // The same file as the program's only argument.
+        auto gestartet = NeuesFenster(false);
+        Beginne(*gestartet, LiesBefehlszeile({QStringLiteral("parabolix"), datei}));
+        QVERIFY(gestartet->isVisible());
+        QCOMPARE(Stand(*gestartet), gespeichert);
         QVERIFY(faenger.meldungen.isEmpty());
     }
 
