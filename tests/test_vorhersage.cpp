@@ -41,6 +41,14 @@ QAction* Schalter(TForm1& f)
     return nullptr;
 }
 
+// The default test throw, the exercise on and "Los!" pressed: waiting for the click.
+void Wartend(TForm1& f)
+{
+    Wurfwerte(f);
+    Schalter(f)->setChecked(true);
+    f.BB_los->click();
+}
+
 void Maus(QEvent::Type art, QPoint p, Qt::MouseButtons knoepfe)
 {
     Bildfeld* bild = Form1->Image1;
@@ -161,9 +169,7 @@ private Q_SLOTS:
         QFETCH(QString, urteil);
         Lauf lauf;
         TForm1& f = *lauf.f;
-        Wurfwerte(f);
-        Schalter(f)->setChecked(true);
-        f.BB_los->click();
+        Wartend(f);
         QCOMPARE(Vorhersage(x), std::lround(x));
         Klick({xBild(x), 300});
         QVERIFY(lauf.Laeuft());
@@ -219,9 +225,7 @@ private Q_SLOTS:
     {
         Lauf lauf;
         TForm1& f = *lauf.f;
-        Wurfwerte(f);
-        Schalter(f)->setChecked(true);
-        f.BB_los->click();
+        Wartend(f);
         const QPoint ursprung(xBild(0), yBild(0));
         Maus(QEvent::MouseMove, ursprung, Qt::NoButton);
         QCOMPARE(f.Image1->cursor().shape(), Qt::DragMoveCursor);
@@ -253,9 +257,7 @@ private Q_SLOTS:
         QFETCH(QString, wie);
         Lauf lauf;
         TForm1& f = *lauf.f;
-        Wurfwerte(f);
-        Schalter(f)->setChecked(true);
-        f.BB_los->click();
+        Wartend(f);
         Klick({xBild(90), 300});
         lauf.Tick(1);
         lauf.Tick(5);
