@@ -9,6 +9,7 @@
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/bewegung.h"
+#include "modell/bildfolge.h"
 #include "modell/messwerte.h"
 
 #include <QPushButton>
@@ -72,7 +73,7 @@ void Schritt()
     if (auswahl.gleichf)
         Lege(f.SH_Gleichf, jetzt.x, jetzt.yGleichf);
 
-    if (jetzt.x >= 2.0 * Szene.xRechts || jetzt.yWurf <= 2.0 * Szene.yUnten) {
+    if (LaufEndet(jetzt.x, jetzt.yWurf, Szene.xRechts, Szene.yUnten)) {
         f.T_Uhr->setzeIntervall(0);
         f.BB_Stop->hide();
         f.BB_los->show();
