@@ -2,6 +2,7 @@
 // The throw run: start, tick, stop, and clearing the picture. Positions come from the
 // stopwatch, so late ticks only lower the frame rate.
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/laufaufnahme.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/scheibe.h"
@@ -41,6 +42,7 @@ void TForm1::BB_losClick()
         ZeigeFehler(QStringLiteral("Parabolix"), tr("Nicht genügend Timer verfügbar"));
         return;
     }
+    MerkeLauf(*this);
     const Zeichenauswahl auswahl = Auswahl();
     Messwerte().Neu(Szene.vx, Szene.vy, auswahl);
     StarteUhr();

@@ -89,6 +89,7 @@ private Q_SLOTS:
             {QStringLiteral("Bild &speichern …"), QKeySequence(QStringLiteral("Ctrl+S"))},
             {QStringLiteral("Bild &drucken …"), QKeySequence(QStringLiteral("Ctrl+P"))},
             {QStringLiteral("Bild wieder&herstellen"), QKeySequence()},
+            {QStringLiteral("An&imation speichern …"), QKeySequence()},
             {QString(), QKeySequence()},
             {QStringLiteral("&Messwerte kopieren"), QKeySequence(QStringLiteral("Ctrl+M"))},
             {QStringLiteral("Mess&werte speichern …"),
