@@ -19,7 +19,8 @@ QString Fortschrittstext(bool gekuerzt)
         return text;
     return text + QLatin1Char('\n') +
            QCoreApplication::translate(
-               "Animation", "Der Wurf dauert länger als %1 s; die Animation endet nach %1 s.")
+               "Animation", "Der Wurf dauert auf dem Bildschirm länger als %1 s; die Animation "
+                            "endet nach %1 s.")
                .arg(hoechstdauer);
 }
 
