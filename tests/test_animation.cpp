@@ -145,6 +145,7 @@ private Q_SLOTS:
         QCOMPARE(antworten.titel, QStringList{QStringLiteral("Animation speichern")});
         QVERIFY(antworten.filter.front().contains(QStringLiteral("*.gif")));
         QCOMPARE(fortschritt.titel, QStringLiteral("Animation speichern"));
+        QCOMPARE(fortschritt.texte, QStringList{QStringLiteral("Die Bilder werden erzeugt …")});
         QVERIFY(l.meldungen.meldungen.isEmpty());
         const Gif gif = Lies(ordner.filePath(QStringLiteral("wurf.gif")));
         QCOMPARE(gif.groesse, QSize(597, 545));
