@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QRect>
+#include <algorithm>
 #include <gif_lib.h>
 #include <libimagequant.h>
 #include <memory>
@@ -61,7 +62,7 @@ Indexbild Genau(const QImage& bild, const QImage* vorher, const QRect& kasten)
             vorher ? reinterpret_cast<const QRgb*>(vorher->constScanLine(y)) : nullptr;
         for (int x = kasten.left(); x <= kasten.right(); ++x) {
             if (alt && alt[x] == zeile[x]) {
-                ergebnis.punkte.push_back(0); // set once the table's size is known
+                ergebnis.punkte.push_back(0); // entry 0: "unchanged"
                 continue;
             }
             auto eintrag = index.find(zeile[x]);
@@ -75,7 +76,7 @@ Indexbild Genau(const QImage& bild, const QImage* vorher, const QRect& kasten)
         }
     }
     if (vorher) {
-        // Entry 0 is "unchanged", so the placeholders above need no second pass.
+        // Shows the frame before; its colour is never used.
         ergebnis.farben.insert(ergebnis.farben.begin(), qRgb(0, 0, 0));
         ergebnis.durchsichtig = 0;
     }
