@@ -94,7 +94,7 @@ struct Fortschrittsbeobachter {
     Fortschrittsbeobachter()
     {
         takt.setInterval(0);
-        QObject::connect(&takt, &QTimer::timeout, [this] {
+        QObject::connect(&takt, &QTimer::timeout, &takt, [this] {
             auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
             if (!d)
                 return;
