@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/bildmenue.h"
 
+#include "Hauptprogramm/animation.h"
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
+#include "Hauptprogramm/laufaufnahme.h"
 #include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "modell/messwerte.h"
@@ -38,6 +40,12 @@ void Bildmenue::Baue()
                                  [&f] { f.wiederherstellung.Zurueck(f); });
     m_wiederherstellen->setEnabled(false);
     connect(&Messwerte(), &TMesswerte::begonnen, this, [&f] { f.wiederherstellung.Vergiss(); });
+    // There is no run to save until one has started.
+    QAction* animation =
+        Eintrag(tr("An&imation speichern …"), QKeySequence(), [&f] { AnimationSpeichern(f); });
+    animation->setEnabled(false);
+    connect(&Messwerte(), &TMesswerte::begonnen, animation,
+            [&f, animation] { animation->setEnabled(LetzterLauf(f) != nullptr); });
     m_menue->addSeparator();
     QAction* kopieren = Eintrag(tr("&Messwerte kopieren"), QKeySequence(Qt::CTRL | Qt::Key_M),
                                 [] { MesswerteKopieren(); });

@@ -135,12 +135,17 @@ void Blitz(float t)
 {
     Startgeschwindigkeit();
     const Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
+    const Zeichenauswahl auswahl = Form1->Auswahl();
+    Messwerte().Anfuegen(werte);
+    BlitzZeichnen(werte, auswahl);
+}
+
+void BlitzZeichnen(const Messzeile& werte, const Zeichenauswahl& auswahl)
+{
     const float x = werte.x;
     const float y = werte.yWurf;
     const float yf = werte.yFall;
     const float yGleichf = werte.yGleichf;
-    const Zeichenauswahl auswahl = Form1->Auswahl();
-    Messwerte().Anfuegen(werte);
     if (auswahl.ueberl)
         Marke(x, y);
     if (auswahl.fall)

@@ -3,7 +3,9 @@
 // motions and the stroboscope marks.
 #pragma once
 
+#include "modell/messzeile.h"
 #include "modell/parameter.h"
+#include "modell/zeichenauswahl.h"
 
 struct TSzene {
     int Blitzzahl = 0;   // flashes drawn in the current run, also the index of the next one
@@ -35,4 +37,6 @@ void Rahmen();
 void Startgeschwindigkeit();
 void Marke(float x, float y);
 void Blitz(float t);
+// A flash's marks and lines alone, for the values of its instant.
+void BlitzZeichnen(const Messzeile& werte, const Zeichenauswahl& auswahl);
 void Nachzeichnen();

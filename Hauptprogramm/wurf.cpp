@@ -2,6 +2,7 @@
 // The throw run: start, tick, stop, and clearing the picture. Positions come from the
 // stopwatch, so late ticks only lower the frame rate.
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/laufaufnahme.h"
 #include "Hauptprogramm/szene.h"
 #include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/meldung.h"
@@ -10,6 +11,7 @@
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/bewegung.h"
+#include "modell/bildfolge.h"
 #include "modell/messwerte.h"
 
 #include <QPushButton>
@@ -43,6 +45,7 @@ void TForm1::BB_losClick()
         ZeigeFehler(QStringLiteral("Parabolix"), tr("Nicht genügend Timer verfügbar"));
         return;
     }
+    MerkeLauf(*this);
     const Zeichenauswahl auswahl = Auswahl();
     Messwerte().Neu(Szene.vx, Szene.vy, auswahl);
     StarteUhr();
@@ -76,7 +79,7 @@ void Schritt()
         Lege(f.SH_Gleichf, jetzt.x, jetzt.yGleichf);
     f.vorhersage->Schritt(double(t));
 
-    if (jetzt.x >= 2.0 * Szene.xRechts || jetzt.yWurf <= 2.0 * Szene.yUnten) {
+    if (LaufEndet(jetzt.x, jetzt.yWurf, Szene.xRechts, Szene.yUnten)) {
         f.T_Uhr->setzeIntervall(0);
         f.BB_Stop->hide();
         f.BB_los->show();

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot paths on the program's window: one tick of a run, the redraw of the stroboscope
-// picture, the scene frame with its grid, a full repaint of the picture and one drag step.
+// picture, the scene frame with its grid, a full repaint of the picture and one drag step;
+// and saving a run as an animation.
+#include "Hauptprogramm/animation.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
@@ -16,7 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -55,6 +60,33 @@ bool AllesGezeichnet(TForm1& f)
     QCoreApplication::processEvents();
     return f.windowHandle()->isExposed();
 }
+
+// The default throw at slow motion 10, 7.4 s on the screen, saved as an animated GIF the way
+// the menu saves it: 187 frames made and encoded one per turn of the event loop under the
+// progress dialog, then the file written. First, while the window is as it starts.
+void BM_Animation(benchmark::State& zustand)
+{
+    TForm1& f = *Form1;
+    f.SB_FaktZeit->setValue(10);
+    f.T_Uhr->starten = [](QTimer&, int) { return true; };
+    uhrzeit = 0;
+    f.BB_losClick();
+    f.BB_StopClick();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("wurf.gif"));
+    const Speicherwahl vorher = Dateiauswahl();
+    Dateiauswahl() = [&datei](QWidget*, const QString&, const QString&, const QString&,
+                              const QString&) { return datei; };
+    for (auto _ : zustand)
+        AnimationSpeichern(f);
+    Dateiauswahl() = vorher;
+    f.SB_FaktZeit->setValue(1);
+    const qint64 groesse = QFileInfo(datei).size();
+    zustand.counters["MB"] = double(groesse) / (1024 * 1024);
+    if (groesse == 0)
+        zustand.SkipWithError("no file written");
+}
+BENCHMARK(BM_Animation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A tick that moves all three discs and draws a flash with both connecting lines. The clock
 // stands still at 0.35 s, so the run never ends and flash 3 is due at every iteration.

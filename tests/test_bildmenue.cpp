@@ -35,6 +35,15 @@ QMenu* Menue(TForm1& f)
     return f.findChild<Bildmenue*>()->menue();
 }
 
+QAction* Eintrag(TForm1& f, const QString& text)
+{
+    for (QAction* a : Menue(f)->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
 void Bewege(Bildfeld* bild, QPoint p, Qt::MouseButtons knoepfe)
 {
     QMouseEvent bewegung(QEvent::MouseMove, p, bild->mapToGlobal(p), Qt::NoButton, knoepfe,
@@ -89,6 +98,7 @@ private Q_SLOTS:
             {QStringLiteral("Bild &speichern …"), QKeySequence(QStringLiteral("Ctrl+S"))},
             {QStringLiteral("Bild &drucken …"), QKeySequence(QStringLiteral("Ctrl+P"))},
             {QStringLiteral("Bild wieder&herstellen"), QKeySequence()},
+            {QStringLiteral("An&imation speichern …"), QKeySequence()},
             {QString(), QKeySequence()},
             {QStringLiteral("&Messwerte kopieren"), QKeySequence(QStringLiteral("Ctrl+M"))},
             {QStringLiteral("Mess&werte speichern …"),
@@ -159,9 +169,8 @@ private Q_SLOTS:
     {
         Lauf l;
         TForm1& f = *l.f;
-        const QList<QAction*> eintraege = Menue(f)->actions();
-        QAction* kopieren = eintraege.at(5);
-        QAction* speichern = eintraege.at(6);
+        QAction* kopieren = Eintrag(f, QStringLiteral("&Messwerte kopieren"));
+        QAction* speichern = Eintrag(f, QStringLiteral("Mess&werte speichern …"));
         const auto frei = [&] { return kopieren->isEnabled() && speichern->isEnabled(); };
         QVERIFY(!kopieren->isEnabled() && !speichern->isEnabled());
         QApplication::clipboard()->setText(QStringLiteral("vorher"));

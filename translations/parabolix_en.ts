@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Animation</name>
+    <message>
+        <source>Die Bilder werden erzeugt …</source>
+        <translation>Making the frames …</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>parabolix.gif</source>
+        <translation>parabolix.gif</translation>
+    </message>
+    <message>
+        <source>GIF-Animation (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Animation ließ sich nicht erzeugen.</source>
+        <translation>The animation could not be made.</translation>
+    </message>
+    <message>
+        <source>Der Wurf dauert auf dem Bildschirm länger als %1 s; die Animation endet nach %1 s.</source>
+        <translation>The throw lasts longer than %1 s on the screen; the animation ends after %1 s.</translation>
+    </message>
+</context>
+<context>
     <name>Ausgabe</name>
     <message>
         <source>Bild drucken</source>
@@ -233,6 +264,10 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>Vo&amp;rhersage</source>
         <translation>Prediction e&amp;xercise</translation>
+    </message>
+    <message>
+        <source>An&amp;imation speichern …</source>
+        <translation>Save an&amp;imation …</translation>
     </message>
 </context>
 <context>
@@ -615,6 +650,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>zeigt das Bild, wie nah sie lag. </source>
         <translation>the picture shows how close it was. </translation>
+    </message>
+    <message>
+        <source>Den letzten Wurf speichert das Menü auch als GIF-Animation, etwa für </source>
+        <translation>The menu also saves the latest throw as a GIF animation, for a </translation>
+    </message>
+    <message>
+        <source>eine Präsentation. </source>
+        <translation>presentation, say. </translation>
     </message>
 </context>
 <context>
