@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/bildmenue.h"
 
+#include "Hauptprogramm/arbeitsblatt.h"
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
+#include "Hauptprogramm/vektorbild.h"
 #include "hilfsmittel/bildfeld.h"
 #include "modell/messwerte.h"
 
@@ -32,7 +34,10 @@ void Bildmenue::Baue()
             [&f] { BildKopieren(f); });
     Eintrag(tr("Bild &speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
             [&f] { BildSpeichern(f); });
+    Eintrag(tr("Bild als &Vektorgrafik speichern …"), QKeySequence(),
+            [&f] { VektorbildSpeichern(f); });
     Eintrag(tr("Bild &drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P), [&f] { BildDrucken(f); });
+    Eintrag(tr("&Arbeitsblatt drucken …"), QKeySequence(), [&f] { ArbeitsblattDrucken(f); });
     m_wiederherstellen = Eintrag(tr("Bild wieder&herstellen"), QKeySequence(),
                                  [&f] { f.wiederherstellung.Zurueck(f); });
     m_wiederherstellen->setEnabled(false);
@@ -55,8 +60,7 @@ void Bildmenue::Baue()
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
-    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(),
-            [&f] { EinstellungenSpeichern(f); });
+    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });
     Eintrag(tr("Einstellungen &laden …"), QKeySequence(Qt::CTRL | Qt::Key_O),
             [&f] { EinstellungenLaden(f); });
 }

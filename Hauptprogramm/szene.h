@@ -3,7 +3,11 @@
 // motions and the stroboscope marks.
 #pragma once
 
+#include "modell/messzeile.h"
 #include "modell/parameter.h"
+#include "modell/zeichenauswahl.h"
+
+class Zeichner;
 
 struct TSzene {
     int Blitzzahl = 0;   // flashes drawn in the current run, also the index of the next one
@@ -36,3 +40,14 @@ void Startgeschwindigkeit();
 void Marke(float x, float y);
 void Blitz(float t);
 void Nachzeichnen();
+
+// The drawing rules, on the screen's picture or any other drawing. A direction indicator of
+// `grad` degrees is shown; 0 and 90 lie on the axes, -1 is none.
+bool ZeigerGezeigt(int grad);
+// The axes and the ground line of the scene's bounds.
+void ZeichneAchsen(Zeichner& zeichner);
+// One flash's marks and connecting lines, for the motions chosen.
+void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl);
+// The picture as it stands: the grid when `raster`, the axes, the ground line, the direction
+// indicator on the picture, and every mark of the latest run or redraw.
+void ZeichneSzene(Zeichner& zeichner, bool raster);

@@ -104,11 +104,19 @@ Speicherwahl& Dateiauswahl()
 bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
                     const QString& filter, const QString& endung, const QByteArray& inhalt)
 {
+    return SpeichereDatei(eltern, titel, vorschlag, filter, endung,
+                          [&inhalt](const QString&) { return inhalt; });
+}
+
+bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                    const QString& filter, const QString& endung,
+                    const std::function<QByteArray(const QString& name)>& inhalt)
+{
     const QString name =
         MitEndung(Dateiauswahl()(eltern, titel, vorschlag, filter, endung), endung);
     if (name.isEmpty())
         return false;
-    const QString grund = SchreibeDatei(name, inhalt);
+    const QString grund = SchreibeDatei(name, inhalt(name));
     if (grund.isEmpty())
         return true;
     ZeigeFehler(titel, Speicherfehler(name, grund));
