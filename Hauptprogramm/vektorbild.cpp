@@ -76,13 +76,17 @@ void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const Q
         auto* b = qobject_cast<Beschriftung*>(kind);
         if (!b || b->isHidden() || b == f.L_Koordinaten)
             continue;
-        const QPoint stelle = b->pos() - f.Image1->pos();
+        // One mostly beyond the picture's edge is cut off on the screen.
+        const QRect amBild = b->geometry().translated(-f.Image1->pos());
+        if (!f.Image1->rect().contains(amBild.center()))
+            continue;
+        const QPoint stelle = amBild.topLeft();
         const QPointF ecke =
             zeichner.Punkt(BildZuWelt(stelle.x(), w.Links, w.Rechts, f.Image1->width()),
                            BildZuWelt(stelle.y(), w.Oben, w.Unten, f.Image1->height()));
         QRectF kasten(ecke, mass.size(Qt::TextSingleLine, b->text()));
         kasten.adjust(0, 0, 2 * rand, 2 * rand);
-        // Inside the picture, as on the screen.
+        // Inside the picture, also where the paper's type is larger than the screen's.
         kasten.moveRight(std::min(kasten.right(), bild.right()));
         kasten.moveBottom(std::min(kasten.bottom(), bild.bottom()));
         kasten.moveLeft(std::max(kasten.left(), bild.left()));
@@ -123,9 +127,8 @@ double UnterschriftHoeheMm(double breiteMm, const QString& zeile)
     const double proMm = 10;
     const QRectF zeilen = mass.boundingRect(QRectF(0, 0, breiteMm * proMm, 1e6),
                                             Qt::AlignLeft | Qt::TextWordWrap, zeile);
-    // A line more than measured, in case the device breaks the text earlier.
-    return abstandMm + (zeilen.height() + 2 * mass.height()) / proMm + abstandMm / 2 +
-           schriftPunkte * mmProPunkt * 1.5 + abstandMm;
+    // Half a line more than measured, in case the device breaks the text a little earlier.
+    return abstandMm + (zeilen.height() + 1.5 * mass.height()) / proMm + abstandMm / 2 + abstandMm;
 }
 
 QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, std::int64_t n,
@@ -186,6 +189,7 @@ QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
     puffer.open(QIODevice::WriteOnly);
     const auto male = [&](QPaintDevice& geraet, double proMm) {
         QPainter maler(&geraet);
+        maler.fillRect(QRectF(0, 0, breiteMm * proMm, hoeheMm * proMm), Qt::white);
         const QRectF bild = MaleVektorbild(maler, QPointF(0, 0), proMm, n, f);
         MaleUnterschrift(maler, QRectF(bild.bottomLeft(), QSizeF(bild.width(), hoeheMm * proMm)),
                          proMm, n, zeile);

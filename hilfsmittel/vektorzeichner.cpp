@@ -27,9 +27,9 @@ QPointF Vektorzeichner::Punkt(double x, double y) const
 
 bool Vektorzeichner::Innen(float x, float y) const
 {
-    const auto [xa, xb] = std::minmax(m_welt.Links, m_welt.Rechts);
-    const auto [ya, yb] = std::minmax(m_welt.Unten, m_welt.Oben);
-    return x >= xa && x <= xb && y >= ya && y <= yb;
+    return x >= std::min(m_welt.Links, m_welt.Rechts) &&
+           x <= std::max(m_welt.Links, m_welt.Rechts) && y >= std::min(m_welt.Unten, m_welt.Oben) &&
+           y <= std::max(m_welt.Unten, m_welt.Oben);
 }
 
 void Vektorzeichner::Linie(Strich art, float x1, float y1, float x2, float y2)
@@ -72,8 +72,10 @@ void Vektorzeichner::Richtungszeiger(int grad)
 // Cut to the world rectangle (Liang and Barsky), then drawn.
 void Vektorzeichner::Strecke(const QPen& stift, double x1, double y1, double x2, double y2)
 {
-    const auto [xa, xb] = std::minmax(double(m_welt.Links), double(m_welt.Rechts));
-    const auto [ya, yb] = std::minmax(double(m_welt.Unten), double(m_welt.Oben));
+    const double xa = std::min(m_welt.Links, m_welt.Rechts);
+    const double xb = std::max(m_welt.Links, m_welt.Rechts);
+    const double ya = std::min(m_welt.Unten, m_welt.Oben);
+    const double yb = std::max(m_welt.Unten, m_welt.Oben);
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     double anfang = 0;

@@ -10,8 +10,10 @@ std::vector<Blattmarke> Blattmarken(const std::vector<Messzeile>& zeilen,
     std::vector<Blattmarke> innen;
     if (!auswahl.ueberl && !auswahl.fall && !auswahl.gleichf)
         return innen;
-    const auto [xa, xb] = std::minmax(links, rechts);
-    const auto [ya, yb] = std::minmax(unten, oben);
+    const float xa = std::min(links, rechts);
+    const float xb = std::max(links, rechts);
+    const float ya = std::min(unten, oben);
+    const float yb = std::max(unten, oben);
     for (const Messzeile& z : zeilen) {
         const float x = auswahl.ueberl || !auswahl.fall ? z.x : 0;
         const float y = auswahl.ueberl ? z.yWurf : auswahl.fall ? z.yFall : z.yGleichf;

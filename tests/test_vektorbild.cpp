@@ -13,11 +13,11 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -155,10 +155,16 @@ private Q_SLOTS:
         for (QCheckBox* k :
              {l.f->CB_Fall, l.f->CB_gleichf, l.f->CB_VerbFall, l.f->CB_VerbGleich, l.f->CB_Raster})
             k->setChecked(true);
-        l.f->E_Winkel->setText(QStringLiteral("45"));
-        QTest::keyClick(l.f->E_Winkel, Qt::Key_Return);
+        l.f->SB_Winkel->setValue(45);
         GanzerLauf(l);
-        const Svgbild svg = LiesSvg(Vektorbild(*l.f, Vektorformat::Svg, QDate(2026, 12, 15)));
+        const QByteArray daten = Vektorbild(*l.f, Vektorformat::Svg, QDate(2026, 12, 15));
+        const Svgbild svg = LiesSvg(daten);
+        // Dark grey dashes for the connecting lines, light grey for the grid: neither the
+        // screen's white nor its yellow.
+        QVERIFY(daten.contains("stroke=\"#505050\""));
+        QVERIFY(daten.contains("stroke-dasharray"));
+        QVERIFY(daten.contains("stroke=\"#c8c8c8\""));
+        QVERIFY(!daten.contains("stroke=\"#ffffff\"") && !daten.contains("#ffff00"));
         int marken = 0;
         for (const Messzeile& z : Messwerte().zeilen())
             marken += Innen(z.x, z.yWurf) + Innen(0, z.yFall) + Innen(z.x, z.yGleichf);
