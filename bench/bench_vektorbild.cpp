@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QDate>
 #include <QImage>
 #include <QPageLayout>
@@ -25,8 +26,9 @@ namespace {
 void AllesGezeichnet(TForm1& f)
 {
     for (QCheckBox* k : {f.CB_Ueberl, f.CB_Fall, f.CB_gleichf, f.CB_VerbFall, f.CB_VerbGleich,
-                         f.CB_Raster, f.SB_Anpassen})
+                         f.CB_Raster})
         k->setChecked(true);
+    f.SB_Anpassen->setChecked(true);
     f.SB_Winkel->setValue(45);
     Szene.BahnGezeigt = true;
     Nachzeichnen();
