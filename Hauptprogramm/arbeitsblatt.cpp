@@ -15,12 +15,12 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
+#include <QLayout>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QToolBar>
 #include <algorithm>
 
 namespace {
@@ -155,8 +155,9 @@ void ArbeitsblattDrucken(TForm1& f)
     auto* eintragen =
         new QCheckBox(QCoreApplication::translate("Arbeitsblatt", "Messwerte eintragen"));
     eintragen->setObjectName(QStringLiteral("Messwerte"));
-    if (auto* leiste = vorschau.findChild<QToolBar*>())
-        leiste->addWidget(eintragen);
+    // Under the page, where a narrow window's tool bar cannot hide it.
+    if (QLayout* anordnung = vorschau.layout())
+        anordnung->addWidget(eintragen);
     else
         eintragen->setParent(&vorschau);
     if (auto* seiten = vorschau.findChild<QPrintPreviewWidget*>())

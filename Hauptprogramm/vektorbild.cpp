@@ -59,6 +59,13 @@ QFontMetricsF MassInMm(const QFont& schrift)
     return QFontMetricsF(schrift, &probe);
 }
 
+// Between two bounds; none for bounds that are no numbers, so no size on paper can be one.
+double Ausdehnung(float a, float b)
+{
+    const double d = std::abs(double(b) - a);
+    return std::isfinite(d) ? d : 0;
+}
+
 QString Massstabtext(std::int64_t n)
 {
     return QCoreApplication::translate("Vektorbild", "Maßstab 1 : %1").arg(n);
@@ -113,12 +120,12 @@ void MaleNummern(QPainter& maler, const Vektorzeichner& zeichner, double proMm,
 
 double WeltbreiteCm()
 {
-    return std::abs(double(Weltfenster.Rechts) - Weltfenster.Links);
+    return Ausdehnung(Weltfenster.Links, Weltfenster.Rechts);
 }
 
 double WelthoeheCm()
 {
-    return std::abs(double(Weltfenster.Oben) - Weltfenster.Unten);
+    return Ausdehnung(Weltfenster.Oben, Weltfenster.Unten);
 }
 
 double UnterschriftHoeheMm(double breiteMm, const QString& zeile)
