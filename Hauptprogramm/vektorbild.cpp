@@ -34,7 +34,6 @@ constexpr double raumHoeheMm = 240;
 
 constexpr double schriftPunkte = 9;
 constexpr double nummerPunkte = 7;
-constexpr double mmProPunkt = 25.4 / 72;
 // Room above and below the text, and between its lines.
 constexpr double abstandMm = 3;
 
