@@ -9,6 +9,7 @@
 #include "modell/messwerte.h"
 #include "testhilfe.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -254,6 +256,45 @@ private Q_SLOTS:
         QCOMPARE(seiten, 1);
         QVERIFY(!leer.isNull());
         QVERIFY(leer != ausgefuellt);
+    }
+
+    // The worksheet's words: the title, the table's heads, the numbered marks with their
+    // times, and the positions only on the answer sheet.
+    void arbeitsblattTabelle()
+    {
+        Lauf l;
+        GanzerLauf(l);
+        const auto blatt = [&](bool messwerte) {
+            QByteArray daten;
+            QBuffer puffer(&daten);
+            puffer.open(QIODevice::WriteOnly);
+            QSvgGenerator svg;
+            svg.setOutputDevice(&puffer);
+            svg.setResolution(254);
+            svg.setSize(QSize(2100, 2970));
+            QPainter maler(&svg);
+            MaleArbeitsblatt(maler, QRectF(150, 150, 1800, 2670), 10, *l.f, messwerte,
+                             QDate(2026, 12, 15));
+            maler.end();
+            return LiesSvg(daten);
+        };
+        const Svgbild leer = blatt(false);
+        const Svgbild voll = blatt(true);
+        const QStringList woerter = leer.text.split(u'\n');
+        for (const QString& wort :
+             {QStringLiteral("Stroboskopaufnahme eines Wurfs"), QStringLiteral("Nr."),
+              QStringLiteral("t in s"), QStringLiteral("x in cm"), QStringLiteral("y in cm"),
+              QStringLiteral("Maßstab 1 : 10"), QStringLiteral("0,50")})
+            QVERIFY2(woerter.contains(wort), qPrintable(wort));
+        // Six marks inside the picture: each number beside its mark and in the table.
+        QCOMPARE(leer.kreise.size(), 6);
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(woerter.count(QString::number(n)), 2);
+        QVERIFY(!woerter.contains(QStringLiteral("-122,6")));
+        const QStringList loesung = voll.text.split(u'\n');
+        for (const QString& wert :
+             {QStringLiteral("100,0"), QStringLiteral("-122,6"), QStringLiteral("-4,9")})
+            QVERIFY2(loesung.contains(wert), qPrintable(wert));
     }
 
     // The page itself: ink only inside the printable area, the table's values only when asked.
