@@ -9,11 +9,15 @@
 #include "modell/messwerte.h"
 #include "testhilfe.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -22,6 +26,7 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -197,6 +202,41 @@ private Q_SLOTS:
         const double mmProPunkt = 25.4 / 72;
         QVERIFY(std::abs(treffer.captured(1).toDouble() * mmProPunkt - svg.mm.width()) <= 1);
         QVERIFY(std::abs(treffer.captured(2).toDouble() * mmProPunkt - svg.mm.height()) <= 1);
+    }
+
+    // In the save dialog, a name typed without a suffix takes that of the type chosen.
+    void endungDesTyps_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("endung");
+        QTest::newRow("PDF, as proposed") << 0 << QStringLiteral("pdf");
+        QTest::newRow("SVG chosen") << 1 << QStringLiteral("svg");
+    }
+    void endungDesTyps()
+    {
+        QFETCH(int, typ);
+        QFETCH(QString, endung);
+        QTemporaryDir ordner;
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            gesehen = true;
+            auto* typen = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(typen && name);
+            typen->setCurrentIndex(typ);
+            // As a choice in the list signals it.
+            Q_EMIT typen->activated(typ);
+            Q_EMIT typen->textActivated(typen->itemText(typ));
+            name->setText(QDir(ordner.path()).filePath(QStringLiteral("wurf")));
+            QMetaObject::invokeMethod(dialog, &QDialog::accept);
+        });
+        const QString datei = Speicherdialog(
+            nullptr, QStringLiteral("Vektorgrafik speichern"), QStringLiteral("parabolix.pdf"),
+            QStringLiteral("PDF (*.pdf);;SVG (*.svg)"), QStringLiteral("pdf"));
+        QVERIFY(gesehen);
+        QCOMPARE(datei, QDir(ordner.path()).filePath(QStringLiteral("wurf.") + endung));
     }
 
     // A failed save names the file and the reason and leaves nothing behind.
