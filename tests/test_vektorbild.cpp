@@ -60,7 +60,7 @@ Svgbild LiesSvg(const QByteArray& daten)
             const QStringList box = a.value(QLatin1String("viewBox")).toString().split(u' ');
             if (box.size() == 4)
                 svg.einheitenProMm = box[2].toDouble() / svg.mm.width();
-        } else if (leser.name() == u"circle") {
+        } else if (leser.name() == u"circle" && svg.einheitenProMm > 0) {
             svg.kreise << QPointF(a.value(QLatin1String("cx")).toDouble(),
                                   a.value(QLatin1String("cy")).toDouble()) /
                               svg.einheitenProMm;
@@ -311,7 +311,8 @@ private Q_SLOTS:
             QSvgGenerator svg;
             svg.setOutputDevice(&puffer);
             svg.setResolution(254);
-            svg.setSize(QSize(2100, 2970));
+            svg.setSize(QSize(2100, 2970)); // A4 in tenths of a millimetre
+            svg.setViewBox(QRect(0, 0, 2100, 2970));
             QPainter maler(&svg);
             MaleArbeitsblatt(maler, QRectF(150, 150, 1800, 2670), 10, *l.f, messwerte,
                              QDate(2026, 12, 15));
