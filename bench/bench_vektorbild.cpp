@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QToolButton>
 #include <QDate>
 #include <QImage>
 #include <QPageLayout>
@@ -17,6 +16,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,8 +25,8 @@ namespace {
 // at 45°.
 void AllesGezeichnet(TForm1& f)
 {
-    for (QCheckBox* k : {f.CB_Ueberl, f.CB_Fall, f.CB_gleichf, f.CB_VerbFall, f.CB_VerbGleich,
-                         f.CB_Raster})
+    for (QCheckBox* k :
+         {f.CB_Ueberl, f.CB_Fall, f.CB_gleichf, f.CB_VerbFall, f.CB_VerbGleich, f.CB_Raster})
         k->setChecked(true);
     f.SB_Anpassen->setChecked(true);
     f.SB_Winkel->setValue(45);
