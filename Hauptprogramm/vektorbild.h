@@ -3,6 +3,8 @@
 // distances: saved as PDF or SVG, and the worksheet's picture.
 #pragma once
 
+#include "modell/blattmarken.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -13,7 +15,6 @@ class QPainter;
 class QPointF;
 class QRectF;
 class TForm1;
-struct Blattmarke;
 
 // Size of the picture's world rectangle in centimetres.
 double WeltbreiteCm();
