@@ -2,12 +2,14 @@
 #include "Hauptprogramm/bildmenue.h"
 
 #include "Hauptprogramm/animation.h"
+#include "Hauptprogramm/arbeitsblatt.h"
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
 #include "Hauptprogramm/laufaufnahme.h"
+#include "Hauptprogramm/vektorbild.h"
 #include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "modell/messwerte.h"
@@ -35,7 +37,10 @@ void Bildmenue::Baue()
             [&f] { BildKopieren(f); });
     Eintrag(tr("Bild &speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
             [&f] { BildSpeichern(f); });
+    Eintrag(tr("Bild als &Vektorgrafik speichern …"), QKeySequence(),
+            [&f] { VektorbildSpeichern(f); });
     Eintrag(tr("Bild &drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P), [&f] { BildDrucken(f); });
+    Eintrag(tr("&Arbeitsblatt drucken …"), QKeySequence(), [&f] { ArbeitsblattDrucken(f); });
     m_wiederherstellen = Eintrag(tr("Bild wieder&herstellen"), QKeySequence(),
                                  [&f] { f.wiederherstellung.Zurueck(f); });
     m_wiederherstellen->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/zeichner.h"
 #include "hilfsmittel/scheibe.h"
 #include "modell/bewegung.h"
 
@@ -115,7 +116,7 @@ QImage Nachspiel::NaechstesBild()
         const int blitze = FaelligeBlitze(w, t, m_blitze);
         for (; m_blitze < blitze; ++m_blitze) {
             const auto zeit = static_cast<float>(m_blitze * double(w.dt));
-            BlitzZeichnen(Augenblick(w.vx, w.vy, zeit), m_lauf.auswahl);
+            ZeichneBlitz(Bildzeichner(), Augenblick(w.vx, w.vy, zeit), m_lauf.auswahl);
         }
         if (!LaufEndet(w, t)) {
             const Messzeile jetzt = Augenblick(w.vx, w.vy, t);

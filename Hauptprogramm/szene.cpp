@@ -6,6 +6,7 @@
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/raster.h"
 #include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeichner.h"
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
 #include "modell/messwerte.h"
@@ -18,26 +19,9 @@ TSzene Szene;
 
 namespace {
 
-Leinwand& Zeichenflaeche()
-{
-    return Zeichenziel.Bild->leinwand();
-}
-
 QString Zentimeter(float wert)
 {
     return IntText(RundeGerade(wert), 0) + QStringLiteral("cm");
-}
-
-// The direction indicator, 1000 pixels long from the origin, so it reaches past every edge.
-void Richtungszeiger(int grad)
-{
-    const long double a = Bogenmass(grad);
-    const int x0 = xBild(0);
-    const int y0 = yBild(0);
-    Leinwand& leinwand = Zeichenflaeche();
-    leinwand.GeheZu(x0, y0);
-    leinwand.LinieZu(x0 + static_cast<int>(RundeGerade(double(1000 * std::cos(a)))),
-                     y0 - static_cast<int>(RundeGerade(double(1000 * std::sin(a)))));
 }
 
 bool OhneZeiger(int grad)
@@ -90,22 +74,17 @@ void Rahmen()
         f.L_Y2->hide();
     }
 
-    Linie(0, Szene.yOben, 0, Szene.yUnten);
-    Linie(Szene.xRechts, 0, Szene.xLinks, 0);
-    const auto boden = static_cast<float>(-Szene.Hoehe);
-    Linie(Szene.xRechts, boden, Szene.xLinks, boden);
+    Zeichner& bild = Bildzeichner();
+    ZeichneAchsen(bild);
 
     // Drawn by inversion, so drawing the old indicator again erases it.
-    Leinwand& leinwand = Zeichenflaeche();
-    leinwand.stiftmodus = Leinwand::Stiftmodus::NichtXor;
     if (Szene.Winkel != Szene.WinkelAlt) {
-        if (Szene.WinkelAlt > 0 && Szene.WinkelAlt != 90)
-            Richtungszeiger(Szene.WinkelAlt);
+        if (ZeigerGezeigt(Szene.WinkelAlt))
+            bild.Richtungszeiger(Szene.WinkelAlt);
         if (!OhneZeiger(Szene.Winkel))
-            Richtungszeiger(Szene.Winkel);
+            bild.Richtungszeiger(Szene.Winkel);
         Szene.WinkelAlt = Szene.Winkel;
     }
-    leinwand.stiftmodus = Leinwand::Stiftmodus::Kopieren;
 
     const int rechtsDerYAchse = xBild(0) + 10;
     f.L_yUnten->move(rechtsDerYAchse, f.L_yUnten->y());
@@ -124,11 +103,7 @@ void Startgeschwindigkeit()
 
 void Marke(float x, float y)
 {
-    Leinwand& leinwand = Zeichenflaeche();
-    leinwand.pinselfarbe = Qt::black;
-    const int spalte = xBild(x);
-    const int zeile = yBild(y);
-    leinwand.Ellipse(spalte - 5, zeile - 5, spalte + 5, zeile + 5);
+    Bildzeichner().Marke(x, y);
 }
 
 void Blitz(float t)
@@ -137,30 +112,49 @@ void Blitz(float t)
     const Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
-    BlitzZeichnen(werte, auswahl);
+    ZeichneBlitz(Bildzeichner(), werte, auswahl);
 }
 
-void BlitzZeichnen(const Messzeile& werte, const Zeichenauswahl& auswahl)
+bool ZeigerGezeigt(int grad)
+{
+    return grad > 0 && grad != 90;
+}
+
+void ZeichneAchsen(Zeichner& zeichner)
+{
+    zeichner.Linie(Zeichner::Strich::Achse, 0, Szene.yOben, 0, Szene.yUnten);
+    zeichner.Linie(Zeichner::Strich::Achse, Szene.xRechts, 0, Szene.xLinks, 0);
+    const auto boden = static_cast<float>(-Szene.Hoehe);
+    zeichner.Linie(Zeichner::Strich::Achse, Szene.xRechts, boden, Szene.xLinks, boden);
+}
+
+void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
 {
     const float x = werte.x;
     const float y = werte.yWurf;
     const float yf = werte.yFall;
     const float yGleichf = werte.yGleichf;
     if (auswahl.ueberl)
-        Marke(x, y);
+        zeichner.Marke(x, y);
     if (auswahl.fall)
-        Marke(0, yf);
+        zeichner.Marke(0, yf);
     if (auswahl.gleichf)
-        Marke(x, yGleichf);
-
-    Leinwand& leinwand = Zeichenflaeche();
-    const QColor farbe = leinwand.stiftfarbe;
-    leinwand.stiftfarbe = Qt::white;
+        zeichner.Marke(x, yGleichf);
     if (auswahl.verbFall && auswahl.fall)
-        Linie(0, yf, x, y);
+        zeichner.Linie(Zeichner::Strich::Verbindung, 0, yf, x, y);
     if (auswahl.verbGleich && auswahl.gleichf)
-        Linie(x, yGleichf, x, y);
-    leinwand.stiftfarbe = farbe;
+        zeichner.Linie(Zeichner::Strich::Verbindung, x, yGleichf, x, y);
+}
+
+void ZeichneSzene(Zeichner& zeichner, bool raster)
+{
+    if (raster)
+        ZeichneRasterlinien(zeichner, Szene.xLinks, Szene.xRechts, Szene.yOben, Szene.yUnten);
+    ZeichneAchsen(zeichner);
+    if (ZeigerGezeigt(Szene.WinkelAlt))
+        zeichner.Richtungszeiger(Szene.WinkelAlt);
+    for (const Messzeile& zeile : Messwerte().zeilen())
+        ZeichneBlitz(zeichner, zeile, Messwerte().auswahl());
 }
 
 void Nachzeichnen()

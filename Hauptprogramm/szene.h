@@ -7,6 +7,8 @@
 #include "modell/parameter.h"
 #include "modell/zeichenauswahl.h"
 
+class Zeichner;
+
 struct TSzene {
     int Blitzzahl = 0;   // flashes drawn in the current run, also the index of the next one
     int vgleichf = 0;    // cm/s, speed along the launch direction
@@ -37,6 +39,15 @@ void Rahmen();
 void Startgeschwindigkeit();
 void Marke(float x, float y);
 void Blitz(float t);
-// A flash's marks and lines alone, for the values of its instant.
-void BlitzZeichnen(const Messzeile& werte, const Zeichenauswahl& auswahl);
 void Nachzeichnen();
+
+// The drawing rules, on the screen's picture or any other drawing. A direction indicator of
+// `grad` degrees is shown; 0 and 90 lie on the axes, -1 is none.
+bool ZeigerGezeigt(int grad);
+// The axes and the ground line of the scene's bounds.
+void ZeichneAchsen(Zeichner& zeichner);
+// One flash's marks and connecting lines, for the motions chosen.
+void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl);
+// The picture as it stands: the grid when `raster`, the axes, the ground line, the direction
+// indicator on the picture, and every mark of the latest run or redraw.
+void ZeichneSzene(Zeichner& zeichner, bool raster);

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -104,11 +105,19 @@ Speicherwahl& Dateiauswahl()
 bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
                     const QString& filter, const QString& endung, const QByteArray& inhalt)
 {
+    return SpeichereDatei(eltern, titel, vorschlag, filter, endung,
+                          [&inhalt](const QString&) { return inhalt; });
+}
+
+bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                    const QString& filter, const QString& endung,
+                    const std::function<QByteArray(const QString& name)>& inhalt)
+{
     const QString name =
         MitEndung(Dateiauswahl()(eltern, titel, vorschlag, filter, endung), endung);
     if (name.isEmpty())
         return false;
-    const QString grund = SchreibeDatei(name, inhalt);
+    const QString grund = SchreibeDatei(name, inhalt(name));
     if (grund.isEmpty())
         return true;
     ZeigeFehler(titel, Speicherfehler(name, grund));
@@ -168,6 +177,13 @@ QString Speicherdialog(QWidget* eltern, const QString& titel, const QString& vor
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(endung);
+    // Where there are several types to choose from, a name typed without a suffix takes the
+    // chosen type's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        static const QRegularExpression muster(QStringLiteral("\\*\\.(\\w+)"));
+        if (const QRegularExpressionMatch treffer = muster.match(f); treffer.hasMatch())
+            dialog.setDefaultSuffix(treffer.captured(1));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString name = MitEndung(dialog.selectedFiles().constFirst(), endung);

@@ -23,6 +23,10 @@ Speicherwahl& Dateiauswahl();
 // in a message box titled `titel`. True when the file was written.
 bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
                     const QString& filter, const QString& endung, const QByteArray& inhalt);
+// The same, with the content depending on the file chosen, such as its format on its suffix.
+bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                    const QString& filter, const QString& endung,
+                    const std::function<QByteArray(const QString& name)>& inhalt);
 
 // Asks for an existing file to read; empty when the user cancels.
 using Oeffnungswahl =

@@ -2,8 +2,8 @@
 #include "hilfsmittel/raster.h"
 
 #include "hilfsmittel/beschriftung.h"
-#include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeichner.h"
 #include "modell/rasterweite.h"
 #include "modell/zahltext.h"
 
@@ -31,27 +31,29 @@ bool Weiter(float& wert, float s)
 
 } // namespace
 
-void ZeichneRaster(float xLinks, float xRechts, float yOben, float yUnten)
+float ZeichneRasterlinien(Zeichner& zeichner, float xLinks, float xRechts, float yOben,
+                          float yUnten)
 {
-    Leinwand& leinwand = Zeichenziel.Bild->leinwand();
-    const QColor farbe = leinwand.stiftfarbe;
-    leinwand.stiftfarbe = QColor(255, 255, 0);
     float s = 0;
     Rasterweite(yUnten, yOben, s);
-    SetzeGrenzenX(xLinks, xRechts);
-    SetzeGrenzenY(yOben, yUnten);
-
     for (float x = ErsteLinie(xLinks, s); x < xRechts;) {
-        Linie(x, yOben, x, yUnten);
+        zeichner.Linie(Zeichner::Strich::Raster, x, yOben, x, yUnten);
         if (!Weiter(x, s))
             break;
     }
     for (float y = ErsteLinie(yUnten, s); y < yOben;) {
-        Linie(xLinks, y, xRechts, y);
+        zeichner.Linie(Zeichner::Strich::Raster, xLinks, y, xRechts, y);
         if (!Weiter(y, s))
             break;
     }
-    leinwand.stiftfarbe = farbe;
+    return s;
+}
+
+void ZeichneRaster(float xLinks, float xRechts, float yOben, float yUnten)
+{
+    SetzeGrenzenX(xLinks, xRechts);
+    SetzeGrenzenY(yOben, yUnten);
+    const float s = ZeichneRasterlinien(Bildzeichner(), xLinks, xRechts, yOben, yUnten);
 
     Beschriftung* const L_X1 = Zeichenziel.L_X1;
     Beschriftung* const L_x2 = Zeichenziel.L_x2;

@@ -33,7 +33,8 @@ echo "Paket: $paket"
 
 abh=$(dpkg-deb -f "$paket" Depends)
 echo "Depends: $abh"
-for noetig in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6charts6 qt6-qpa-plugins; do
+for noetig in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 \
+    libqt6charts6 qt6-qpa-plugins; do
     grep -q "\b$noetig" <<<"$abh" || fehler "Abhängigkeit $noetig fehlt"
 done
 [ "$(dpkg-deb -f "$paket" Section)" = science ] || fehler "Section ist nicht science"

@@ -35,20 +35,21 @@ QMenu* Menue(TForm1& f)
     return f.findChild<Bildmenue*>()->menue();
 }
 
-QAction* Eintrag(TForm1& f, const QString& text)
+void Bewege(Bildfeld* bild, QPoint p, Qt::MouseButtons knoepfe)
+{
+    QMouseEvent bewegung(QEvent::MouseMove, p, bild->mapToGlobal(p), Qt::NoButton, knoepfe,
+                         Qt::NoModifier);
+    QApplication::sendEvent(bild, &bewegung);
+}
+
+// The menu's entry of this text, wherever other entries put it.
+QAction* EintragNamens(TForm1& f, const QString& text)
 {
     for (QAction* a : Menue(f)->actions()) {
         if (a->text() == text)
             return a;
     }
     return nullptr;
-}
-
-void Bewege(Bildfeld* bild, QPoint p, Qt::MouseButtons knoepfe)
-{
-    QMouseEvent bewegung(QEvent::MouseMove, p, bild->mapToGlobal(p), Qt::NoButton, knoepfe,
-                         Qt::NoModifier);
-    QApplication::sendEvent(bild, &bewegung);
 }
 
 // The centre pixel of the mark at a world point.
@@ -96,7 +97,9 @@ private Q_SLOTS:
         const QList<std::pair<QString, QKeySequence>> soll = {
             {QStringLiteral("Bild &kopieren"), QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
             {QStringLiteral("Bild &speichern …"), QKeySequence(QStringLiteral("Ctrl+S"))},
+            {QStringLiteral("Bild als &Vektorgrafik speichern …"), QKeySequence()},
             {QStringLiteral("Bild &drucken …"), QKeySequence(QStringLiteral("Ctrl+P"))},
+            {QStringLiteral("&Arbeitsblatt drucken …"), QKeySequence()},
             {QStringLiteral("Bild wieder&herstellen"), QKeySequence()},
             {QStringLiteral("An&imation speichern …"), QKeySequence()},
             {QString(), QKeySequence()},
@@ -169,8 +172,9 @@ private Q_SLOTS:
     {
         Lauf l;
         TForm1& f = *l.f;
-        QAction* kopieren = Eintrag(f, QStringLiteral("&Messwerte kopieren"));
-        QAction* speichern = Eintrag(f, QStringLiteral("Mess&werte speichern …"));
+        QAction* kopieren = EintragNamens(f, QStringLiteral("&Messwerte kopieren"));
+        QAction* speichern = EintragNamens(f, QStringLiteral("Mess&werte speichern …"));
+        QVERIFY(kopieren && speichern);
         const auto frei = [&] { return kopieren->isEnabled() && speichern->isEnabled(); };
         QVERIFY(!kopieren->isEnabled() && !speichern->isEnabled());
         QApplication::clipboard()->setText(QStringLiteral("vorher"));
@@ -214,7 +218,8 @@ private Q_SLOTS:
         const QImage vorher = f.Image1->leinwand().bild();
         const std::vector<Messzeile> zeilen = Messwerte().zeilen();
         const bool bahn = Szene.BahnGezeigt;
-        QAction* eintrag = Menue(f)->actions().at(3);
+        QAction* eintrag = EintragNamens(f, QStringLiteral("Bild wieder&herstellen"));
+        QVERIFY(eintrag);
         const auto frei = [&] {
             Q_EMIT f.Image1->customContextMenuRequested(QPoint(400, 400));
             Menue(f)->hide();

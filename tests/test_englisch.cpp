@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English: no German left anywhere the user reads or hears, and every caption
 // fits its control.
+#include "Hauptprogramm/arbeitsblatt.h"
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vektorbild.h"
 #include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/eingabe.h"
@@ -19,16 +21,22 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -121,12 +129,53 @@ QList<Fundstelle> Zusatztexte()
         const Dateiantwort antwort;
         BildSpeichern(*f);
         MesswerteSpeichern(*f);
+        VektorbildSpeichern(*f);
         for (qsizetype i = 0; i < antwort.titel.size(); ++i)
             texte << Fundstelle{QStringLiteral("Dialogtitel"), antwort.titel.at(i)}
                   << Fundstelle{QStringLiteral("Dateityp"), antwort.filter.at(i)}
                   << Fundstelle{QStringLiteral("Dateiname"), antwort.vorschlaege.at(i)};
     }
+    const Vorschauanzeige vorher = Arbeitsblattanzeige();
+    Arbeitsblattanzeige() = [&texte](QPrintPreviewDialog& vorschau) {
+        texte << Fundstelle{QStringLiteral("Arbeitsblatt"), vorschau.windowTitle()};
+        if (const auto* k = vorschau.findChild<QCheckBox*>())
+            texte << Fundstelle{QStringLiteral("Arbeitsblatt"), k->text()};
+    };
+    ArbeitsblattDrucken(*f);
+    Arbeitsblattanzeige() = vorher;
     return texte;
+}
+
+// The words of an SVG document, one text element a line.
+QString SvgText(const QByteArray& svg)
+{
+    QString text;
+    QXmlStreamReader leser(svg);
+    while (!leser.atEnd()) {
+        if (leser.readNext() == QXmlStreamReader::StartElement && leser.name() == u"text")
+            text += leser.readElementText(QXmlStreamReader::IncludeChildElements) + u'\n';
+    }
+    return text;
+}
+
+// What the vector picture and the worksheet's page say, as SVG text.
+QString Papiertexte()
+{
+    auto f = NeuesFenster();
+    const QDate datum(2026, 12, 15);
+    QString text = SvgText(Vektorbild(*f, Vektorformat::Svg, datum));
+    QByteArray blatt;
+    QBuffer puffer(&blatt);
+    puffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&puffer);
+    svg.setResolution(254);
+    svg.setSize(QSize(2100, 2970));
+    {
+        QPainter maler(&svg);
+        MaleArbeitsblatt(maler, QRectF(150, 150, 1800, 2670), 10, *f, false, datum);
+    }
+    return text + SvgText(blatt);
 }
 
 // Texts that read the same in both languages: the name, "Stop", numbers and units, and the
@@ -228,6 +277,22 @@ private Q_SLOTS:
         const QList<Fundstelle> englisch = Zusatztexte();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         PruefeUebersetzt(deutsch, englisch);
+    }
+
+    // On paper too: the scale, the title and the table's heads.
+    void keinDeutschAufPapier()
+    {
+        QCoreApplication::installTranslator(&m_englisch);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QString englisch = Papiertexte();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        for (const QString& soll :
+             {QStringLiteral("Scale 1 : 10"), QStringLiteral("Strobe photograph of a throw"),
+              QStringLiteral("No."), QStringLiteral("Launch speed")}) {
+            QVERIFY2(englisch.contains(soll), qPrintable(soll + QLatin1Char('\n') + englisch));
+        }
+        static const QRegularExpression deutsch(QStringLiteral("[äöüÄÖÜß„“]|Maßstab|Nr\\."));
+        QVERIFY2(!deutsch.match(englisch).hasMatch(), qPrintable(englisch));
     }
 
     void beschriftungenPassen()

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>parabolix.gif</source>
-        <translation>parabolix.gif</translation>
+        <translation>animation.gif</translation>
     </message>
     <message>
         <source>GIF-Animation (*.gif)</source>
@@ -30,6 +30,41 @@
     <message>
         <source>Der Wurf dauert auf dem Bildschirm länger als %1 s; die Animation endet nach %1 s.</source>
         <translation>The throw lasts longer than %1 s on the screen; the animation ends after %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>Arbeitsblatt</name>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>t in s</source>
+        <translation>t in s</translation>
+    </message>
+    <message>
+        <source>x in cm</source>
+        <translation>x in cm</translation>
+    </message>
+    <message>
+        <source>y in cm</source>
+        <translation>y in cm</translation>
+    </message>
+    <message>
+        <source>Stroboskopaufnahme eines Wurfs</source>
+        <translation>Strobe photograph of a throw</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Messwerte eintragen</source>
+        <translation>Fill in the values</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>The printer cannot be reached.</translation>
     </message>
 </context>
 <context>
@@ -268,6 +303,14 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>An&amp;imation speichern …</source>
         <translation>Save an&amp;imation …</translation>
+    </message>
+    <message>
+        <source>Bild als &amp;Vektorgrafik speichern …</source>
+        <translation>Save picture as vector &amp;graphics …</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblatt drucken …</source>
+        <translation>Print &amp;worksheet …</translation>
     </message>
 </context>
 <context>
@@ -604,8 +647,16 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>mouse is, in centimetres. The right mouse button opens a menu on the picture: </translation>
     </message>
     <message>
-        <source>das Bild kopieren, speichern oder drucken, die Messwerte der Marken </source>
-        <translation>copy, save or print the picture, copy the values of the marks </translation>
+        <source>das Bild kopieren, speichern oder drucken, es als Vektorgrafik in </source>
+        <translation>copy, save or print the picture, save it as vector graphics at a </translation>
+    </message>
+    <message>
+        <source>wahrem Maßstab zum Nachmessen speichern, ein Arbeitsblatt mit Tabelle </source>
+        <translation>true scale to measure on paper, print a worksheet with a table, </translation>
+    </message>
+    <message>
+        <source>drucken, die Messwerte der Marken </source>
+        <translation>copy the values of the marks </translation>
     </message>
     <message>
         <source>&quot;Hinweis&quot; blendet diesen Text wieder aus.</source>
@@ -879,6 +930,29 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Nicht genügend Timer verfügbar</source>
         <translation>Not enough timers available</translation>
+    </message>
+</context>
+<context>
+    <name>Vektorbild</name>
+    <message>
+        <source>Maßstab 1 : %1</source>
+        <translation>Scale 1 : %1</translation>
+    </message>
+    <message>
+        <source>10 cm</source>
+        <translation>10 cm</translation>
+    </message>
+    <message>
+        <source>Vektorgrafik speichern</source>
+        <translation>Save vector graphics</translation>
+    </message>
+    <message>
+        <source>parabolix.pdf</source>
+        <translation>picture.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf);;SVG-Grafik (*.svg)</source>
+        <translation>PDF document (*.pdf);;SVG image (*.svg)</translation>
     </message>
 </context>
 <context>

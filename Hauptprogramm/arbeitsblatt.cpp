@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/arbeitsblatt.h"
+
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vektorbild.h"
+#include "hilfsmittel/meldung.h"
+#include "hilfsmittel/weltfenster.h"
+#include "modell/ausgabetext.h"
+#include "modell/blattmarken.h"
+#include "modell/massstab.h"
+#include "modell/messwerte.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFontMetricsF>
+#include <QLayout>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <algorithm>
+
+namespace {
+
+// Rows roomy enough to write in; two blocks of rows side by side at most.
+constexpr double zeileMm = 6.5;
+constexpr int zeilenJeBlock = 12;
+constexpr int bloecke = 2;
+constexpr double spaltenMm[] = {12, 20, 26, 26};
+constexpr double blockabstandMm = 8;
+constexpr double abstandMm = 4;
+
+QFont Schrift(double punkte, bool fett = false)
+{
+    QFont schrift;
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+double Blockbreite()
+{
+    double breite = 0;
+    for (const double b : spaltenMm)
+        breite += b;
+    return breite;
+}
+
+int Tabellenzeilen(int marken)
+{
+    const int je = marken > zeilenJeBlock ? (marken + bloecke - 1) / bloecke : marken;
+    return je + 1;
+}
+
+void MaleTabelle(QPainter& maler, const QPointF& linksOben, double proMm,
+                 const std::vector<Blattmarke>& marken, bool messwerte)
+{
+    const QString koepfe[] = {QCoreApplication::translate("Arbeitsblatt", "Nr."),
+                              QCoreApplication::translate("Arbeitsblatt", "t in s"),
+                              QCoreApplication::translate("Arbeitsblatt", "x in cm"),
+                              QCoreApplication::translate("Arbeitsblatt", "y in cm")};
+    const int jeBlock = Tabellenzeilen(int(marken.size())) - 1;
+    const double hoehe = zeileMm * proMm;
+    maler.save();
+    maler.setPen(QPen(Qt::black, 0.2 * proMm));
+    const int anzahlBloecke = jeBlock > 0 ? (int(marken.size()) + jeBlock - 1) / jeBlock : 1;
+    for (int block = 0; block < anzahlBloecke; ++block) {
+        const double links = linksOben.x() + block * (Blockbreite() + blockabstandMm) * proMm;
+        const int von = block * jeBlock;
+        const int bis = std::min(int(marken.size()), von + jeBlock);
+        for (int zeile = 0; zeile <= bis - von; ++zeile) {
+            double x = links;
+            const double y = linksOben.y() + zeile * hoehe;
+            for (int spalte = 0; spalte < 4; ++spalte) {
+                const QRectF zelle(x, y, spaltenMm[spalte] * proMm, hoehe);
+                x = zelle.right();
+                maler.drawRect(zelle);
+                QString text;
+                if (zeile == 0) {
+                    maler.setFont(Schrift(9, true));
+                    text = koepfe[spalte];
+                } else {
+                    maler.setFont(Schrift(10));
+                    const Blattmarke& m = marken[std::size_t(von + zeile - 1)];
+                    if (spalte == 0)
+                        text = QString::number(m.nummer);
+                    else if (spalte == 1)
+                        text = Zahltext(m.t, 2);
+                    else if (messwerte)
+                        text = Zahltext(spalte == 2 ? m.x : m.y, 1);
+                }
+                maler.drawText(zelle, Qt::AlignCenter | Qt::TextSingleLine, text);
+            }
+        }
+    }
+    maler.restore();
+}
+
+} // namespace
+
+Vorschauanzeige& Arbeitsblattanzeige()
+{
+    static Vorschauanzeige anzeige = [](QPrintPreviewDialog& vorschau) { vorschau.exec(); };
+    return anzeige;
+}
+
+void MaleArbeitsblatt(QPainter& maler, const QRectF& seite, double proMm, const TForm1& f,
+                      bool messwerte, const QDate& datum)
+{
+    const TWeltfenster& w = Weltfenster;
+    const std::vector<Blattmarke> marken =
+        Blattmarken(Messwerte().zeilen(), Messwerte().auswahl(), w.Links, w.Rechts, w.Oben, w.Unten,
+                    zeilenJeBlock * bloecke);
+    const QString zeile = Parameterzeile(Parameterwerte(Szene), datum);
+
+    maler.save();
+    maler.setFont(Schrift(14, true));
+    maler.setPen(Qt::black);
+    const QFontMetricsF titelmass(maler.font(), maler.device());
+    maler.drawText(seite.topLeft() + QPointF(0, titelmass.ascent()),
+                   QCoreApplication::translate("Arbeitsblatt", "Stroboskopaufnahme eines Wurfs"));
+    maler.restore();
+
+    // The picture takes what the title, the text and the table leave, at a true scale.
+    const double breiteMm = seite.width() / proMm;
+    const double titelMm = titelmass.height() / proMm + abstandMm;
+    const double unterschriftMm = UnterschriftHoeheMm(breiteMm, zeile);
+    const double tabelleMm = Tabellenzeilen(int(marken.size())) * zeileMm;
+    const double bildRaumMm =
+        seite.height() / proMm - titelMm - unterschriftMm - abstandMm - tabelleMm;
+    const std::int64_t n = Massstab(WeltbreiteCm(), WelthoeheCm(), breiteMm, bildRaumMm);
+
+    const QRectF bild =
+        MaleVektorbild(maler, seite.topLeft() + QPointF(0, titelMm * proMm), proMm, n, f, marken);
+    MaleUnterschrift(maler,
+                     QRectF(bild.bottomLeft(), QSizeF(seite.width(), unterschriftMm * proMm)),
+                     proMm, n, zeile);
+    MaleTabelle(maler, QPointF(seite.left(), bild.bottom() + (unterschriftMm + abstandMm) * proMm),
+                proMm, marken, messwerte);
+}
+
+void ArbeitsblattDrucken(TForm1& f)
+{
+    const QDate heute = QDate::currentDate();
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(QStringLiteral("Parabolix"));
+    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QPrintPreviewDialog vorschau(&drucker, &f);
+    const QString titel = QCoreApplication::translate("Arbeitsblatt", "Arbeitsblatt drucken");
+    vorschau.setWindowTitle(titel);
+    auto* eintragen =
+        new QCheckBox(QCoreApplication::translate("Arbeitsblatt", "Messwerte eintragen"));
+    eintragen->setObjectName(QStringLiteral("Messwerte"));
+    // Under the page, where a narrow window's tool bar cannot hide it.
+    if (QLayout* anordnung = vorschau.layout())
+        anordnung->addWidget(eintragen);
+    else
+        eintragen->setParent(&vorschau);
+    if (auto* seiten = vorschau.findChild<QPrintPreviewWidget*>())
+        QObject::connect(eintragen, &QCheckBox::toggled, seiten,
+                         &QPrintPreviewWidget::updatePreview);
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau, [&](QPrinter* p) {
+        QPainter maler;
+        if (!maler.begin(p)) {
+            ZeigeFehler(titel, QCoreApplication::translate(
+                                   "Arbeitsblatt", "Der Drucker lässt sich nicht ansprechen."));
+            return;
+        }
+        const QRectF seite(QPointF(0, 0), p->pageLayout().paintRectPixels(p->resolution()).size());
+        MaleArbeitsblatt(maler, seite, p->resolution() / 25.4, f, eintragen->isChecked(), heute);
+    });
+    Arbeitsblattanzeige()(vorschau);
+}

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/vektorbild.h"
+
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/dateiausgabe.h"
+#include "hilfsmittel/vektorzeichner.h"
+#include "hilfsmittel/weltfenster.h"
+#include "modell/abbildung.h"
+#include "modell/ausgabetext.h"
+#include "modell/blattmarken.h"
+#include "modell/massstab.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+
+namespace {
+
+// Where the picture may go on paper; a page of A4 with margins holds it.
+constexpr double raumBreiteMm = 180;
+constexpr double raumHoeheMm = 240;
+
+constexpr double schriftPunkte = 9;
+constexpr double nummerPunkte = 7;
+// Room above and below the text, and between its lines.
+constexpr double abstandMm = 3;
+
+QFont Schrift(double punkte)
+{
+    QFont schrift;
+    schrift.setPointSizeF(punkte);
+    return schrift;
+}
+
+// Measures in millimetres, with the same fonts as on paper.
+QFontMetricsF MassInMm(const QFont& schrift)
+{
+    // At one dot per tenth of a millimetre; the painter's device may differ a little in
+    // hinting, so the texts get some room to spare.
+    static QImage probe = [] {
+        QImage bild(1, 1, QImage::Format_RGB32);
+        bild.setDotsPerMeterX(10000);
+        bild.setDotsPerMeterY(10000);
+        return bild;
+    }();
+    return QFontMetricsF(schrift, &probe);
+}
+
+// Between two bounds; none for bounds that are no numbers, so no size on paper can be one.
+double Ausdehnung(float a, float b)
+{
+    const double d = std::abs(double(b) - a);
+    return std::isfinite(d) ? d : 0;
+}
+
+QString Massstabtext(std::int64_t n)
+{
+    return QCoreApplication::translate("Vektorbild", "Maßstab 1 : %1").arg(n);
+}
+
+// The labels on the picture, bounds and grid steps, without the mouse's read-out.
+void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const QRectF& bild,
+                        double proMm, const TForm1& f)
+{
+    const TWeltfenster& w = Weltfenster;
+    maler.setFont(Schrift(schriftPunkte));
+    const QFontMetricsF mass(maler.font(), maler.device());
+    const double rand = 0.4 * proMm;
+    for (QObject* kind : f.Panel1->children()) {
+        auto* b = qobject_cast<Beschriftung*>(kind);
+        if (!b || b->isHidden() || b == f.L_Koordinaten)
+            continue;
+        // One mostly beyond the picture's edge is cut off on the screen.
+        const QRect amBild = b->geometry().translated(-f.Image1->pos());
+        if (!f.Image1->rect().contains(amBild.center()))
+            continue;
+        const QPoint stelle = amBild.topLeft();
+        const QPointF ecke =
+            zeichner.Punkt(BildZuWelt(stelle.x(), w.Links, w.Rechts, f.Image1->width()),
+                           BildZuWelt(stelle.y(), w.Oben, w.Unten, f.Image1->height()));
+        QRectF kasten(ecke, mass.size(Qt::TextSingleLine, b->text()));
+        kasten.adjust(0, 0, 2 * rand, 2 * rand);
+        // Inside the picture, also where the paper's type is larger than the screen's.
+        kasten.moveRight(std::min(kasten.right(), bild.right()));
+        kasten.moveBottom(std::min(kasten.bottom(), bild.bottom()));
+        kasten.moveLeft(std::max(kasten.left(), bild.left()));
+        kasten.moveTop(std::max(kasten.top(), bild.top()));
+        maler.fillRect(kasten, Qt::white);
+        maler.setPen(Qt::black);
+        maler.drawText(kasten.adjusted(rand, rand, -rand, -rand),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, b->text());
+    }
+}
+
+void MaleNummern(QPainter& maler, const Vektorzeichner& zeichner, double proMm,
+                 const std::vector<Blattmarke>& nummern)
+{
+    maler.setFont(Schrift(nummerPunkte));
+    maler.setPen(Qt::black);
+    const double abseits = (Vektorzeichner::markeMm / 2 + 0.4) * proMm;
+    for (const Blattmarke& m : nummern)
+        maler.drawText(zeichner.Punkt(m.x, m.y) + QPointF(abseits, -abseits),
+                       QString::number(m.nummer));
+}
+
+} // namespace
+
+double WeltbreiteCm()
+{
+    return Ausdehnung(Weltfenster.Links, Weltfenster.Rechts);
+}
+
+double WelthoeheCm()
+{
+    return Ausdehnung(Weltfenster.Oben, Weltfenster.Unten);
+}
+
+double UnterschriftHoeheMm(double breiteMm, const QString& zeile)
+{
+    const QFontMetricsF mass = MassInMm(Schrift(schriftPunkte));
+    const double proMm = 10;
+    const QRectF zeilen = mass.boundingRect(QRectF(0, 0, breiteMm * proMm, 1e6),
+                                            Qt::AlignLeft | Qt::TextWordWrap, zeile);
+    // Half a line more than measured, in case the device breaks the text a little earlier.
+    return abstandMm + (zeilen.height() + 1.5 * mass.height()) / proMm + abstandMm / 2 + abstandMm;
+}
+
+QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, std::int64_t n,
+                      const TForm1& f, const std::vector<Blattmarke>& nummern)
+{
+    const QRectF bild(linksOben, QSizeF(WeltbreiteCm() * 10 / double(n) * proMm,
+                                        WelthoeheCm() * 10 / double(n) * proMm));
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
+    ZeichneSzene(zeichner, f.Auswahl().raster);
+    MaleBeschriftungen(maler, zeichner, bild, proMm, f);
+    MaleNummern(maler, zeichner, proMm, nummern);
+    maler.restore();
+    return bild;
+}
+
+void MaleUnterschrift(QPainter& maler, const QRectF& bereich, double proMm, std::int64_t n,
+                      const QString& zeile)
+{
+    maler.save();
+    maler.setFont(Schrift(schriftPunkte));
+    maler.setPen(Qt::black);
+    const QFontMetricsF mass(maler.font(), maler.device());
+    const QRectF text = bereich.adjusted(0, abstandMm * proMm, 0, 0);
+    QRectF belegt;
+    maler.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, zeile, &belegt);
+
+    const double oben = belegt.bottom() + abstandMm / 2 * proMm;
+    const QString massstab = Massstabtext(n);
+    maler.drawText(QPointF(bereich.left(), oben + mass.ascent()), massstab);
+    // 10 cm in the world, with a tick at either end.
+    const double links = bereich.left() + mass.horizontalAdvance(massstab) + 5 * proMm;
+    const double laenge = 100.0 / double(n) * proMm;
+    const double mitte = oben + mass.ascent() - mass.xHeight() / 2;
+    const double strich = 1.2 * proMm;
+    maler.setPen(QPen(Qt::black, 0.3 * proMm, Qt::SolidLine, Qt::FlatCap));
+    maler.drawLine(QPointF(links, mitte), QPointF(links + laenge, mitte));
+    maler.drawLine(QPointF(links, mitte - strich), QPointF(links, mitte + strich));
+    maler.drawLine(QPointF(links + laenge, mitte - strich),
+                   QPointF(links + laenge, mitte + strich));
+    maler.drawText(QPointF(links + laenge + 2 * proMm, oben + mass.ascent()),
+                   QCoreApplication::translate("Vektorbild", "10 cm"));
+    maler.restore();
+}
+
+QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
+{
+    const std::int64_t n = Massstab(WeltbreiteCm(), WelthoeheCm(), raumBreiteMm, raumHoeheMm);
+    const double breiteMm = WeltbreiteCm() * 10 / double(n);
+    const double bildhoeheMm = WelthoeheCm() * 10 / double(n);
+    const QString zeile = Parameterzeile(Parameterwerte(Szene), datum);
+    const double hoeheMm = bildhoeheMm + UnterschriftHoeheMm(breiteMm, zeile);
+    const QString titel = QStringLiteral("Parabolix");
+
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    const auto male = [&](QPaintDevice& geraet, double proMm) {
+        QPainter maler(&geraet);
+        maler.fillRect(QRectF(0, 0, breiteMm * proMm, hoeheMm * proMm), Qt::white);
+        const QRectF bild = MaleVektorbild(maler, QPointF(0, 0), proMm, n, f);
+        MaleUnterschrift(maler, QRectF(bild.bottomLeft(), QSizeF(bild.width(), hoeheMm * proMm)),
+                         proMm, n, zeile);
+    };
+    if (format == Vektorformat::Svg) {
+        // A unit of a tenth of a millimetre; width and height are written in millimetres.
+        QSvgGenerator svg;
+        svg.setOutputDevice(&puffer);
+        svg.setResolution(254);
+        const QSize groesse(int(std::ceil(breiteMm * 10)), int(std::ceil(hoeheMm * 10)));
+        svg.setSize(groesse);
+        svg.setViewBox(QRect(QPoint(0, 0), groesse));
+        svg.setTitle(titel);
+        svg.setDescription(zeile);
+        male(svg, 10);
+    } else {
+        QPdfWriter pdf(&puffer);
+        pdf.setCreator(titel);
+        pdf.setTitle(titel);
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(breiteMm, hoeheMm), QPageSize::Millimeter,
+                                                QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        male(pdf, pdf.resolution() / 25.4);
+    }
+    return daten;
+}
+
+void VektorbildSpeichern(TForm1& f)
+{
+    // The picture as it was when the user asked; a run may go on while the dialog is open.
+    const QDate heute = QDate::currentDate();
+    const QByteArray pdf = Vektorbild(f, Vektorformat::Pdf, heute);
+    const QByteArray svg = Vektorbild(f, Vektorformat::Svg, heute);
+    SpeichereDatei(
+        &f, QCoreApplication::translate("Vektorbild", "Vektorgrafik speichern"),
+        QCoreApplication::translate("Vektorbild", "parabolix.pdf"),
+        QCoreApplication::translate("Vektorbild", "PDF-Dokument (*.pdf);;SVG-Grafik (*.svg)"),
+        QStringLiteral("pdf"), [&](const QString& name) {
+            const bool alsSvg =
+                QFileInfo(name).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+            return alsSvg ? svg : pdf;
+        });
+}

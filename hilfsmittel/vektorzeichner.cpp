@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hilfsmittel/vektorzeichner.h"
+
+#include "modell/bewegung.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+Vektorzeichner::Vektorzeichner(QPainter& maler, const TWeltfenster& welt, const QRectF& ziel,
+                               double proMm)
+    : m_maler(maler)
+    , m_welt(welt)
+    , m_ziel(ziel)
+    , m_proMm(proMm)
+{
+}
+
+QPointF Vektorzeichner::Punkt(double x, double y) const
+{
+    const double breite = double(m_welt.Rechts) - m_welt.Links;
+    const double hoehe = double(m_welt.Unten) - m_welt.Oben;
+    const double sx = breite != 0 ? (x - double(m_welt.Links)) / breite : 0;
+    const double sy = hoehe != 0 ? (y - double(m_welt.Oben)) / hoehe : 0;
+    return {m_ziel.left() + sx * m_ziel.width(), m_ziel.top() + sy * m_ziel.height()};
+}
+
+bool Vektorzeichner::Innen(float x, float y) const
+{
+    return x >= std::min(m_welt.Links, m_welt.Rechts) &&
+           x <= std::max(m_welt.Links, m_welt.Rechts) && y >= std::min(m_welt.Unten, m_welt.Oben) &&
+           y <= std::max(m_welt.Unten, m_welt.Oben);
+}
+
+void Vektorzeichner::Linie(Strich art, float x1, float y1, float x2, float y2)
+{
+    QPen stift(Qt::black, 0.3 * m_proMm, Qt::SolidLine, Qt::FlatCap);
+    if (art == Strich::Raster) {
+        stift.setColor(QColor(200, 200, 200));
+        stift.setWidthF(0.2 * m_proMm);
+    } else if (art == Strich::Verbindung) {
+        // White, as on the screen, would vanish on paper.
+        stift.setColor(QColor(80, 80, 80));
+        stift.setWidthF(0.25 * m_proMm);
+        stift.setStyle(Qt::DashLine);
+    }
+    Strecke(stift, x1, y1, x2, y2);
+}
+
+void Vektorzeichner::Marke(float x, float y)
+{
+    // A mark outside is not on the screen's picture either, and would stand in the text.
+    if (!Innen(x, y))
+        return;
+    m_maler.save();
+    m_maler.setPen(Qt::NoPen);
+    m_maler.setBrush(Qt::black);
+    const double r = markeMm / 2 * m_proMm;
+    m_maler.drawEllipse(Punkt(x, y), r, r);
+    m_maler.restore();
+}
+
+void Vektorzeichner::Richtungszeiger(int grad)
+{
+    const long double a = Bogenmass(grad);
+    const double weit = std::abs(double(m_welt.Rechts) - m_welt.Links) +
+                        std::abs(double(m_welt.Oben) - m_welt.Unten);
+    Strecke(QPen(Qt::black, 0.2 * m_proMm, Qt::SolidLine, Qt::FlatCap), 0, 0,
+            double(weit * std::cos(a)), double(weit * std::sin(a)));
+}
+
+// Cut to the world rectangle (Liang and Barsky), then drawn.
+void Vektorzeichner::Strecke(const QPen& stift, double x1, double y1, double x2, double y2)
+{
+    const double xa = std::min(m_welt.Links, m_welt.Rechts);
+    const double xb = std::max(m_welt.Links, m_welt.Rechts);
+    const double ya = std::min(m_welt.Unten, m_welt.Oben);
+    const double yb = std::max(m_welt.Unten, m_welt.Oben);
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double anfang = 0;
+    double ende = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xa, xb - x1, y1 - ya, yb - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            anfang = std::max(anfang, r);
+        else
+            ende = std::min(ende, r);
+    }
+    if (!(anfang <= ende))
+        return;
+    m_maler.save();
+    m_maler.setPen(stift);
+    m_maler.drawLine(Punkt(x1 + anfang * dx, y1 + anfang * dy),
+                     Punkt(x1 + ende * dx, y1 + ende * dy));
+    m_maler.restore();
+}

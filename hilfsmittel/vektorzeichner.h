@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture as vector graphics for paper: world centimetres mapped onto a rectangle of the
+// painter's device, everything clipped to it by hand (SVG output ignores clipping), in colours
+// that show on white paper.
+#pragma once
+
+#include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeichner.h"
+
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+class QPen;
+
+class Vektorzeichner : public Zeichner
+{
+public:
+    // `welt` maps onto `ziel`, in device units of which `proMm` make a millimetre.
+    Vektorzeichner(QPainter& maler, const TWeltfenster& welt, const QRectF& ziel, double proMm);
+
+    QPointF Punkt(double x, double y) const;
+    bool Innen(float x, float y) const;
+
+    void Linie(Strich art, float x1, float y1, float x2, float y2) override;
+    void Marke(float x, float y) override;
+    void Richtungszeiger(int grad) override;
+
+    // Diameter of a mark on paper.
+    static constexpr double markeMm = 2.0;
+
+private:
+    void Strecke(const QPen& stift, double x1, double y1, double x2, double y2);
+
+    QPainter& m_maler;
+    TWeltfenster m_welt;
+    QRectF m_ziel;
+    double m_proMm;
+};

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the picture's drawing rules draw with, in world centimetres: the screen's bitmap, or
+// vector graphics for paper. Each says how a kind of line or a mark looks on it.
+#pragma once
+
+class Zeichner
+{
+public:
+    enum class Strich {
+        Achse,     // axes and ground line
+        Raster,    // the grid
+        Verbindung // from a throw mark to the mark of the fall or the uniform motion
+    };
+
+    virtual ~Zeichner() = default;
+
+    virtual void Linie(Strich art, float x1, float y1, float x2, float y2) = 0;
+    // A stroboscope mark centred on the point.
+    virtual void Marke(float x, float y) = 0;
+    // The direction indicator from the origin, `grad` degrees above the horizontal, reaching
+    // past every edge of the picture.
+    virtual void Richtungszeiger(int grad) = 0;
+};
+
+// The picture on the screen, drawn through the world window.
+Zeichner& Bildzeichner();

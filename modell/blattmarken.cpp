@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modell/blattmarken.h"
+
+#include <algorithm>
+
+std::vector<Blattmarke> Blattmarken(const std::vector<Messzeile>& zeilen,
+                                    const Zeichenauswahl& auswahl, float links, float rechts,
+                                    float oben, float unten, int hoechstens)
+{
+    std::vector<Blattmarke> innen;
+    if (!auswahl.ueberl && !auswahl.fall && !auswahl.gleichf)
+        return innen;
+    const float xa = std::min(links, rechts);
+    const float xb = std::max(links, rechts);
+    const float ya = std::min(unten, oben);
+    const float yb = std::max(unten, oben);
+    for (const Messzeile& z : zeilen) {
+        const float x = auswahl.ueberl || !auswahl.fall ? z.x : 0;
+        const float y = auswahl.ueberl ? z.yWurf : auswahl.fall ? z.yFall : z.yGleichf;
+        if (x >= xa && x <= xb && y >= ya && y <= yb)
+            innen.push_back({0, z.t, x, y});
+    }
+    if (hoechstens < 1)
+        return {};
+    const std::size_t k = (innen.size() + std::size_t(hoechstens) - 1) / std::size_t(hoechstens);
+    std::vector<Blattmarke> marken;
+    for (std::size_t i = 0; i < innen.size(); i += std::max<std::size_t>(k, 1)) {
+        marken.push_back(innen[i]);
+        marken.back().nummer = int(marken.size());
+    }
+    return marken;
+}

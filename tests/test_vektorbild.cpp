@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture as vector graphics at a true scale, and the worksheet in its print preview.
+#include "Hauptprogramm/arbeitsblatt.h"
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vektorbild.h"
+#include "hilfsmittel/weltfenster.h"
+#include "modell/ausgabetext.h"
+#include "modell/messwerte.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+namespace {
+
+struct Svgbild {
+    QSizeF mm;                 // width and height as written
+    double einheitenProMm = 0; // the viewBox's units
+    QList<QPointF> kreise;     // centres, in millimetres
+    QString text;              // every text element's words
+    int bilder = 0;            // embedded bitmaps
+    QStringList fuellungen;    // every fill colour
+};
+
+double Millimeter(QStringView wert)
+{
+    return wert.endsWith(u"mm") ? wert.chopped(2).toDouble() : -1;
+}
+
+Svgbild LiesSvg(const QByteArray& daten)
+{
+    Svgbild svg;
+    QXmlStreamReader leser(daten);
+    while (leser.readNextStartElement() || !leser.atEnd()) {
+        if (!leser.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = leser.attributes();
+        if (leser.name() == u"svg") {
+            svg.mm = QSizeF(Millimeter(a.value(QLatin1String("width"))),
+                            Millimeter(a.value(QLatin1String("height"))));
+            const QStringList box = a.value(QLatin1String("viewBox")).toString().split(u' ');
+            if (box.size() == 4)
+                svg.einheitenProMm = box[2].toDouble() / svg.mm.width();
+        } else if (leser.name() == u"circle" && svg.einheitenProMm > 0) {
+            svg.kreise << QPointF(a.value(QLatin1String("cx")).toDouble(),
+                                  a.value(QLatin1String("cy")).toDouble()) /
+                              svg.einheitenProMm;
+        } else if (leser.name() == u"text") {
+            svg.text += leser.readElementText(QXmlStreamReader::IncludeChildElements) + u'\n';
+        } else if (leser.name() == u"image") {
+            ++svg.bilder;
+        }
+        if (leser.isStartElement() && a.hasAttribute(QLatin1String("fill")))
+            svg.fuellungen << a.value(QLatin1String("fill")).toString();
+    }
+    return svg;
+}
+
+// A whole default run: every flash, until the throw leaves the picture.
+void GanzerLauf(Lauf& l)
+{
+    l.Los();
+    for (int k = 0; k <= 20 && l.Laeuft(); ++k)
+        l.Tick(k * 0.1);
+    QVERIFY(!l.Laeuft());
+}
+
+bool Innen(float x, float y)
+{
+    const TWeltfenster& w = Weltfenster;
+    return x >= w.Links && x <= w.Rechts && y >= w.Unten && y <= w.Oben;
+}
+
+} // namespace
+
+class TestVektorbild : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    // The default picture after a default run: 1 : 10, the canvas the world rectangle at that
+    // scale plus the text, and each mark a circle at its values divided by 10.
+    void svgDesStandardbilds()
+    {
+        Lauf l;
+        GanzerLauf(l);
+        QTemporaryDir ordner;
+        Dateiantwort antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("wurf.svg"));
+
+        VektorbildSpeichern(*l.f);
+
+        QCOMPARE(antworten.titel, QStringList{QStringLiteral("Vektorgrafik speichern")});
+        const QStringList filter = antworten.filter.front().split(QStringLiteral(";;"));
+        QCOMPARE(filter.size(), 2);
+        QVERIFY(filter[0].contains(QStringLiteral("(*.pdf)")));
+        QVERIFY(filter[1].contains(QStringLiteral("(*.svg)")));
+        QVERIFY(l.meldungen.meldungen.isEmpty());
+
+        const QByteArray daten = Dateiinhalt(antworten.datei);
+        QVERIFY(daten.startsWith("<?xml"));
+        const Svgbild svg = LiesSvg(daten);
+        const TWeltfenster& w = Weltfenster;
+        QCOMPARE(qRound(WeltbreiteCm()), 164);
+        QCOMPARE(qRound(WelthoeheCm()), 150);
+        QVERIFY2(std::abs(svg.mm.width() - WeltbreiteCm()) <= 1,
+                 qPrintable(QString::number(svg.mm.width())));
+        const double text = UnterschriftHoeheMm(
+            WeltbreiteCm(), Parameterzeile(Parameterwerte(Szene), QDate::currentDate()));
+        QVERIFY2(std::abs(svg.mm.height() - 150 - text) <= 1,
+                 qPrintable(QString::number(svg.mm.height())));
+        QVERIFY2(svg.text.contains(QStringLiteral("Maßstab 1 : 10")), qPrintable(svg.text));
+        QVERIFY(svg.text.contains(QStringLiteral("Starthöhe 0 cm")));
+        QVERIFY(svg.text.contains(QStringLiteral("10 cm")));
+        QCOMPARE(svg.bilder, 0);
+        // White paper: none of the screen's grey.
+        QVERIFY(!svg.fuellungen.contains(QStringLiteral("#c0c0c0")));
+
+        QList<QPointF> soll;
+        for (const Messzeile& z : Messwerte().zeilen()) {
+            if (Innen(z.x, z.yWurf))
+                soll << QPointF((z.x - w.Links) / 10, (w.Oben - z.yWurf) / 10) * 10;
+        }
+        QCOMPARE(soll.size(), 6);
+        QCOMPARE(svg.kreise.size(), soll.size());
+        for (int i = 0; i < soll.size(); ++i) {
+            QVERIFY2((svg.kreise[i] - soll[i]).manhattanLength() < 0.15,
+                     qPrintable(QStringLiteral("%1: %2 %3 / %4 %5")
+                                    .arg(i)
+                                    .arg(svg.kreise[i].x())
+                                    .arg(svg.kreise[i].y())
+                                    .arg(soll[i].x())
+                                    .arg(soll[i].y())));
+        }
+    }
+
+    // Fall and uniform motion too, with their connecting lines and the grid: every mark a
+    // circle, the lines dark and dashed.
+    void alleBewegungen()
+    {
+        Lauf l;
+        for (QCheckBox* k :
+             {l.f->CB_Fall, l.f->CB_gleichf, l.f->CB_VerbFall, l.f->CB_VerbGleich, l.f->CB_Raster})
+            k->setChecked(true);
+        l.f->SB_Winkel->setValue(45);
+        GanzerLauf(l);
+        const QByteArray daten = Vektorbild(*l.f, Vektorformat::Svg, QDate(2026, 12, 15));
+        const Svgbild svg = LiesSvg(daten);
+        // Dark grey dashes for the connecting lines, light grey for the grid: neither the
+        // screen's white nor its yellow.
+        QVERIFY(daten.contains("stroke=\"#505050\""));
+        QVERIFY(daten.contains("stroke-dasharray"));
+        QVERIFY(daten.contains("stroke=\"#c8c8c8\""));
+        QVERIFY(!daten.contains("stroke=\"#ffffff\"") && !daten.contains("#ffff00"));
+        int marken = 0;
+        for (const Messzeile& z : Messwerte().zeilen())
+            marken += Innen(z.x, z.yWurf) + Innen(0, z.yFall) + Innen(z.x, z.yGleichf);
+        QVERIFY(marken > 10);
+        QCOMPARE(svg.kreise.size(), marken);
+        QVERIFY(svg.text.contains(QStringLiteral("15.12.2026")));
+        QVERIFY(svg.text.contains(QStringLiteral("20")));
+    }
+
+    // The PDF: one page of the SVG's size, drawn as vectors.
+    void pdf()
+    {
+        Lauf l;
+        GanzerLauf(l);
+        QTemporaryDir ordner;
+        Dateiantwort antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("wurf"));
+        VektorbildSpeichern(*l.f);
+        const QByteArray pdf = Dateiinhalt(ordner.filePath(QStringLiteral("wurf.pdf")));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(pdf.count("/Type /Page\n"), 1);
+        QVERIFY(!pdf.contains("/Subtype /Image"));
+        const auto treffer =
+            QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                .match(QString::fromLatin1(pdf));
+        QVERIFY(treffer.hasMatch());
+        const Svgbild svg = LiesSvg(Vektorbild(*l.f, Vektorformat::Svg, QDate::currentDate()));
+        const double mmProPunkt = 25.4 / 72;
+        QVERIFY(std::abs(treffer.captured(1).toDouble() * mmProPunkt - svg.mm.width()) <= 1);
+        QVERIFY(std::abs(treffer.captured(2).toDouble() * mmProPunkt - svg.mm.height()) <= 1);
+    }
+
+    // In the save dialog, a name typed without a suffix takes that of the type chosen.
+    void endungDesTyps_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("endung");
+        QTest::newRow("PDF, as proposed") << 0 << QStringLiteral("pdf");
+        QTest::newRow("SVG chosen") << 1 << QStringLiteral("svg");
+    }
+    void endungDesTyps()
+    {
+        QFETCH(int, typ);
+        QFETCH(QString, endung);
+        QTemporaryDir ordner;
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            gesehen = true;
+            auto* typen = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(typen && name);
+            typen->setCurrentIndex(typ);
+            // As a choice in the list signals it.
+            Q_EMIT typen->activated(typ);
+            Q_EMIT typen->textActivated(typen->itemText(typ));
+            name->setText(QDir(ordner.path()).filePath(QStringLiteral("wurf")));
+            QMetaObject::invokeMethod(dialog, &QDialog::accept);
+        });
+        const QString datei = Speicherdialog(
+            nullptr, QStringLiteral("Vektorgrafik speichern"), QStringLiteral("parabolix.pdf"),
+            QStringLiteral("PDF (*.pdf);;SVG (*.svg)"), QStringLiteral("pdf"));
+        QVERIFY(gesehen);
+        QCOMPARE(datei, QDir(ordner.path()).filePath(QStringLiteral("wurf.") + endung));
+    }
+
+    // A failed save names the file and the reason and leaves nothing behind.
+    void fehlschlag_data() { Speicherfehlschlaege(); }
+    void fehlschlag()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(QString, grund);
+        auto f = NeuesFenster();
+        Meldungsfaenger meldungen;
+        Speicherordner ordner;
+        Dateiantwort antworten;
+        antworten.datei = SpeicherzielOderSys(ordner, ziel, grund);
+
+        VektorbildSpeichern(*f);
+
+        QCOMPARE(meldungen.meldungen.size(), 1);
+        const auto& m = meldungen.meldungen.front();
+        QCOMPARE(m.titel, QStringLiteral("Vektorgrafik speichern"));
+        QCOMPARE(m.symbol, QMessageBox::Critical);
+        QVERIFY2(m.text.contains(grund), qPrintable(m.text));
+        QVERIFY2(ordner.Veraendert().isEmpty(), qPrintable(ordner.Veraendert()));
+    }
+
+    // The worksheet's preview renders one page; the check box fills the table.
+    void arbeitsblatt()
+    {
+        Lauf l;
+        GanzerLauf(l);
+        const Vorschauanzeige vorher = Arbeitsblattanzeige();
+        QString titel;
+        QImage leer;
+        QImage ausgefuellt;
+        int seiten = 0;
+        Arbeitsblattanzeige() = [&](QPrintPreviewDialog& vorschau) {
+            titel = vorschau.windowTitle();
+            auto* ansicht = vorschau.findChild<QPrintPreviewWidget*>();
+            auto* eintragen = vorschau.findChild<QCheckBox*>();
+            QVERIFY(ansicht && eintragen);
+            QCOMPARE(eintragen->text(), QStringLiteral("Messwerte eintragen"));
+            QVERIFY(!eintragen->isChecked());
+            vorschau.resize(800, 1000);
+            vorschau.show();
+            ansicht->fitInView();
+            QCoreApplication::processEvents();
+            seiten = ansicht->pageCount();
+            leer = ansicht->grab().toImage();
+            eintragen->setChecked(true);
+            QCoreApplication::processEvents();
+            ausgefuellt = ansicht->grab().toImage();
+            vorschau.close();
+        };
+        ArbeitsblattDrucken(*l.f);
+        Arbeitsblattanzeige() = vorher;
+
+        QCOMPARE(titel, QStringLiteral("Arbeitsblatt drucken"));
+        QCOMPARE(seiten, 1);
+        QVERIFY(!leer.isNull());
+        QVERIFY(leer != ausgefuellt);
+    }
+
+    // The worksheet's words: the title, the table's heads, the numbered marks with their
+    // times, and the positions only on the answer sheet.
+    void arbeitsblattTabelle()
+    {
+        Lauf l;
+        GanzerLauf(l);
+        const auto blatt = [&](bool messwerte) {
+            QByteArray daten;
+            QBuffer puffer(&daten);
+            puffer.open(QIODevice::WriteOnly);
+            QSvgGenerator svg;
+            svg.setOutputDevice(&puffer);
+            svg.setResolution(254);
+            svg.setSize(QSize(2100, 2970)); // A4 in tenths of a millimetre
+            svg.setViewBox(QRect(0, 0, 2100, 2970));
+            QPainter maler(&svg);
+            MaleArbeitsblatt(maler, QRectF(150, 150, 1800, 2670), 10, *l.f, messwerte,
+                             QDate(2026, 12, 15));
+            maler.end();
+            return LiesSvg(daten);
+        };
+        const Svgbild leer = blatt(false);
+        const Svgbild voll = blatt(true);
+        const QStringList woerter = leer.text.split(u'\n');
+        for (const QString& wort :
+             {QStringLiteral("Stroboskopaufnahme eines Wurfs"), QStringLiteral("Nr."),
+              QStringLiteral("t in s"), QStringLiteral("x in cm"), QStringLiteral("y in cm"),
+              QStringLiteral("Maßstab 1 : 10"), QStringLiteral("0,50")})
+            QVERIFY2(woerter.contains(wort), qPrintable(wort));
+        // Six marks inside the picture: each number beside its mark and in the table.
+        QCOMPARE(leer.kreise.size(), 6);
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(woerter.count(QString::number(n)), 2);
+        QVERIFY(!woerter.contains(QStringLiteral("-122,6")));
+        const QStringList loesung = voll.text.split(u'\n');
+        for (const QString& wert :
+             {QStringLiteral("100,0"), QStringLiteral("-122,6"), QStringLiteral("-4,9")})
+            QVERIFY2(loesung.contains(wert), qPrintable(wert));
+    }
+
+    // The page itself: ink only inside the printable area, the table's values only when asked.
+    void arbeitsblattseite()
+    {
+        Lauf l;
+        GanzerLauf(l);
+        const double proMm = 150 / 25.4; // A4 at 150 dpi
+        const QSize a4(1240, 1754);
+        const QRectF seite(15 * proMm, 15 * proMm, 180 * proMm, 267 * proMm);
+        const auto male = [&](bool messwerte) {
+            QImage bild(a4, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            QPainter maler(&bild);
+            MaleArbeitsblatt(maler, seite, proMm, *l.f, messwerte, QDate(2026, 12, 15));
+            return bild;
+        };
+        const QImage blatt = male(false);
+        const QImage loesung = male(true);
+        int aussen = 0;
+        int innen = 0;
+        int verschieden = 0;
+        for (int y = 0; y < a4.height(); ++y) {
+            for (int x = 0; x < a4.width(); ++x) {
+                const bool tinte = qGray(blatt.pixel(x, y)) < 128;
+                (seite.adjusted(-1, -1, 1, 1).contains(QPoint(x, y)) ? innen : aussen) += tinte;
+                verschieden += blatt.pixel(x, y) != loesung.pixel(x, y);
+            }
+        }
+        QCOMPARE(aussen, 0);
+        QVERIFY(innen > 5000);
+        QVERIFY(verschieden > 100);
+    }
+};
+
+QTEST_MAIN(TestVektorbild)
+#include "test_vektorbild.moc"
