@@ -55,8 +55,7 @@ void Bildmenue::Baue()
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
-    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(),
-            [&f] { EinstellungenSpeichern(f); });
+    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });
     Eintrag(tr("Einstellungen &laden …"), QKeySequence(Qt::CTRL | Qt::Key_O),
             [&f] { EinstellungenLaden(f); });
 }
@@ -79,4 +78,9 @@ void Bildmenue::Zeige(const QPoint& stelle)
         return;
     m_wiederherstellen->setEnabled(m_fenster.wiederherstellung.Moeglich(m_fenster));
     m_menue->popup(m_fenster.Image1->mapToGlobal(stelle));
+}
+
+void Bildmenue::ZeigeInBildmitte()
+{
+    Zeige(m_fenster.Image1->rect().center());
 }
