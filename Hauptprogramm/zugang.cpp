@@ -6,8 +6,6 @@
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,18 +13,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-
-namespace {
-
-// The picture as an image, not as an unnamed pane.
-QAccessibleInterface* Bildzugang(const QString& klasse, QObject* objekt)
-{
-    if (klasse == QLatin1String("Bildfeld") && objekt && objekt->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
 
 // Names for screen readers: the parameter with its unit, so a field and its scroll bar are
 // told apart, and the two "Verbindung" boxes say which motion they join.
@@ -56,11 +42,6 @@ void SetzeZugang(TForm1& f)
     }
 
     f.Image1->setAccessibleName(TForm1::tr("Stroboskopbild"));
-    static const bool alsGrafik = [] {
-        QAccessible::installFactory(Bildzugang);
-        return true;
-    }();
-    (void)alsGrafik;
     const struct {
         Beschriftung* beschriftung;
         const char* name;
@@ -87,6 +68,9 @@ void SetzeZugang(TForm1& f)
         b.beschriftung->setzeZugang(TForm1::tr(b.name), TForm1::tr(b.muster));
     f.L_Koordinaten->setAccessibleName(TForm1::tr("Mausposition"));
     f.Memo1->setAccessibleName(TForm1::tr("Hinweistext"));
+    f.Memo1->verticalScrollBar()->setAccessibleName(TForm1::tr("Hinweistext, Schieber"));
+    f.Memo1->horizontalScrollBar()->setAccessibleName(
+        TForm1::tr("Hinweistext, waagrechter Schieber"));
     f.Markenzeichen->setAccessibleName(TForm1::tr("Parabolix-Logo"));
 
     f.BB_los->setAccessibleName(TForm1::tr("Los! Wurf starten"));

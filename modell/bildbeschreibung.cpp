@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Bildbeschreibung", text);
-}
-
 QString Markentext(const Markenzahl& m, const QLocale& ort)
 {
     const std::pair<int, const char*> arten[] = {
@@ -25,11 +20,14 @@ QString Markentext(const Markenzahl& m, const QLocale& ort)
     QStringList teile;
     for (const auto& [zahl, name] : arten) {
         if (zahl > 0)
-            teile.append(tr("%1 %2").arg(Zahltext(zahl, 0, ort), tr(name)));
+            teile.append(QCoreApplication::translate("Bildbeschreibung", "%1 %2")
+                             .arg(Zahltext(zahl, 0, ort),
+                                  QCoreApplication::translate("Bildbeschreibung", name)));
     }
     if (teile.isEmpty())
-        return tr("Keine Marken.");
-    return tr("Marken: %1.").arg(teile.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("Bildbeschreibung", "Keine Marken.");
+    return QCoreApplication::translate("Bildbeschreibung", "Marken: %1.")
+        .arg(teile.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -38,16 +36,20 @@ QString Bildbeschreibung(const Parameter& p, const Markenzahl& marken, bool rast
                          const QLocale& ort)
 {
     const auto zahl = [&ort](double wert, int stellen) { return Zahltext(wert, stellen, ort); };
-    QString text = tr("Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, "
-                      "Blitzabstand %5 s, Zeitlupenfaktor %6.")
+    QString text = QCoreApplication::translate(
+                       "Bildbeschreibung",
+                       "Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, "
+                       "Blitzabstand %5 s, Zeitlupenfaktor %6.")
                        .arg(zahl(p.vgleichf, 0), zahl(p.Winkel, 0), zahl(p.Hoehe, 0),
                             zahl(p.yMax, 0), zahl(double(p.dt), 2), zahl(p.FaktZeit, 0));
     text += QLatin1Char(' ') + Markentext(marken, ort);
     const Kennwerte k = BerechneKennwerte(p);
     text += QLatin1Char(' ') +
-            tr("Wurfweite %1 cm, Scheitelhöhe %2 cm, Flugzeit %3 s.")
+            QCoreApplication::translate("Bildbeschreibung",
+                                        "Wurfweite %1 cm, Scheitelhöhe %2 cm, Flugzeit %3 s.")
                 .arg(zahl(k.wurfweite, 1), zahl(k.scheitelhoehe, 1), zahl(k.flugzeit, 3));
     if (raster)
-        text += QLatin1Char(' ') + tr("Raster eingeblendet.");
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("Bildbeschreibung", "Raster eingeblendet.");
     return text;
 }
