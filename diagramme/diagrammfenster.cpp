@@ -190,6 +190,10 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
     auto* ansicht = new QChartView(d.chart);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setAccessibleName(titel);
+    // A chart says nothing to a screen reader; the numbers are one page further.
+    ansicht->setAccessibleDescription(
+        tr("Kurven und Marken der gezeichneten Bewegungen; die Zahlen stehen auf der Seite "
+           "„Messwerte“."));
     ansicht->setContextMenuPolicy(Qt::CustomContextMenu);
     ansicht->setFocusPolicy(Qt::StrongFocus);
     connect(ansicht, &QWidget::customContextMenuRequested, this,
@@ -231,6 +235,8 @@ QWidget* Diagrammfenster::BaueWerteansicht()
     auto* ansicht = new QTableView;
     ansicht->setModel(m_modell);
     ansicht->setAccessibleName(tr("Messwerte"));
+    // Tab leaves the table, as everywhere else; the arrow keys go from cell to cell.
+    ansicht->setTabKeyNavigation(false);
     ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ansicht->setAlternatingRowColors(true);
     ansicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

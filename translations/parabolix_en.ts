@@ -453,6 +453,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>&amp;Alles auswählen</source>
         <translation>Select &amp;all</translation>
     </message>
+    <message>
+        <source>Kurven und Marken der gezeichneten Bewegungen; die Zahlen stehen auf der Seite „Messwerte“.</source>
+        <translation>Curves and marks of the drawn motions; the numbers are on the page &quot;Values&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
