@@ -126,6 +126,7 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& di
         spalte->addWidget(d.ansicht);
 
     m_reiter = new QTabWidget(this);
+    m_reiter->setAccessibleName(tr("Diagramme und Messwerte"));
     m_reiter->addTab(seite, tr("&Diagramme"));
     m_reiter->addTab(BaueWerteansicht(), tr("&Messwerte"));
     auto* rahmen = new QVBoxLayout(this);
@@ -190,6 +191,7 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
     auto* ansicht = new QChartView(d.chart);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setAccessibleName(titel);
+    ansicht->viewport()->setAccessibleName(titel);
     // A chart says nothing to a screen reader; the numbers are one page further.
     ansicht->setAccessibleDescription(
         tr("Kurven und Marken der gezeichneten Bewegungen; die Zahlen stehen auf der Seite "

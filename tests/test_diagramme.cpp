@@ -519,8 +519,8 @@ void TestDiagramme::tastaturUndScreenreader()
     for (QWidget* naechstes :
          {static_cast<QWidget*>(d.xAnsicht()), static_cast<QWidget*>(d.yAnsicht()),
           static_cast<QWidget*>(d.vyAnsicht())}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), naechstes);
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(d.focusWidget(), naechstes);
         QVERIFY(!naechstes->accessibleName().isEmpty());
         QVERIFY(!naechstes->accessibleDescription().isEmpty());
     }
@@ -528,9 +528,9 @@ void TestDiagramme::tastaturUndScreenreader()
     QTest::keyClick(leiste, Qt::Key_Right);
     QCOMPARE(d.reiter()->currentIndex(), 1);
     QTest::keyClick(leiste, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.werteansicht());
+    QCOMPARE(d.focusWidget(), d.werteansicht());
     QTest::keyClick(d.werteansicht(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), leiste);
+    QCOMPARE(d.focusWidget(), leiste);
 
     QAccessibleTableInterface* tabelle =
         QAccessible::queryAccessibleInterface(d.werteansicht())->tableInterface();

@@ -76,8 +76,12 @@ FAELLE = [
     ("scroll bar", "Zeitlupenfaktor, Schieber", "Slow-motion factor, scroll bar"),
     ("image", "Stroboskopbild", "Strobe picture"),
 ]
-# Entries of the picture's menu that must be there, "&" taken out.
-MENUE = {"de": ["Bild kopieren", "Diagramme …"], "en": ["Copy picture", "Diagrams …"]}
+# Entries of the picture's menu that must be there, "&" taken out; the last two open windows.
+MENUE = {"de": ["Bild kopieren", "Diagramme …", "Kennwerte …"],
+         "en": ["Copy picture", "Diagrams …", "Characteristic values …"]}
+# The windows they open, the value table in the diagram window and its first column's header.
+FENSTER = {"de": ["Diagramme", "Kennwerte"], "en": ["Diagrams", "Characteristic values"]}
+TABELLE = {"de": ("Messwerte", "t in s"), "en": ("Values", "t in s")}
 # The roles whose every object needs a name, shown or not.
 BENANNT = {"push button", "check box", "text", "scroll bar", "image", "toggle button"}
 
@@ -249,14 +253,18 @@ def main():
         # Without a window manager nobody makes the window active: a click on the logo does.
         fenster = app.get_child_at_index(0)
         logo = next(o for o in alle(app) if o.get_role_name() == "image" and o != bild)
-        r = logo.get_extents(Atspi.CoordType.SCREEN)
-        Atspi.generate_mouse_event(r.x + r.width // 2, r.y + r.height // 2, "b1c")
-        warte(lambda: fenster.get_state_set().contains(Atspi.StateType.ACTIVE), 10,
-              "das Hauptfenster wird aktiv")
         raster = noetig(app, "check box", "Raster zeichnen")
-        raster.grab_focus()
-        warte(lambda: raster.get_state_set().contains(Atspi.StateType.FOCUSED), 10,
-              "das Kästchen „Raster“ hat den Fokus")
+
+        def fokus_aufs_raster():
+            r = logo.get_extents(Atspi.CoordType.SCREEN)
+            Atspi.generate_mouse_event(r.x + r.width // 2, r.y + r.height // 2, "b1c")
+            warte(lambda: fenster.get_state_set().contains(Atspi.StateType.ACTIVE), 10,
+                  "das Hauptfenster wird aktiv")
+            raster.grab_focus()
+            warte(lambda: raster.get_state_set().contains(Atspi.StateType.FOCUSED), 10,
+                  "das Kästchen „Raster“ hat den Fokus")
+
+        fokus_aufs_raster()
 
         # A popup menu is no child of the application in the tree: a screen reader learns of it
         # from its events, as here.
@@ -294,8 +302,34 @@ def main():
         pruefe(raster.get_state_set().contains(Atspi.StateType.FOCUSED),
                "das Bildmenü hat den Fokus vom Kästchen „Raster“ genommen")
         pruefe(fokus == [], "das Bildmenü hat den Fokus bewegt")
+
+        # The other windows of ours, opened through the menu's entries.
+        for eintrag, titel in zip(MENUE[SPRACHE][1:], FENSTER[SPRACHE]):
+            gezeigt.clear()
+            fokus_aufs_raster()
+            taste(umschalt, f10)
+            menue = warte(bildmenue, 10, "Umschalt+F10 öffnet das Bildmenü noch einmal")
+            punkt = next(menue.get_child_at_index(i) for i in range(menue.get_child_count())
+                         if menue.get_child_at_index(i).get_name() == eintrag)
+            punkt.do_action(0)
+            warte(lambda: any(app.get_child_at_index(i).get_name() == titel
+                              for i in range(app.get_child_count())), 20,
+                  f"„{eintrag}“ öffnet das Fenster „{titel}“")
         horcher.deregister("object:state-changed:showing")
         horcher.deregister("object:state-changed:focused")
+
+        for o in alle(app):
+            if o.get_state_set().contains(Atspi.StateType.FOCUSABLE):
+                pruefe(o.get_name().strip() != "",
+                       f"{o.get_role_name()} ohne Namen in „{o.get_parent().get_name()}“")
+        tabelle = suche(app, "table", TABELLE[SPRACHE][0])
+        pruefe(tabelle is not None, f"keine Tabelle „{TABELLE[SPRACHE][0]}“")
+        if tabelle is not None:
+            pruefe(tabelle.get_state_set().contains(Atspi.StateType.FOCUSABLE),
+                   "die Tabelle der Messwerte ist kein Tabulatorhalt")
+            kopf = tabelle.get_column_header(0)
+            pruefe(kopf is not None and kopf.get_name() == TABELLE[SPRACHE][1],
+                   "die erste Spalte der Messwerte hat keinen Kopf „t in s“")
     finally:
         if prozess is not None and prozess.poll() is None:
             prozess.terminate()

@@ -457,6 +457,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Kurven und Marken der gezeichneten Bewegungen; die Zahlen stehen auf der Seite „Messwerte“.</source>
         <translation>Curves and marks of the drawn motions; the numbers are on the page &quot;Values&quot;.</translation>
     </message>
+    <message>
+        <source>Diagramme und Messwerte</source>
+        <translation>Diagrams and values</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
