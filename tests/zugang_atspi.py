@@ -10,6 +10,7 @@ import os
 import socket
 import subprocess
 import sys
+import tempfile
 import time
 
 INNEN = "--innen"
@@ -82,7 +83,7 @@ MENUE = {"de": ["Bild kopieren", "Diagramme …", "Kennwerte …"],
 # The windows they open, the value table in the diagram window and its first column's header.
 FENSTER = {"de": ["Diagramme", "Kennwerte"], "en": ["Diagrams", "Characteristic values"]}
 TABELLE = {"de": ("Messwerte", "t in s"), "en": ("Values", "t in s")}
-# The roles whose every object needs a name, shown or not.
+# The roles whose every object needs a name, shown or not; an edit field is "text".
 BENANNT = {"push button", "check box", "text", "scroll bar", "image", "toggle button"}
 
 
@@ -175,11 +176,15 @@ def aussen():
     """Xvfb, then this script again inside a session bus of its own, which the accessibility
     bus and its registry join; they and the program all see the display."""
     xvfb, anzeige = starte_xvfb()
+    # The inner run leaves this file behind once it runs inside the bus.
+    marke = tempfile.NamedTemporaryFile(prefix="zugang_atspi_", delete=False).name
+    os.unlink(marke)
     try:
         try:
             innen = subprocess.run(["dbus-run-session", "--", sys.executable, __file__,
                                     sys.argv[1], SPRACHE, INNEN],
-                                   env=dict(os.environ, DISPLAY=anzeige), timeout=240)
+                                   env=dict(os.environ, DISPLAY=anzeige, ZUGANG_MARKE=marke),
+                                   timeout=240)
         except FileNotFoundError:
             abbruch("dbus-run-session fehlt (Debian-Paket dbus)")
         except subprocess.TimeoutExpired:
@@ -187,14 +192,16 @@ def aussen():
     finally:
         xvfb.terminate()
         xvfb.wait(10)
-    if innen.returncode == 127:
-        abbruch("der Sitzungsbus ließ sich nicht starten")
+    if not os.path.exists(marke):
+        abbruch(f"der Sitzungsbus ließ sich nicht starten (Status {innen.returncode})")
+    os.unlink(marke)
     sys.exit(innen.returncode)
 
 
 def main():
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         abbruch("kein Sitzungsbus")
+    open(os.environ["ZUGANG_MARKE"], "w").close()
     programm = sys.argv[1]
     umgebung = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     for v in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
@@ -318,10 +325,12 @@ def main():
         horcher.deregister("object:state-changed:showing")
         horcher.deregister("object:state-changed:focused")
 
-        for o in alle(app):
-            if o.get_state_set().contains(Atspi.StateType.FOCUSABLE):
-                pruefe(o.get_name().strip() != "",
-                       f"{o.get_role_name()} ohne Namen in „{o.get_parent().get_name()}“")
+        for i in range(app.get_child_count()):
+            neues = app.get_child_at_index(i)
+            for o in alle(neues) if neues != fenster else ():
+                if o.get_state_set().contains(Atspi.StateType.FOCUSABLE):
+                    pruefe(o.get_name().strip() != "",
+                           f"{o.get_role_name()} ohne Namen im Fenster „{neues.get_name()}“")
         tabelle = suche(app, "table", TABELLE[SPRACHE][0])
         pruefe(tabelle is not None, f"keine Tabelle „{TABELLE[SPRACHE][0]}“")
         if tabelle is not None:
