@@ -204,6 +204,11 @@ private Q_SLOTS:
         lauf.f->BB_loeschen->click();
         QCoreApplication::processEvents();
         QCOMPARE(angesagt.size(), 1);
+
+        // A changed parameter is told at once.
+        lauf.f->SB_Winkel->setValue(30);
+        QTRY_COMPARE(angesagt.size(), 2);
+        QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("Startwinkel 30°")));
     }
 
     // The labels on the picture never read the captions they were made with.
