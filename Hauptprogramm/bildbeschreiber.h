@@ -23,8 +23,6 @@ public:
     // Sets the description now and announces it when it changed; not while a run is going.
     void Beschreibe();
 
-    const Markenzahl& marken() const { return m_marken; }
-
 Q_SIGNALS:
     // The description changed and screen readers were told.
     void angesagt();

@@ -55,7 +55,8 @@ void Bildmenue::Baue()
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
-    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });
+    Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(),
+            [&f] { EinstellungenSpeichern(f); });
     Eintrag(tr("Einstellungen &laden …"), QKeySequence(Qt::CTRL | Qt::Key_O),
             [&f] { EinstellungenLaden(f); });
 }

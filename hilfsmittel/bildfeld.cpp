@@ -50,10 +50,7 @@ void Bildfeld::paintEvent(QPaintEvent*)
 
 // Taking the press keeps the mouse with the picture until the button is released, also
 // outside it.
-void Bildfeld::mousePressEvent(QMouseEvent* ereignis)
-{
-    ereignis->accept();
-}
+void Bildfeld::mousePressEvent(QMouseEvent* ereignis) { ereignis->accept(); }
 
 void Bildfeld::mouseMoveEvent(QMouseEvent* ereignis)
 {

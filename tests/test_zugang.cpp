@@ -166,7 +166,8 @@ private Q_SLOTS:
     }
 
     // The picture is an image named as such, and its description says what is drawn: set after
-    // a run and after "löschen", announced once each time, and silent during the run.
+    // a run, after "löschen" and after a changed value, announced once each time, and silent
+    // during the run.
     void bildbeschreibungFolgtDemBild()
     {
         m_fenster.reset();
