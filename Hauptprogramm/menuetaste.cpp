@@ -31,8 +31,20 @@ Menuetaste::Menuetaste(QWidget& fenster, std::function<void()> oeffnen)
 bool Menuetaste::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // Handled where the key arrives, not again when it travels up to the parents.
-    if (objekt != QApplication::focusWidget() || qobject_cast<QLineEdit*>(objekt))
+    if (objekt != QApplication::focusWidget())
         return false;
+    if (auto* feld = qobject_cast<QLineEdit*>(objekt)) {
+        // The Menu key brings the field's editing menu by the platform already, Shift+F10 not.
+        if (ereignis->type() != QEvent::KeyPress)
+            return false;
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() != Qt::Key_F10 || !IstMenuetaste(*taste))
+            return false;
+        const QPoint stelle = feld->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menue(QContextMenuEvent::Keyboard, stelle, feld->mapToGlobal(stelle));
+        QApplication::sendEvent(feld, &menue);
+        return true;
+    }
     switch (ereignis->type()) {
     case QEvent::KeyPress:
         if (!IstMenuetaste(*static_cast<QKeyEvent*>(ereignis)))

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu from the keyboard: Shift+F10 and the Menu key open the picture's menu from
-// any control of the window except an edit field, which keeps its own editing menu.
+// any control of the window except an edit field, where they open its own editing menu.
 #pragma once
 
 #include <QObject>

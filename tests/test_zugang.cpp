@@ -245,6 +245,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("wo");
         QTest::addColumn<int>("taste");
         QTest::addColumn<bool>("oeffnet");
+        // In an edit field Shift+F10 opens the field's own menu; the Menu key does so through
+        // the platform, which this offscreen one does not.
         const int umschaltF10 = (Qt::ShiftModifier | Qt::Key_F10).toCombined();
         QTest::newRow("check box, Shift+F10") << "CB_Raster" << umschaltF10 << true;
         QTest::newRow("check box, Menu key") << "CB_Raster" << int(Qt::Key_Menu) << true;
@@ -280,6 +282,14 @@ private Q_SLOTS:
         QTest::keyClick(ziel, k.key(), k.keyboardModifiers());
         QMenu* menue = OffenesBildmenue(f);
         QCOMPARE(menue != nullptr, oeffnet);
+        auto* feldmenue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (feldmenue == menue)
+            feldmenue = nullptr;
+        QCOMPARE(feldmenue != nullptr, wo == QStringLiteral("E_Winkel") && k.key() == Qt::Key_F10);
+        if (feldmenue) {
+            QCOMPARE(feldmenue->parent(), ziel);
+            feldmenue->close();
+        }
         if (menue) {
             // Where a right click at the picture's centre puts it.
             const QRect tastatur = menue->geometry();
