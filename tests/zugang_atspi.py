@@ -310,6 +310,32 @@ def main():
                "das Bildmenü hat den Fokus vom Kästchen „Raster“ genommen")
         pruefe(fokus == [], "das Bildmenü hat den Fokus bewegt")
 
+        # A message box: an angle out of range, confirmed with Enter, then closed with Enter.
+        winkel = noetig(app, "text", "Startwinkel in Grad")
+        winkel.grab_focus()
+        warte(lambda: winkel.get_state_set().contains(Atspi.StateType.FOCUSED), 10,
+              "das Feld „Startwinkel“ hat den Fokus")
+        neun, eingabe = 18, 36
+        for t in (neun, neun, neun, eingabe):
+            taste(t)
+
+        def meldung():
+            app.clear_cache()
+            for i in range(app.get_child_count()):
+                kind = app.get_child_at_index(i)
+                if kind is not None and kind.get_role_name() in ("alert", "dialog"):
+                    return kind
+            return None
+
+        box = warte(meldung, 10, "ein Startwinkel von 999° bringt eine Meldung")
+        texte = [o.get_name() for o in alle(box) if o.get_role_name() == "label"]
+        pruefe(any("90" in t for t in texte), f"die Meldung nennt den Bereich nicht: {texte}")
+        for o in alle(box):
+            if o.get_state_set().contains(Atspi.StateType.FOCUSABLE):
+                pruefe(o.get_name().strip() != "", f"{o.get_role_name()} ohne Namen in der Meldung")
+        taste(eingabe)
+        warte(lambda: meldung() is None, 10, "Enter schließt die Meldung")
+
         # The other windows of ours, opened through the menu's entries.
         for eintrag, titel in zip(MENUE[SPRACHE][1:], FENSTER[SPRACHE]):
             gezeigt.clear()
@@ -351,7 +377,8 @@ def main():
         print("FEHLER: " + f, file=sys.stderr)
     if fehler:
         sys.exit(1)
-    print(f"AT-SPI ({SPRACHE}): {len(FAELLE)} Bedienelemente, Beschreibung und Menütaste geprüft")
+    print(f"AT-SPI ({SPRACHE}): {len(FAELLE)} Bedienelemente, Bildbeschreibung, Menütaste, "
+          "Meldung, Diagramme und Kennwerte geprüft")
 
 
 if INNEN in sys.argv:
