@@ -80,9 +80,11 @@ FAELLE = [
 # Entries of the picture's menu that must be there, "&" taken out; the last two open windows.
 MENUE = {"de": ["Bild kopieren", "Diagramme …", "Kennwerte …"],
          "en": ["Copy picture", "Diagrams …", "Characteristic values …"]}
-# The windows they open, the value table in the diagram window and its first column's header.
+# The windows they open.
 FENSTER = {"de": ["Diagramme", "Kennwerte"], "en": ["Diagrams", "Characteristic values"]}
-TABELLE = {"de": ("Messwerte", "t in s"), "en": ("Values", "t in s")}
+# The tables of those windows with their first column's header.
+TABELLEN = {"de": [("Messwerte", "t in s"), ("Kennwerte des Wurfs", "Größe")],
+            "en": [("Values", "t in s"), ("Characteristic values of the throw", "Quantity")]}
 # The roles whose every object needs a name, shown or not; an edit field is "text".
 BENANNT = {"push button", "check box", "text", "scroll bar", "image", "toggle button"}
 
@@ -357,14 +359,15 @@ def main():
                 if o.get_state_set().contains(Atspi.StateType.FOCUSABLE):
                     pruefe(o.get_name().strip() != "",
                            f"{o.get_role_name()} ohne Namen im Fenster „{neues.get_name()}“")
-        tabelle = suche(app, "table", TABELLE[SPRACHE][0])
-        pruefe(tabelle is not None, f"keine Tabelle „{TABELLE[SPRACHE][0]}“")
-        if tabelle is not None:
-            pruefe(tabelle.get_state_set().contains(Atspi.StateType.FOCUSABLE),
-                   "die Tabelle der Messwerte ist kein Tabulatorhalt")
-            kopf = tabelle.get_column_header(0)
-            pruefe(kopf is not None and kopf.get_name() == TABELLE[SPRACHE][1],
-                   "die erste Spalte der Messwerte hat keinen Kopf „t in s“")
+        for titel, kopf in TABELLEN[SPRACHE]:
+            tabelle = suche(app, "table", titel)
+            pruefe(tabelle is not None, f"keine Tabelle „{titel}“")
+            if tabelle is not None:
+                pruefe(tabelle.get_state_set().contains(Atspi.StateType.FOCUSABLE),
+                       f"die Tabelle „{titel}“ ist kein Tabulatorhalt")
+                erster = tabelle.get_column_header(0)
+                pruefe(erster is not None and erster.get_name() == kopf,
+                       f"die erste Spalte der Tabelle „{titel}“ hat keinen Kopf „{kopf}“")
     finally:
         if prozess is not None and prozess.poll() is None:
             prozess.terminate()
