@@ -7,6 +7,7 @@
 # Every failure, a bus that does not start included, ends the test with its reason: nothing is
 # skipped.
 import os
+import signal
 import socket
 import subprocess
 import sys
@@ -121,20 +122,32 @@ def noetig(wurzel, rolle, deutsch):
     return o
 
 
-def antwortet(nummer):
-    """Whether an X server answers on the display as a client reaches it: through the abstract
-    socket first, which X servers in other file systems on this machine share with us."""
-    for adresse in ("\0/tmp/.X11-unix/X%d" % nummer, "/tmp/.X11-unix/X%d" % nummer):
+def adressen(nummer):
+    # The abstract socket first, as clients try it, which X servers in other file systems on
+    # this machine share with us.
+    return ("\0/tmp/.X11-unix/X%d" % nummer, "/tmp/.X11-unix/X%d" % nummer)
+
+
+def belegt(nummer):
+    """Whether any X server listens on the display, whether it would let us in or not."""
+    for adresse in adressen(nummer):
         with socket.socket(socket.AF_UNIX) as s:
-            s.settimeout(2)
-            try:
-                s.connect(adresse)
-                # The X11 connection setup: little-endian, protocol 11.0, no authorisation.
-                s.sendall(b"l\0\x0b\0\0\0\0\0\0\0\0\0")
-                return s.recv(1) == b"\x01"
-            except OSError:
-                continue
-    return False
+            if s.connect_ex(adresse) == 0:
+                return True
+    return os.path.exists("/tmp/.X%d-lock" % nummer)
+
+
+def antwortet(nummer):
+    """Whether the X server on the display takes a client as the program will connect."""
+    with socket.socket(socket.AF_UNIX) as s:
+        s.settimeout(2)
+        try:
+            s.connect(adressen(nummer)[0])
+            # The X11 connection setup: little-endian, protocol 11.0, no authorisation.
+            s.sendall(b"l\0\x0b\0\0\0\0\0\0\0\0\0")
+            return s.recv(1) == b"\x01"
+        except OSError:
+            return False
 
 
 def starte_xvfb():
@@ -142,7 +155,7 @@ def starte_xvfb():
     tell, as other X servers on the machine may not share our /tmp."""
     anfang = 200 + os.getpid() % 500
     for nummer in range(anfang, anfang + 40):
-        if os.path.exists("/tmp/.X%d-lock" % nummer) or antwortet(nummer):
+        if belegt(nummer):
             continue
         try:
             # -noreset: the server would reset, refusing clients, whenever its last one left.
@@ -183,13 +196,18 @@ def aussen():
     os.unlink(marke)
     try:
         try:
-            innen = subprocess.run(["dbus-run-session", "--", sys.executable, __file__,
-                                    sys.argv[1], SPRACHE, INNEN],
-                                   env=dict(os.environ, DISPLAY=anzeige, ZUGANG_MARKE=marke),
-                                   timeout=240)
+            # A group of its own, so that a run that hangs is ended with all it started.
+            innen = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__,
+                                      sys.argv[1], SPRACHE, INNEN],
+                                     env=dict(os.environ, DISPLAY=anzeige, ZUGANG_MARKE=marke),
+                                     start_new_session=True)
         except FileNotFoundError:
             abbruch("dbus-run-session fehlt (Debian-Paket dbus)")
+        try:
+            innen.wait(240)
         except subprocess.TimeoutExpired:
+            os.killpg(innen.pid, signal.SIGKILL)
+            innen.wait()
             abbruch("die Prüfung brauchte länger als 240 s")
     finally:
         xvfb.terminate()
