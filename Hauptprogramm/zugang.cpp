@@ -5,6 +5,7 @@
 #include "Hauptprogramm/hilfetext.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/scheibe.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -67,6 +68,9 @@ void SetzeZugang(TForm1& f)
     for (const auto& b : beschriftungen)
         b.beschriftung->setzeZugang(TForm1::tr(b.name), TForm1::tr(b.muster));
     f.L_Koordinaten->setAccessibleName(TForm1::tr("Mausposition"));
+    f.SH_Ueberl->setAccessibleName(TForm1::tr("Scheibe des Wurfs"));
+    f.Sh_Fall->setAccessibleName(TForm1::tr("Scheibe der Fallbewegung"));
+    f.SH_Gleichf->setAccessibleName(TForm1::tr("Scheibe der gleichförmigen Bewegung"));
     f.Memo1->setAccessibleName(TForm1::tr("Hinweistext"));
     f.Memo1->verticalScrollBar()->setAccessibleName(TForm1::tr("Hinweistext, Schieber"));
     f.Memo1->horizontalScrollBar()->setAccessibleName(

@@ -7,6 +7,7 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
@@ -212,14 +213,17 @@ private Q_SLOTS:
         QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("Startwinkel 30°")));
     }
 
-    // The labels on the picture never read the captions they were made with.
+    // The labels and discs on the picture never read the captions they were made with, nor
+    // nothing.
     void bildbeschriftungenOhnePlatzhalter()
     {
         TForm1& f = *m_fenster;
         const auto namen = [&f] {
             QStringList n;
-            for (auto* b : f.Panel1->findChildren<Beschriftung*>())
-                n.append(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name));
+            for (auto* b : f.Panel1->findChildren<QWidget*>()) {
+                if (qobject_cast<Beschriftung*>(b) || qobject_cast<Scheibe*>(b))
+                    n.append(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name));
+            }
             return n;
         };
         const QRegularExpression platzhalter(QStringLiteral("L_|^\\s*$"));

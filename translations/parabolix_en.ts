@@ -944,6 +944,18 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Mausposition x %1 cm, y %2 cm</source>
         <translation>Mouse position x %1 cm, y %2 cm</translation>
     </message>
+    <message>
+        <source>Scheibe des Wurfs</source>
+        <translation>Disc of the throw</translation>
+    </message>
+    <message>
+        <source>Scheibe der Fallbewegung</source>
+        <translation>Disc of the free fall</translation>
+    </message>
+    <message>
+        <source>Scheibe der gleichförmigen Bewegung</source>
+        <translation>Disc of the uniform motion</translation>
+    </message>
 </context>
 <context>
     <name>Weltfenster</name>
