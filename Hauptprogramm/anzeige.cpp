@@ -2,6 +2,7 @@
 // Showing the parameters, and taking them from the scroll bars. Setting a control's value
 // runs its change handler at once when the value really changes; the first picture arises
 // from that cascade.
+#include "Hauptprogramm/bildbeschreiber.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/weltfenster.h"
@@ -38,6 +39,8 @@ void Anzeigen()
     Zeige(f.E_Winkel, f.SB_Winkel, Szene.Winkel);
     Zeige(f.E_FaktZeit, f.SB_FaktZeit, Szene.FaktZeit);
     Nachzeichnen();
+    // The picture's description names the parameters.
+    f.Beschreiber->Vormerken();
 }
 
 void TForm1::SB_vgleichfChange()

@@ -97,3 +97,8 @@ void Bildmenue::Zeige(const QPoint& stelle)
     m_wiederherstellen->setEnabled(m_fenster.wiederherstellung.Moeglich(m_fenster));
     m_menue->popup(m_fenster.Image1->mapToGlobal(stelle));
 }
+
+void Bildmenue::ZeigeInBildmitte()
+{
+    Zeige(m_fenster.Image1->rect().center());
+}

@@ -18,6 +18,8 @@ public:
     explicit Bildmenue(TForm1& fenster);
 
     QMenu* menue() const { return m_menue; }
+    // From the keyboard, where no mouse position says where.
+    void ZeigeInBildmitte();
 
 private:
     void Baue();

@@ -2,9 +2,11 @@
 // The window's layout: every control with its place, size, settings and bindings.
 #include "Hauptprogramm/form1.h"
 
+#include "Hauptprogramm/bildbeschreiber.h"
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/markenhinweis.h"
+#include "Hauptprogramm/menuetaste.h"
 #include "Hauptprogramm/szene.h"
 #include "Hauptprogramm/vorhersageuebung.h"
 #include "Hauptprogramm/zugang.h"
@@ -126,11 +128,15 @@ TForm1::TForm1()
     SetzeTabulatorfolge();
     SetzeZugang(*this);
     vorhersage = new Vorhersageuebung(*this);
-    Memo1->SetzeMenue((new Bildmenue(*this))->menue());
+    auto* menue = new Bildmenue(*this);
+    Memo1->SetzeMenue(menue->menue());
     new Markenhinweis(*this);
+    new Menuetaste(*this, [menue] { menue->ZeigeInBildmitte(); });
+    Beschreiber = new Bildbeschreiber(*this);
     E_vgleichf->setFocus();
 
     FormCreate();
+    Beschreiber->Beschreibe();
 }
 
 TForm1::~TForm1()
@@ -308,7 +314,10 @@ void TForm1::FormCreate()
     Zeichenziel.L_x2 = L_x2;
     Zeichenziel.L_y1 = L_y1;
     Zeichenziel.L_Y2 = L_Y2;
-    Zeichenziel.BeimLoeschen = [] { Szene.WinkelAlt = -1; };
+    Zeichenziel.BeimLoeschen = [this] {
+        Szene.WinkelAlt = -1;
+        Beschreiber->Geloescht();
+    };
     BildLoeschen(Zeichenziel.Bild);
     Anzeigen();
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class Beschriftung;
+class Bildbeschreiber;
 class Hinweisfeld;
 class Bildfeld;
 class QAbstractButton;
@@ -89,6 +90,8 @@ public:
     QPushButton* BB_loeschen = nullptr;
 
     Zeitgeber* T_Uhr = nullptr;
+    // The picture's description for screen readers.
+    Bildbeschreiber* Beschreiber = nullptr;
 
     // The prediction exercise, above the picture.
     Vorhersageuebung* vorhersage = nullptr;

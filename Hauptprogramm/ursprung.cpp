@@ -40,5 +40,8 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, in
                                  QStringLiteral("cm / ") + RealText(yWelt(y), 0, 0) +
                                  QStringLiteral("cm )"));
         L_Koordinaten->move(Image1->width() - L_Koordinaten->width(), L_Koordinaten->y());
+        L_Koordinaten->setAccessibleName(
+            tr("Mausposition x %1 cm, y %2 cm")
+                .arg(RealText(xWelt(x), 0, 0), RealText(yWelt(y), 0, 0)));
     }
 }

@@ -60,7 +60,11 @@ Vorhersageuebung::Vorhersageuebung(TForm1& fenster)
     , m_marke(new Dreieck(fenster.Panel1))
 {
     m_marke->hide();
+    // A screen reader reads what they say; the verdict's label, empty before a verdict, has a name
+    // of its own until then.
+    m_anweisung->setzeZugang(QString(), QStringLiteral("%1"));
     m_anweisung->setzeText(tr("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle."));
+    m_urteil->setzeZugang(tr("Ergebnis der Vorhersage"), QStringLiteral("%1"));
     // The help text still covers the whole picture.
     for (QWidget* w :
          {static_cast<QWidget*>(m_anweisung), static_cast<QWidget*>(m_urteil), m_marke})

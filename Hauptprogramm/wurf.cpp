@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The throw run: start, tick, stop, and clearing the picture. Positions come from the
 // stopwatch, so late ticks only lower the frame rate.
+#include "Hauptprogramm/bildbeschreiber.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/laufaufnahme.h"
 #include "Hauptprogramm/szene.h"
@@ -29,6 +30,7 @@ void ScheibenVerbergen(TForm1& f)
     f.SH_Ueberl->hide();
     f.Sh_Fall->hide();
     f.SH_Gleichf->hide();
+    f.Beschreiber->Vormerken();
 }
 
 } // namespace

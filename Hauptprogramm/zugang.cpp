@@ -3,7 +3,9 @@
 
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
+#include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/scheibe.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -40,12 +42,39 @@ void SetzeZugang(TForm1& f)
         p.beschriftung->setBuddy(p.feld);
     }
 
-    f.Image1->setAccessibleName(TForm1::tr("Bild"));
-    f.Image1->setAccessibleDescription(TForm1::tr(
-        "Koordinatensystem in Zentimetern mit Achsen, Bodenlinie und Abwurfrichtung; beim Wurf "
-        "bewegen sich gelbe Scheiben, Stroboskopmarken und Verbindungslinien bleiben stehen. "
-        "Der Ursprung lässt sich mit der Maus verschieben."));
+    f.Image1->setAccessibleName(TForm1::tr("Stroboskopbild"));
+    const struct {
+        Beschriftung* beschriftung;
+        const char* name;
+        const char* muster;
+    } beschriftungen[] = {
+        {f.L_yOben, QT_TRANSLATE_NOOP("TForm1", "oberer Bildrand"),
+         QT_TRANSLATE_NOOP("TForm1", "oberer Bildrand bei %1")},
+        {f.L_yUnten, QT_TRANSLATE_NOOP("TForm1", "unterer Bildrand"),
+         QT_TRANSLATE_NOOP("TForm1", "unterer Bildrand bei %1")},
+        {f.L_xRechts, QT_TRANSLATE_NOOP("TForm1", "rechter Bildrand"),
+         QT_TRANSLATE_NOOP("TForm1", "rechter Bildrand bei %1")},
+        {f.L_xLinks, QT_TRANSLATE_NOOP("TForm1", "linker Bildrand"),
+         QT_TRANSLATE_NOOP("TForm1", "linker Bildrand bei %1")},
+        {f.L_X1, QT_TRANSLATE_NOOP("TForm1", "Rasterlinie rechts"),
+         QT_TRANSLATE_NOOP("TForm1", "Rasterlinie rechts bei %1 cm")},
+        {f.L_x2, QT_TRANSLATE_NOOP("TForm1", "Rasterlinie links"),
+         QT_TRANSLATE_NOOP("TForm1", "Rasterlinie links bei %1 cm")},
+        {f.L_y1, QT_TRANSLATE_NOOP("TForm1", "Rasterlinie oben"),
+         QT_TRANSLATE_NOOP("TForm1", "Rasterlinie oben bei %1 cm")},
+        {f.L_Y2, QT_TRANSLATE_NOOP("TForm1", "Rasterlinie unten"),
+         QT_TRANSLATE_NOOP("TForm1", "Rasterlinie unten bei %1 cm")},
+    };
+    for (const auto& b : beschriftungen)
+        b.beschriftung->setzeZugang(TForm1::tr(b.name), TForm1::tr(b.muster));
+    f.L_Koordinaten->setAccessibleName(TForm1::tr("Mausposition"));
+    f.SH_Ueberl->setAccessibleName(TForm1::tr("Scheibe des Wurfs"));
+    f.Sh_Fall->setAccessibleName(TForm1::tr("Scheibe der Fallbewegung"));
+    f.SH_Gleichf->setAccessibleName(TForm1::tr("Scheibe der gleichförmigen Bewegung"));
     f.Memo1->setAccessibleName(TForm1::tr("Hinweistext"));
+    f.Memo1->verticalScrollBar()->setAccessibleName(TForm1::tr("Hinweistext, Schieber"));
+    f.Memo1->horizontalScrollBar()->setAccessibleName(
+        TForm1::tr("Hinweistext, waagrechter Schieber"));
     f.Markenzeichen->setAccessibleName(TForm1::tr("Parabolix-Logo"));
 
     f.BB_los->setAccessibleName(TForm1::tr("Los! Wurf starten"));

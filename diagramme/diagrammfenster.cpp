@@ -126,6 +126,7 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& di
         spalte->addWidget(d.ansicht);
 
     m_reiter = new QTabWidget(this);
+    m_reiter->setAccessibleName(tr("Diagramme und Messwerte"));
     m_reiter->addTab(seite, tr("&Diagramme"));
     m_reiter->addTab(BaueWerteansicht(), tr("&Messwerte"));
     auto* rahmen = new QVBoxLayout(this);
@@ -190,6 +191,11 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
     auto* ansicht = new QChartView(d.chart);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setAccessibleName(titel);
+    ansicht->viewport()->setAccessibleName(titel);
+    // A chart says nothing to a screen reader; the numbers are one page further.
+    ansicht->setAccessibleDescription(
+        tr("Kurven und Marken der gezeichneten Bewegungen; die Zahlen stehen auf der Seite "
+           "„Messwerte“."));
     ansicht->setContextMenuPolicy(Qt::CustomContextMenu);
     ansicht->setFocusPolicy(Qt::StrongFocus);
     connect(ansicht, &QWidget::customContextMenuRequested, this,
@@ -231,6 +237,8 @@ QWidget* Diagrammfenster::BaueWerteansicht()
     auto* ansicht = new QTableView;
     ansicht->setModel(m_modell);
     ansicht->setAccessibleName(tr("Messwerte"));
+    // Tab leaves the table, as everywhere else; the arrow keys go from cell to cell.
+    ansicht->setTabKeyNavigation(false);
     ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ansicht->setAlternatingRowColors(true);
     ansicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -15,4 +15,12 @@ void Beschriftung::setzeText(const QString& text)
 {
     setText(text);
     adjustSize();
+    if (!m_muster.isEmpty())
+        setAccessibleName(m_muster.arg(text.trimmed()));
+}
+
+void Beschriftung::setzeZugang(const QString& name, const QString& muster)
+{
+    m_muster = muster;
+    setAccessibleName(name);
 }

@@ -12,4 +12,10 @@ public:
 
     // Sets the caption and resizes at once, so the new width can be read right after.
     void setzeText(const QString& text);
+    // What a screen reader calls the label: `name` until the next caption, then `muster` with
+    // the caption for %1. So the caption it was made with, a placeholder, is never read.
+    void setzeZugang(const QString& name, const QString& muster);
+
+private:
+    QString m_muster;
 };

@@ -1,15 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/bildfeld.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
+namespace {
+
+// To screen readers the picture is an image, not an unnamed pane.
+QAccessibleInterface* AlsBild(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("Bildfeld") && objekt && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 Bildfeld::Bildfeld(QSize groesse, QWidget* eltern)
     : QWidget(eltern)
     , m_leinwand(groesse)
 {
+    // Before anything asks for the picture's interface, which is then kept.
+    static const bool angemeldet = [] {
+        QAccessible::installFactory(AlsBild);
+        return true;
+    }();
+    Q_UNUSED(angemeldet);
     setFixedSize(groesse);
     setMouseTracking(true);
     // Every pixel is ours; Qt need not clear the background first.

@@ -13,6 +13,7 @@
 #include "schnittstelle/diagrammschnittstelle.h"
 #include "testhilfe.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -30,6 +31,7 @@
 #include <QScatterSeries>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -156,6 +158,7 @@ private Q_SLOTS:
     void nurGewaehlte();
     void messwerte();
     void leerZeigtAchsenUndHinweis();
+    void tastaturUndScreenreader();
     void loeschenLeert();
     void nachzeichnenErsetzt();
     void liveEinPunktProBlitz();
@@ -501,6 +504,44 @@ void TestDiagramme::leerZeigtAchsenUndHinweis()
     QVERIFY(HinweisSichtbar(d.xAnsicht()));
     QVERIFY(HinweisSichtbar(d.yAnsicht()));
     QVERIFY(Achse(d.yAnsicht(), Qt::Horizontal)->max() > 0);
+    QVERIFY(lauf.meldungen.meldungen.isEmpty());
+}
+
+// Tab goes from the page tabs to the diagrams top to bottom, and on the second page to the
+// value table, whose cells a screen reader reads with their column header.
+void TestDiagramme::tastaturUndScreenreader()
+{
+    Lauf lauf;
+    LaufBisZumEnde(lauf);
+    Diagrammfenster& d = Oeffnen();
+    QTabBar* leiste = d.reiter()->tabBar();
+    leiste->setFocus();
+    for (QWidget* naechstes :
+         {static_cast<QWidget*>(d.xAnsicht()), static_cast<QWidget*>(d.yAnsicht()),
+          static_cast<QWidget*>(d.vyAnsicht())}) {
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(d.focusWidget(), naechstes);
+        QVERIFY(!naechstes->accessibleName().isEmpty());
+        QVERIFY(!naechstes->accessibleDescription().isEmpty());
+    }
+    leiste->setFocus();
+    QTest::keyClick(leiste, Qt::Key_Right);
+    QCOMPARE(d.reiter()->currentIndex(), 1);
+    QTest::keyClick(leiste, Qt::Key_Tab);
+    QCOMPARE(d.focusWidget(), d.werteansicht());
+    QTest::keyClick(d.werteansicht(), Qt::Key_Tab);
+    QCOMPARE(d.focusWidget(), leiste);
+
+    QAccessibleTableInterface* tabelle =
+        QAccessible::queryAccessibleInterface(d.werteansicht())->tableInterface();
+    QVERIFY(tabelle);
+    QCOMPARE(tabelle->columnCount(), int(Spaltenkoepfe().size()));
+    for (int s = 0; s < tabelle->columnCount(); ++s) {
+        QAccessibleTableCellInterface* zelle = tabelle->cellAt(1, s)->tableCellInterface();
+        const QList<QAccessibleInterface*> koepfe = zelle->columnHeaderCells();
+        QCOMPARE(koepfe.size(), 1);
+        QCOMPARE(koepfe.first()->text(QAccessible::Name), Spaltenkoepfe().at(s));
+    }
     QVERIFY(lauf.meldungen.meldungen.isEmpty());
 }
 

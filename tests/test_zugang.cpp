@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers and keyboard users get from the window, and the picture on a scaled
 // screen. CTest runs this suite twice: as is and with QT_SCALE_FACTOR=2.
+#include "Hauptprogramm/bildbeschreiber.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/weltfenster.h"
+#include "modell/messwerte.h"
 #include "testhilfe.h"
 
 #include <QAbstractButton>
@@ -12,11 +17,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +57,12 @@ QWidget* Glied(TForm1& f, const QString& name)
         {QStringLiteral("E_FaktZeit"), f.E_FaktZeit},
     };
     return glieder.at(name);
+}
+
+QMenu* OffenesBildmenue(const TForm1& f)
+{
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menue && menue->parent() == &f ? menue : nullptr;
 }
 
 // The scale CTest asked for; the suite also runs unscaled.
@@ -150,6 +164,161 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), naechstes);
         }
         QVERIFY(faenger.meldungen.isEmpty());
+    }
+
+    // The picture is an image named as such, and its description says what is drawn: set after
+    // a run, after "löschen" and after a changed value, announced once each time, and silent
+    // during the run.
+    void bildbeschreibungFolgtDemBild()
+    {
+        m_fenster.reset();
+        Lauf lauf;
+        Bildfeld* bild = lauf.f->Image1;
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(bild);
+        QCOMPARE(zugang->role(), QAccessible::Graphic);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Stroboskopbild"));
+        const QString leer = zugang->text(QAccessible::Description);
+        QVERIFY2(leer.startsWith(QStringLiteral("Geschwindigkeit 200 cm/s, Startwinkel 0°")),
+                 qPrintable(leer));
+        QVERIFY(leer.contains(QStringLiteral("Keine Marken.")));
+
+        QSignalSpy angesagt(lauf.f->Beschreiber, &Bildbeschreiber::angesagt);
+        lauf.Los();
+        double t = 0;
+        while (lauf.Laeuft() && t < 5) {
+            QCOMPARE(angesagt.size(), 0);
+            lauf.Tick(t += 0.01);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!lauf.Laeuft());
+        QTRY_COMPARE(angesagt.size(), 1);
+        const QString nachLauf = zugang->text(QAccessible::Description);
+        const auto blitze = qsizetype(Messwerte().zeilen().size());
+        QVERIFY(blitze > 3);
+        QVERIFY2(nachLauf.contains(QStringLiteral("Marken: %1 Wurf.").arg(blitze)),
+                 qPrintable(nachLauf));
+
+        angesagt.clear();
+        lauf.f->BB_loeschen->click();
+        QTRY_COMPARE(angesagt.size(), 1);
+        QCOMPARE(zugang->text(QAccessible::Description), leer);
+        // Nothing changed, nothing announced.
+        lauf.f->BB_loeschen->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(angesagt.size(), 1);
+
+        // A changed parameter is told at once.
+        lauf.f->SB_Winkel->setValue(30);
+        QTRY_COMPARE(angesagt.size(), 2);
+        QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("Startwinkel 30°")));
+    }
+
+    // The labels and discs on the picture never read the captions they were made with, nor
+    // nothing.
+    void bildbeschriftungenOhnePlatzhalter()
+    {
+        TForm1& f = *m_fenster;
+        const auto namen = [&f] {
+            QStringList n;
+            for (auto* b : f.Panel1->findChildren<QWidget*>()) {
+                if (qobject_cast<Beschriftung*>(b) || qobject_cast<Scheibe*>(b))
+                    n.append(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name));
+            }
+            return n;
+        };
+        const QRegularExpression platzhalter(QStringLiteral("L_|^\\s*$"));
+        QCOMPARE(namen().filter(platzhalter), QStringList());
+        QVERIFY(namen().contains(QStringLiteral("Rasterlinie rechts")));
+
+        f.CB_Raster->setChecked(true);
+        f.BB_loeschen->click();
+        QCOMPARE(namen().filter(platzhalter), QStringList());
+        QVERIFY2(
+            namen().filter(QRegularExpression(QStringLiteral("^Rasterlinie rechts bei \\d+ cm$")))
+                    .size() == 1,
+            qPrintable(namen().join(QLatin1Char('|'))));
+        QTest::mouseMove(f.Image1, QPoint(xBild(12), yBild(-5)));
+        QTRY_COMPARE(f.L_Koordinaten->accessibleName(),
+                     QStringLiteral("Mausposition x 12 cm, y -5 cm"));
+    }
+
+    // Shift+F10 and the Menu key open the picture's menu at its centre from every control but
+    // an edit field; the focus stays where it was.
+    void menueVonDerTastatur_data()
+    {
+        QTest::addColumn<QString>("wo");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("oeffnet");
+        // In an edit field Shift+F10 opens the field's own menu; the Menu key does so through
+        // the platform, which this offscreen one does not.
+        const int umschaltF10 = (Qt::ShiftModifier | Qt::Key_F10).toCombined();
+        QTest::newRow("check box, Shift+F10") << "CB_Raster" << umschaltF10 << true;
+        QTest::newRow("check box, Menu key") << "CB_Raster" << int(Qt::Key_Menu) << true;
+        QTest::newRow("scroll bar, Shift+F10") << "SB_Winkel" << umschaltF10 << true;
+        QTest::newRow("button, Menu key") << "BB_loeschen" << int(Qt::Key_Menu) << true;
+        QTest::newRow("help text, Shift+F10") << "Memo1" << umschaltF10 << true;
+        QTest::newRow("edit field, Shift+F10") << "E_Winkel" << umschaltF10 << false;
+        QTest::newRow("edit field, Menu key") << "E_Winkel" << int(Qt::Key_Menu) << false;
+        QTest::newRow("F10 alone") << "CB_Raster" << int(Qt::Key_F10) << false;
+    }
+    void menueVonDerTastatur()
+    {
+        QFETCH(QString, wo);
+        QFETCH(int, taste);
+        QFETCH(bool, oeffnet);
+        Meldungsfaenger faenger;
+        TForm1& f = *m_fenster;
+        const std::map<QString, QWidget*> ziele = {{QStringLiteral("CB_Raster"), f.CB_Raster},
+                                                   {QStringLiteral("SB_Winkel"), f.SB_Winkel},
+                                                   {QStringLiteral("BB_loeschen"), f.BB_loeschen},
+                                                   {QStringLiteral("Memo1"), f.Memo1},
+                                                   {QStringLiteral("E_Winkel"), f.E_Winkel}};
+        QWidget* ziel = ziele.at(wo);
+        f.BB_HilfeClick(); // shows the help text, so it can take the focus
+        if (wo != QStringLiteral("Memo1"))
+            f.BB_HilfeClick();
+        ziel->setFocus();
+        QCOMPARE(QApplication::focusWidget(), ziel);
+        // A typed entry stays unconfirmed.
+        f.E_Winkel->setText(QStringLiteral("45"));
+
+        const QKeyCombination k = QKeyCombination::fromCombined(taste);
+        QTest::keyClick(ziel, k.key(), k.keyboardModifiers());
+        QMenu* menue = OffenesBildmenue(f);
+        QCOMPARE(menue != nullptr, oeffnet);
+        auto* feldmenue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (feldmenue == menue)
+            feldmenue = nullptr;
+        QCOMPARE(feldmenue != nullptr, wo == QStringLiteral("E_Winkel") && k.key() == Qt::Key_F10);
+        if (feldmenue) {
+            QCOMPARE(feldmenue->parent(), ziel);
+            feldmenue->close();
+        }
+        if (menue) {
+            // Where a right click at the picture's centre puts it.
+            const QRect tastatur = menue->geometry();
+            menue->close();
+            Q_EMIT f.Image1->customContextMenuRequested(f.Image1->rect().center());
+            QCOMPARE(OffenesBildmenue(f)->geometry(), tastatur);
+            OffenesBildmenue(f)->close();
+        }
+        QCOMPARE(QApplication::focusWidget(), ziel);
+        QCOMPARE(f.E_Winkel->text(), QStringLiteral("45"));
+        QCOMPARE(Szene.Winkel, 0);
+        QVERIFY(faenger.meldungen.isEmpty());
+    }
+
+    // A platform that also sends a keyboard context menu event for the Menu key shows no second
+    // menu, not even the scroll bar's own.
+    void tastaturMenueEreignisOhneZweitesMenue()
+    {
+        TForm1& f = *m_fenster;
+        f.SB_Winkel->setFocus();
+        const QPoint mitte = f.SB_Winkel->rect().center();
+        QContextMenuEvent ereignis(QContextMenuEvent::Keyboard, mitte,
+                                   f.SB_Winkel->mapToGlobal(mitte));
+        QApplication::sendEvent(f.SB_Winkel, &ereignis);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     // The canvas stays one pixel per logical pixel; on a scaled screen the widget shows each

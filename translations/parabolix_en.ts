@@ -255,6 +255,45 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
 </context>
 <context>
+    <name>Bildbeschreibung</name>
+    <message>
+        <source>Wurf</source>
+        <translation>throw</translation>
+    </message>
+    <message>
+        <source>Fallbewegung</source>
+        <translation>free fall</translation>
+    </message>
+    <message>
+        <source>gleichförmige Bewegung</source>
+        <translation>uniform motion</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Keine Marken.</source>
+        <translation>No marks.</translation>
+    </message>
+    <message>
+        <source>Marken: %1.</source>
+        <translation>Marks: %1.</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, Blitzabstand %5 s, Zeitlupenfaktor %6.</source>
+        <translation>Launch speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, strobe interval %5 s, slow-motion factor %6.</translation>
+    </message>
+    <message>
+        <source>Wurfweite %1 cm, Scheitelhöhe %2 cm, Flugzeit %3 s.</source>
+        <translation>Range %1 cm, peak height %2 cm, flight time %3 s.</translation>
+    </message>
+    <message>
+        <source>Raster eingeblendet.</source>
+        <translation>Grid shown.</translation>
+    </message>
+</context>
+<context>
     <name>Bildmenue</name>
     <message>
         <source>Bild &amp;kopieren</source>
@@ -495,6 +534,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>&amp;Alles auswählen</source>
         <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>Kurven und Marken der gezeichneten Bewegungen; die Zahlen stehen auf der Seite „Messwerte“.</source>
+        <translation>Curves and marks of the drawn motions; the numbers are on the page &quot;Values&quot;.</translation>
+    </message>
+    <message>
+        <source>Diagramme und Messwerte</source>
+        <translation>Diagrams and values</translation>
     </message>
 </context>
 <context>
@@ -800,14 +847,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>%1, scroll bar</translation>
     </message>
     <message>
-        <source>Bild</source>
-        <translation>Picture</translation>
-    </message>
-    <message>
-        <source>Koordinatensystem in Zentimetern mit Achsen, Bodenlinie und Abwurfrichtung; beim Wurf bewegen sich gelbe Scheiben, Stroboskopmarken und Verbindungslinien bleiben stehen. Der Ursprung lässt sich mit der Maus verschieben.</source>
-        <translation>Coordinate system in centimetres with axes, ground line and launch direction; during a throw yellow discs move, while strobe marks and connecting lines stay. The origin can be dragged with the mouse.</translation>
-    </message>
-    <message>
         <source>Hinweistext</source>
         <translation>Help text</translation>
     </message>
@@ -931,6 +970,102 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Nicht genügend Timer verfügbar</source>
         <translation>Not enough timers available</translation>
     </message>
+    <message>
+        <source>Stroboskopbild</source>
+        <translation>Strobe picture</translation>
+    </message>
+    <message>
+        <source>oberer Bildrand</source>
+        <translation>Top edge</translation>
+    </message>
+    <message>
+        <source>oberer Bildrand bei %1</source>
+        <translation>Top edge at %1</translation>
+    </message>
+    <message>
+        <source>unterer Bildrand</source>
+        <translation>Bottom edge</translation>
+    </message>
+    <message>
+        <source>unterer Bildrand bei %1</source>
+        <translation>Bottom edge at %1</translation>
+    </message>
+    <message>
+        <source>rechter Bildrand</source>
+        <translation>Right edge</translation>
+    </message>
+    <message>
+        <source>rechter Bildrand bei %1</source>
+        <translation>Right edge at %1</translation>
+    </message>
+    <message>
+        <source>linker Bildrand</source>
+        <translation>Left edge</translation>
+    </message>
+    <message>
+        <source>linker Bildrand bei %1</source>
+        <translation>Left edge at %1</translation>
+    </message>
+    <message>
+        <source>Rasterlinie rechts</source>
+        <translation>Grid line right</translation>
+    </message>
+    <message>
+        <source>Rasterlinie rechts bei %1 cm</source>
+        <translation>Grid line right at %1 cm</translation>
+    </message>
+    <message>
+        <source>Rasterlinie links</source>
+        <translation>Grid line left</translation>
+    </message>
+    <message>
+        <source>Rasterlinie links bei %1 cm</source>
+        <translation>Grid line left at %1 cm</translation>
+    </message>
+    <message>
+        <source>Rasterlinie oben</source>
+        <translation>Grid line above</translation>
+    </message>
+    <message>
+        <source>Rasterlinie oben bei %1 cm</source>
+        <translation>Grid line above at %1 cm</translation>
+    </message>
+    <message>
+        <source>Rasterlinie unten</source>
+        <translation>Grid line below</translation>
+    </message>
+    <message>
+        <source>Rasterlinie unten bei %1 cm</source>
+        <translation>Grid line below at %1 cm</translation>
+    </message>
+    <message>
+        <source>Mausposition</source>
+        <translation>Mouse position</translation>
+    </message>
+    <message>
+        <source>Hinweistext, Schieber</source>
+        <translation>Help text, scroll bar</translation>
+    </message>
+    <message>
+        <source>Hinweistext, waagrechter Schieber</source>
+        <translation>Help text, horizontal scroll bar</translation>
+    </message>
+    <message>
+        <source>Mausposition x %1 cm, y %2 cm</source>
+        <translation>Mouse position x %1 cm, y %2 cm</translation>
+    </message>
+    <message>
+        <source>Scheibe des Wurfs</source>
+        <translation>Disc of the throw</translation>
+    </message>
+    <message>
+        <source>Scheibe der Fallbewegung</source>
+        <translation>Disc of the free fall</translation>
+    </message>
+    <message>
+        <source>Scheibe der gleichförmigen Bewegung</source>
+        <translation>Disc of the uniform motion</translation>
+    </message>
 </context>
 <context>
     <name>Vektorbild</name>
@@ -979,6 +1114,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle.</source>
         <translation>Where will the throw hit the ground line? Click the spot.</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Vorhersage</source>
+        <translation>Result of the prediction</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture's description for screen readers, kept to what the picture shows.
+#pragma once
+
+#include "modell/bildbeschreibung.h"
+
+#include <QObject>
+#include <QTimer>
+
+class TForm1;
+
+class Bildbeschreiber : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Bildbeschreiber(TForm1& fenster);
+
+    // The picture was cleared: no marks on it.
+    void Geloescht();
+    // Something was drawn or cleared; the description follows once the drawing is done, so a
+    // redraw's many marks are announced once.
+    void Vormerken();
+    // Sets the description now and announces it when it changed; not while a run is going.
+    void Beschreibe();
+
+Q_SIGNALS:
+    // The description changed and screen readers were told.
+    void angesagt();
+
+private:
+    TForm1& m_fenster;
+    Markenzahl m_marken;
+    QTimer m_spaeter;
+};

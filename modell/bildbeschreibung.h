@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader says about the picture: the parameters in words, the marks drawn and
+// the throw's characteristic values. A plain function of its values and a locale.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+struct Parameter;
+
+// The stroboscope marks on the picture, counted for each motion.
+struct Markenzahl {
+    int wurf = 0;
+    int fall = 0;
+    int gleichf = 0;
+    bool operator==(const Markenzahl&) const = default;
+};
+
+QString Bildbeschreibung(const Parameter& parameter, const Markenzahl& marken, bool raster,
+                         const QLocale& ort = QLocale());
