@@ -26,24 +26,9 @@
 
 namespace {
 
-struct Gif {
-    QSize groesse;
-    int schleifen = 0;
-    QList<QImage> bilder;
-    QList<int> dauern; // ms
-};
-
-Gif Lies(const QString& datei)
+GifInhalt Lies(const QString& datei)
 {
-    QImageReader leser(datei, "gif");
-    Gif g;
-    g.groesse = leser.size();
-    g.schleifen = leser.loopCount();
-    for (QImage bild; leser.read(&bild);) {
-        g.bilder.append(bild.convertToFormat(QImage::Format_RGB32));
-        g.dauern.append(leser.nextImageDelay());
-    }
-    return g;
+    return LiesGif(Dateiinhalt(datei));
 }
 
 // The default throw's motion, worked out here: 200 cm/s level.
@@ -147,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(fortschritt.titel, QStringLiteral("Animation speichern"));
         QCOMPARE(fortschritt.texte, QStringList{QStringLiteral("Die Bilder werden erzeugt …")});
         QVERIFY(l.meldungen.meldungen.isEmpty());
-        const Gif gif = Lies(ordner.filePath(QStringLiteral("wurf.gif")));
+        const GifInhalt gif = Lies(ordner.filePath(QStringLiteral("wurf.gif")));
         QCOMPARE(gif.groesse, QSize(597, 545));
         QCOMPARE(gif.schleifen, -1); // forever
         QCOMPARE(gif.bilder.size(), bilder);
@@ -195,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(Zeichenziel.Bild, f.Image1);
         QVERIFY(l.Laeuft());
 
-        const Gif gif = Lies(antworten.datei);
+        const GifInhalt gif = Lies(antworten.datei);
         QCOMPARE(gif.bilder.size(), 20);
         BisZumEnde(l);
         QCOMPARE(gif.bilder.back(), BildMitBeschriftung(f).convertToFormat(QImage::Format_RGB32));
@@ -264,21 +249,10 @@ private Q_SLOTS:
     void fehlschlag_data() { Speicherfehlschlaege(); }
     void fehlschlag()
     {
-        QFETCH(QString, ziel);
-        QFETCH(QString, grund);
         Lauf l;
         l.Los();
-        Speicherordner ordner;
-        Dateiantwort antworten;
-        antworten.datei = SpeicherzielOderSys(ordner, ziel, grund);
-
-        AnimationSpeichern(*l.f);
-
-        QCOMPARE(l.meldungen.meldungen.size(), 1);
-        const auto& m = l.meldungen.meldungen.front();
-        QCOMPARE(m.titel, QStringLiteral("Animation speichern"));
-        QVERIFY2(m.text.contains(grund), qPrintable(m.text));
-        QCOMPARE(ordner.Veraendert(), QString());
+        PruefeSpeicherfehler(
+            l.meldungen, [&l] { AnimationSpeichern(*l.f); }, QStringLiteral("Animation speichern"));
     }
 };
 

@@ -189,26 +189,19 @@ private Q_SLOTS:
     void fehlschlag_data() { Speicherfehlschlaege(); }
     void fehlschlag()
     {
-        QFETCH(QString, ziel);
-        QFETCH(QString, grund);
         auto f = NeuesFenster();
         Meldungsfaenger meldungen;
-        Speicherordner ordner;
-        Dateiantwort antworten;
-        antworten.datei = SpeicherzielOderSys(ordner, ziel, grund);
-
-        MesswerteSpeichern(*f);
-
-        QCOMPARE(meldungen.meldungen.size(), 1);
-        const auto& m = meldungen.meldungen.front();
-        QCOMPARE(m.titel, QStringLiteral("Messwerte speichern"));
-        QCOMPARE(m.symbol, QMessageBox::Critical);
-        QVERIFY2(m.text.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert "
-                                                  "werden.\n")
-                                       .arg(QDir::toNativeSeparators(antworten.datei))),
-                 qPrintable(m.text));
-        QVERIFY2(m.text.contains(grund), qPrintable(m.text));
-        QVERIFY2(ordner.Veraendert().isEmpty(), qPrintable(ordner.Veraendert()));
+        QString datei;
+        PruefeSpeicherfehler(
+            meldungen, [&f] { MesswerteSpeichern(*f); }, QStringLiteral("Messwerte speichern"),
+            &datei);
+        if (QTest::currentTestFailed())
+            return;
+        const QString text = meldungen.meldungen.front().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert "
+                                                "werden.\n")
+                                     .arg(QDir::toNativeSeparators(datei))),
+                 qPrintable(text));
     }
 
     // The page: the picture across the width with each pixel a sharp block (no colour that

@@ -2,9 +2,8 @@
 // The GIF writer, read back with Qt's own GIF reader: size, frames, display times, looping,
 // and every frame's pixels, exact while the colours fit a table.
 #include "hilfsmittel/gifschreiber.h"
+#include "testhilfe.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QTest>
 #include <cstdlib>
@@ -34,29 +33,6 @@ QImage MitQuadrat(QImage bild, QPoint ecke, QColor farbe)
 {
     QPainter(&bild).fillRect(QRect(ecke, QSize(5, 5)), farbe);
     return bild;
-}
-
-struct Gelesen {
-    QSize groesse;
-    int schleifen = 0;
-    QList<QImage> bilder;
-    QList<int> dauern; // ms
-};
-
-Gelesen Lies(const QByteArray& gif)
-{
-    QBuffer puffer;
-    puffer.setData(gif);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, "gif");
-    Gelesen g;
-    g.groesse = leser.size();
-    g.schleifen = leser.loopCount();
-    for (QImage bild; leser.read(&bild);) {
-        g.bilder.append(bild.convertToFormat(QImage::Format_RGB32));
-        g.dauern.append(leser.nextImageDelay());
-    }
-    return g;
 }
 
 // Mean difference of the colour channels, 0 for equal pictures.
@@ -108,7 +84,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < bilder.size(); ++i)
             QVERIFY(gif.Anfuegen(bilder[i], i == bilder.size() - 1 ? 200 : 4));
 
-        const Gelesen g = Lies(gif.Abschliessen());
+        const GifInhalt g = LiesGif(gif.Abschliessen());
         QCOMPARE(g.groesse, groesse);
         QCOMPARE(g.schleifen, -1); // forever
         QCOMPARE(g.bilder.size(), bilder.size());

@@ -243,22 +243,10 @@ private Q_SLOTS:
     void fehlschlag_data() { Speicherfehlschlaege(); }
     void fehlschlag()
     {
-        QFETCH(QString, ziel);
-        QFETCH(QString, grund);
         auto f = NeuesFenster();
         Meldungsfaenger meldungen;
-        Speicherordner ordner;
-        Dateiantwort antworten;
-        antworten.datei = SpeicherzielOderSys(ordner, ziel, grund);
-
-        VektorbildSpeichern(*f);
-
-        QCOMPARE(meldungen.meldungen.size(), 1);
-        const auto& m = meldungen.meldungen.front();
-        QCOMPARE(m.titel, QStringLiteral("Vektorgrafik speichern"));
-        QCOMPARE(m.symbol, QMessageBox::Critical);
-        QVERIFY2(m.text.contains(grund), qPrintable(m.text));
-        QVERIFY2(ordner.Veraendert().isEmpty(), qPrintable(ordner.Veraendert()));
+        PruefeSpeicherfehler(
+            meldungen, [&f] { VektorbildSpeichern(*f); }, QStringLiteral("Vektorgrafik speichern"));
     }
 
     // The worksheet's preview renders one page; the check box fills the table.

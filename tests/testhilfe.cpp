@@ -12,10 +12,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -324,4 +326,41 @@ QString SpeicherzielOderSys(const Speicherordner& ordner, const QString& ziel, Q
         return QStringLiteral("/sys/parabolix-test.dat");
     }
     return ordner.Pfad(ziel);
+}
+
+void PruefeSpeicherfehler(Meldungsfaenger& meldungen, const std::function<void()>& speichern,
+                          const QString& titel, QString* datei)
+{
+    QFETCH(QString, ziel);
+    QFETCH(QString, grund);
+    Speicherordner ordner;
+    Dateiantwort antworten;
+    antworten.datei = SpeicherzielOderSys(ordner, ziel, grund);
+    if (datei)
+        *datei = antworten.datei;
+
+    speichern();
+
+    QCOMPARE(meldungen.meldungen.size(), 1);
+    const auto& m = meldungen.meldungen.front();
+    QCOMPARE(m.titel, titel);
+    QCOMPARE(m.symbol, QMessageBox::Critical);
+    QVERIFY2(m.text.contains(grund), qPrintable(m.text));
+    QVERIFY2(ordner.Veraendert().isEmpty(), qPrintable(ordner.Veraendert()));
+}
+
+GifInhalt LiesGif(const QByteArray& gif)
+{
+    QBuffer puffer;
+    puffer.setData(gif);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "gif");
+    GifInhalt g;
+    g.groesse = leser.size();
+    g.schleifen = leser.loopCount();
+    for (QImage bild; leser.read(&bild);) {
+        g.bilder.append(bild.convertToFormat(QImage::Format_RGB32));
+        g.dauern.append(leser.nextImageDelay());
+    }
+    return g;
 }

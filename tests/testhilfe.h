@@ -149,3 +149,18 @@ void Speicherfehlschlaege();
 // folder that refuses even the superuser stands in, and `grund` is cleared: its reason is the
 // system's own.
 QString SpeicherzielOderSys(const Speicherordner& ordner, const QString& ziel, QString& grund);
+// For the current row of Speicherfehlschlaege(): with the save dialog answering its target,
+// `speichern` gives exactly one critical box, titled `titel`, that names the reason, and
+// nothing in the folder changes. `datei` gets the answered path. The caller stops when
+// QTest::currentTestFailed().
+void PruefeSpeicherfehler(Meldungsfaenger& meldungen, const std::function<void()>& speichern,
+                          const QString& titel, QString* datei = nullptr);
+
+// An animated GIF as a standard reader sees it.
+struct GifInhalt {
+    QSize groesse;
+    int schleifen = 0;
+    QList<QImage> bilder; // as RGB32
+    QList<int> dauern;    // ms
+};
+GifInhalt LiesGif(const QByteArray& gif);
