@@ -538,7 +538,13 @@ void TestDiagramme::tastaturUndScreenreader()
     QCOMPARE(tabelle->columnCount(), int(Spaltenkoepfe().size()));
     for (int s = 0; s < tabelle->columnCount(); ++s) {
         QAccessibleTableCellInterface* zelle = tabelle->cellAt(1, s)->tableCellInterface();
+        // The header cells are made for the caller, outside Qt's cache of interfaces.
         const QList<QAccessibleInterface*> koepfe = zelle->columnHeaderCells();
+        const auto weg = qScopeGuard([&koepfe] {
+            for (QAccessibleInterface* kopf : koepfe)
+                QAccessible::deleteAccessibleInterface(
+                    QAccessible::registerAccessibleInterface(kopf));
+        });
         QCOMPARE(koepfe.size(), 1);
         QCOMPARE(koepfe.first()->text(QAccessible::Name), Spaltenkoepfe().at(s));
     }
