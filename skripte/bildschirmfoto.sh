@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bau=${1:-build}
 ziel=${2:-docs/screenshot.png}
-skripte/pakete.sh cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev fonts-liberation xvfb xdotool imagemagick
+skripte/pakete.sh -l skripte/baupakete xvfb xdotool imagemagick
 
 if [ ! -x "$bau/parabolix" ]; then
     [ -f "$bau/CMakeCache.txt" ] ||

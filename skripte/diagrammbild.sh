@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bau=${1:-build}
 ziel=${2:-docs/diagramme.png}
-skripte/pakete.sh cmake g++ make qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev fonts-liberation
+skripte/pakete.sh -l skripte/baupakete
 
 [ -f "$bau/CMakeCache.txt" ] ||
     cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
