@@ -15,9 +15,9 @@ import sys
 # headers and the base tools the compiler and CMake themselves use.
 GRUNDPAKETE = {"libc6", "libc6-dev", "libc-dev-bin", "linux-libc-dev", "coreutils", "bash",
                "dpkg", "tar", "sed", "grep", "findutils", "diffutils"}
-# Found by Qt's own configuration when they happen to be installed, and used then, but not
-# needed: Qt looks for them only as options.
-BEI_GELEGENHEIT = {"libegl-dev", "libglu1-mesa-dev"}
+# Found by Qt's and CMake's own OpenGL and keyboard lookups when they happen to be installed,
+# and used then, but not needed: they are looked for only as options.
+BEI_GELEGENHEIT = {"libegl-dev", "libgles-dev", "libglu1-mesa-dev", "libxkbcommon-dev"}
 
 
 def liste(pfad):
