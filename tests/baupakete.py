@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks that the build list names every Debian package whose files the configure step used.
+"""Checks that the build list names every Debian package whose files the configure step uses.
 
-Arguments: the build list (skripte/baupakete) and the configure step's list of the files it
-found, one absolute path per line. A package counts as named when it is on the list or is
-installed along with a listed package (a dependency, followed through and through); otherwise
-the check fails and names it, with the file that needs it.
+Arguments: cmake, the source folder and an empty folder to configure in. The project is
+configured there as ./run configures it, without the tests and their tools; the configure step
+writes the files it found into gefundene-dateien.txt. A package counts as named when it is on
+the list (skripte/baupakete) or is installed along with a listed package (a dependency,
+followed through and through); otherwise the check fails and names it, with the file that needs
+it.
 """
 import os
+import shutil
 import subprocess
 import sys
 
@@ -95,8 +98,16 @@ def besitzer(dateien):
 
 
 def main():
-    bauliste = liste(sys.argv[1])
-    with open(sys.argv[2], encoding="utf-8") as datei:
+    cmake, quelle, probe = sys.argv[1:4]
+    shutil.rmtree(probe, ignore_errors=True)
+    schritt = subprocess.run([cmake, "-S", quelle, "-B", probe, "-DBUILD_TESTING=OFF"],
+                             capture_output=True, text=True)
+    if schritt.returncode != 0:
+        print(schritt.stdout, schritt.stderr, "FEHLER: der Konfigurationsschritt scheiterte")
+        return 1
+    listenname = os.path.join(quelle, "skripte", "baupakete")
+    bauliste = liste(listenname)
+    with open(os.path.join(probe, "gefundene-dateien.txt"), encoding="utf-8") as datei:
         gefunden = sorted({z.strip() for z in datei if z.strip()})
     if not gefunden:
         print("FEHLER: der Konfigurationsschritt hat keine Dateien aufgeschrieben")
@@ -110,7 +121,7 @@ def main():
             print(f"Hinweis: {datei} gehört keinem Paket")
             continue
         if not pakete & gedeckt:
-            print(f"FEHLER: {' oder '.join(sorted(pakete))} fehlt in {sys.argv[1]} "
+            print(f"FEHLER: {' oder '.join(sorted(pakete))} fehlt in {listenname} "
                   f"(gebraucht für {datei})")
             fehler += 1
     print(f"{len(gefunden)} Dateien geprüft; fehlende Pakete: {fehler}")
