@@ -34,7 +34,7 @@ echo "Paket: $paket"
 abh=$(dpkg-deb -f "$paket" Depends)
 echo "Depends: $abh"
 for noetig in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 \
-    libqt6charts6 qt6-qpa-plugins; do
+    libqt6charts6 qt6-qpa-plugins qt6-translations-l10n; do
     grep -q "\b$noetig" <<<"$abh" || fehler "Abhängigkeit $noetig fehlt"
 done
 [ "$(dpkg-deb -f "$paket" Section)" = science ] || fehler "Section ist nicht science"
