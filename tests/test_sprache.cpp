@@ -26,8 +26,16 @@ void TestSprache::speicherdialog_data()
     QTest::addColumn<QString>("speichern");
     QTest::addColumn<QString>("abbrechen");
     QTest::addColumn<QString>("dateiname");
-    QTest::newRow("deutsch") << "de_DE" << "de-DE" << "Speichern" << "Abbrechen" << "Dateiname:";
-    QTest::newRow("englisch") << "en_GB" << "en-GB" << "Save" << "Cancel" << "File name:";
+    QTest::newRow("deutsch") << "de_DE"
+                             << "de-DE"
+                             << "Speichern"
+                             << "Abbrechen"
+                             << "Dateiname:";
+    QTest::newRow("englisch") << "en_GB"
+                              << "en-GB"
+                              << "Save"
+                              << "Cancel"
+                              << "File name:";
 }
 
 void TestSprache::speicherdialog()
