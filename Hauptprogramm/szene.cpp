@@ -9,11 +9,13 @@
 #include "hilfsmittel/zeichner.h"
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
+#include "modell/kennwerte.h"
 #include "modell/messwerte.h"
 #include "modell/zahltext.h"
 
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 
 TSzene Szene;
 
@@ -165,6 +167,29 @@ void Nachzeichnen()
     Rahmen();
     Startgeschwindigkeit();
     Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl());
-    for (int i = 0; i <= 20; ++i)
-        Blitz(static_cast<float>(i * double(Szene.dt)));
+    // Stopped at the ground as a run would be, when the landing comes within the 21 flashes.
+    const float landung =
+        Form1->AmBodenAnhalten() ? Landezeit() : std::numeric_limits<float>::infinity();
+    for (int i = 0; i <= 20; ++i) {
+        const auto t = static_cast<float>(i * double(Szene.dt));
+        if (t >= landung) {
+            Landeblitz(landung);
+            break;
+        }
+        Blitz(t);
+    }
+}
+
+float Landezeit()
+{
+    return static_cast<float>(BerechneKennwerte(Parameterwerte(Szene)).flugzeit);
+}
+
+void Landeblitz(float t)
+{
+    Startgeschwindigkeit();
+    const Messzeile werte = Landung(Szene.vx, Szene.vy, t, Szene.Hoehe);
+    const Zeichenauswahl auswahl = Form1->Auswahl();
+    Messwerte().Anfuegen(werte);
+    ZeichneBlitz(Bildzeichner(), werte, auswahl);
 }
