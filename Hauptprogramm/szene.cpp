@@ -167,17 +167,21 @@ void Nachzeichnen()
     Rahmen();
     Startgeschwindigkeit();
     Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl());
-    // Stopped at the ground as a run would be, when the landing comes within the 21 flashes.
-    const float landung =
-        Form1->AmBodenAnhalten() ? Landezeit() : std::numeric_limits<float>::infinity();
-    for (int i = 0; i <= 20; ++i) {
+    if (!Form1->AmBodenAnhalten()) {
+        for (int i = 0; i <= 20; ++i)
+            Blitz(static_cast<float>(i * double(Szene.dt)));
+        return;
+    }
+    // Stopped at the ground, the picture is the run's: every flash up to the landing, then the
+    // landing's own, however many that are.
+    const float landung = Landezeit();
+    for (int i = 0;; ++i) {
         const auto t = static_cast<float>(i * double(Szene.dt));
-        if (t >= landung) {
-            Landeblitz(landung);
+        if (t >= landung)
             break;
-        }
         Blitz(t);
     }
+    Landeblitz(landung);
 }
 
 float Landezeit()

@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(Messwerte().zeilen().size(), 7u); // 0 … 0.5 s, and the landing at 0.523 s
     }
 
-    // With adapting on, a redraw ends at the landing too, when it comes within its 21 flashes.
+    // With adapting on, a redraw ends at the landing too, before its 21st flash or after it.
     void nachzeichnen()
     {
         Lauf l;
@@ -174,6 +174,9 @@ private Q_SLOTS:
         f.SB_Anpassen->setChecked(true);
         f.SB_vgleichf->setValue(300);
         PruefeZeilen(Flugzeit(300, 40, 50), 50);
+        f.SB_Hoehe->setValue(3000);
+        PruefeZeilen(Flugzeit(300, 40, 3000), 3000);
+        QVERIFY(Messwerte().zeilen().size() > 21);
         Eintrag(f, QStringLiteral("Am &Boden anhalten"))->setChecked(false);
         f.SB_vgleichf->setValue(250);
         QCOMPARE(Messwerte().zeilen().size(), 21u);
