@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Am Boden anhalten": the run ends at the exact time of flight with a flash at it, and the
 // value table, a redraw, the saved animation and the prediction's verdict end there too.
-#include "Hauptprogramm/animation.h"
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/bildmenue.h"
 #include "Hauptprogramm/form1.h"
@@ -12,7 +11,6 @@
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/messwerte.h"
-#include "modell/vorhersage.h"
 #include "testhilfe.h"
 
 #include <QAction>
