@@ -75,6 +75,8 @@ void Bildmenue::Baue()
     QAction* vorhersage = Eintrag(tr("Vo&rhersage"), QKeySequence());
     vorhersage->setCheckable(true);
     connect(vorhersage, &QAction::toggled, f.vorhersage, &Vorhersageuebung::Schalte);
+    f.AmBoden = Eintrag(tr("Am &Boden anhalten"), QKeySequence());
+    f.AmBoden->setCheckable(true);
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

@@ -7,6 +7,7 @@
 #include "modell/zahltext.h"
 #include "programm/befehlszeile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -108,6 +109,8 @@ void TForm1::Startwerte(const std::array<std::optional<std::int32_t>, einstellun
             {SB_Anpassen, zeichnen->anpassen}};
         for (const auto& [knopf, an] : knoepfe)
             knopf->setChecked(an);
+        if (AmBoden)
+            AmBoden->setChecked(zeichnen->amBoden);
     }
     QLineEdit* const felder[einstellungen] = {E_vgleichf, E_Winkel, E_Hoehe,
                                               E_yMax,     E_dt,     E_FaktZeit};

@@ -29,6 +29,7 @@ Einstellungen Jetzt(const TForm1& f)
                Szene.FaktZeit};
     e.zeichnen.auswahl = f.Auswahl();
     e.zeichnen.anpassen = f.SB_Anpassen->isChecked();
+    e.zeichnen.amBoden = f.AmBodenAnhalten();
     return e;
 }
 

@@ -18,6 +18,7 @@
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -304,6 +305,11 @@ Zeichenauswahl TForm1::Auswahl() const
 {
     return {CB_gleichf->isChecked(),    CB_Fall->isChecked(),     CB_Ueberl->isChecked(),
             CB_VerbGleich->isChecked(), CB_VerbFall->isChecked(), CB_Raster->isChecked()};
+}
+
+bool TForm1::AmBodenAnhalten() const
+{
+    return AmBoden && AmBoden->isChecked();
 }
 
 void TForm1::FormCreate()

@@ -13,6 +13,7 @@ class Bildbeschreiber;
 class Hinweisfeld;
 class Bildfeld;
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -95,6 +96,9 @@ public:
 
     // The prediction exercise, above the picture.
     Vorhersageuebung* vorhersage = nullptr;
+    // The picture menu's entry "Am Boden anhalten": a run ends where the throw lands.
+    QAction* AmBoden = nullptr;
+    bool AmBodenAnhalten() const;
 
     // The check boxes of "Zeichnen" as they stand now.
     Zeichenauswahl Auswahl() const;

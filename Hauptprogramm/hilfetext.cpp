@@ -66,6 +66,8 @@ const char* const zeilen[] = {
     QT_TRANSLATE_NOOP("Hilfetext",
                       "trifft: Ein Klick auf das Bild setzt die Vorhersage, beim Auftreffen "),
     QT_TRANSLATE_NOOP("Hilfetext", "zeigt das Bild, wie nah sie lag. "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Mit \"Am Boden anhalten\" endet der Wurf, wo er die Bodenlinie trifft. "),
     QT_TRANSLATE_NOOP("Hilfetext", "\"Hinweis\" blendet diesen Text wieder aus."),
     "",
 };

@@ -5,8 +5,8 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
-#include "hilfsmittel/zeichner.h"
 #include "hilfsmittel/scheibe.h"
+#include "hilfsmittel/zeichner.h"
 #include "modell/bewegung.h"
 
 #include <QFrame>
@@ -66,6 +66,10 @@ void MerkeLauf(TForm1& f)
     lauf->start.geaendert = nullptr;
     lauf->welt = Weltfenster;
     lauf->werte = {Szene.vx, Szene.vy, Szene.dt, Szene.FaktZeit, Szene.xRechts, Szene.yUnten};
+    if (f.AmBodenAnhalten()) {
+        lauf->werte.landung = Landezeit();
+        lauf->werte.hoehe = Szene.Hoehe;
+    }
     lauf->auswahl = f.Auswahl();
     lauf->bildecke = f.Image1->pos();
     const std::array<Scheibe*, 3> scheiben{f.SH_Ueberl, f.Sh_Fall, f.SH_Gleichf};
@@ -117,6 +121,10 @@ QImage Nachspiel::NaechstesBild()
         for (; m_blitze < blitze; ++m_blitze) {
             const auto zeit = static_cast<float>(m_blitze * double(w.dt));
             ZeichneBlitz(Bildzeichner(), Augenblick(w.vx, w.vy, zeit), m_lauf.auswahl);
+        }
+        if (t >= w.landung && !m_gelandet) {
+            ZeichneBlitz(Bildzeichner(), Landung(w.vx, w.vy, w.landung, w.hoehe), m_lauf.auswahl);
+            m_gelandet = true;
         }
         if (!LaufEndet(w, t)) {
             const Messzeile jetzt = Augenblick(w.vx, w.vy, t);

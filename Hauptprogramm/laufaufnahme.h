@@ -57,4 +57,5 @@ private:
     std::unique_ptr<Bildfeld> m_bild; // off the screen: what the replay draws on
     int m_naechstes = 0;
     int m_blitze = 0;
+    bool m_gelandet = false; // the landing's flash is drawn
 };

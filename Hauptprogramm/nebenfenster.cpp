@@ -36,14 +36,48 @@ void StelleDaneben(QWidget& fenster, const QWidget& hauptfenster)
     const QScreen* bildschirm = hauptfenster.screen();
     const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
     constexpr int abstand = 8;
+    const auto oben = [&](int y) {
+        return frei.isValid()
+                   ? std::clamp(y, frei.top(),
+                                std::max(frei.top(), frei.bottom() + 1 - fenster.height()))
+                   : y;
+    };
+    // The main window's other windows already open there.
+    QList<QRect> belegt;
+    for (const QWidget* w : hauptfenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != &fenster && w->isWindow() && w->isVisible())
+            belegt.append(w->frameGeometry());
+    // Right or left of the main window, or beside one of its windows, where nothing lies yet;
+    // on a narrow screen over the main window rather than over another of its windows.
+    QList<QRect> nachbarn{haupt};
+    nachbarn.append(belegt);
+    for (const bool ueberHaupt : {false, true}) {
+        const auto passt = [&](const QRect& rechteck) {
+            return (!frei.isValid() || frei.contains(rechteck)) &&
+                   (ueberHaupt || !haupt.intersects(rechteck)) &&
+                   std::ranges::none_of(belegt,
+                                        [&](const QRect& r) { return r.intersects(rechteck); });
+        };
+        for (const QRect& n : nachbarn) {
+            for (const int x : {n.right() + 1 + abstand, n.left() - abstand - fenster.width()}) {
+                const QPoint ort(x, oben(haupt.top()));
+                if (passt(QRect(ort, fenster.size()))) {
+                    fenster.move(ort);
+                    return;
+                }
+            }
+        }
+    }
     QPoint ort(haupt.right() + 1 + abstand, haupt.top());
     if (frei.isValid() && ort.x() + fenster.width() > frei.right() + 1) {
         const int links = haupt.left() - abstand - fenster.width();
         ort.setX(links >= frei.left() ? links : frei.right() + 1 - fenster.width());
     }
-    if (frei.isValid())
-        ort.setY(std::clamp(ort.y(), frei.top(),
-                            std::max(frei.top(), frei.bottom() + 1 - fenster.height())));
+    ort.setY(oben(ort.y()));
+    // No room: at least not exactly over another one, whose title stays in sight.
+    constexpr int versatz = 32;
+    while (std::ranges::any_of(belegt, [&](const QRect& r) { return r.topLeft() == ort; }))
+        ort += QPoint(versatz, versatz);
     fenster.move(ort);
 }
 

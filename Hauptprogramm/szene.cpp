@@ -9,11 +9,13 @@
 #include "hilfsmittel/zeichner.h"
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
+#include "modell/kennwerte.h"
 #include "modell/messwerte.h"
 #include "modell/zahltext.h"
 
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 
 TSzene Szene;
 
@@ -165,6 +167,33 @@ void Nachzeichnen()
     Rahmen();
     Startgeschwindigkeit();
     Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl());
-    for (int i = 0; i <= 20; ++i)
-        Blitz(static_cast<float>(i * double(Szene.dt)));
+    if (!Form1->AmBodenAnhalten()) {
+        for (int i = 0; i <= 20; ++i)
+            Blitz(static_cast<float>(i * double(Szene.dt)));
+        return;
+    }
+    // Stopped at the ground, the picture is the run's: every flash up to the landing, then the
+    // landing's own, however many that are.
+    const float landung = Landezeit();
+    for (int i = 0;; ++i) {
+        const auto t = static_cast<float>(i * double(Szene.dt));
+        if (t >= landung)
+            break;
+        Blitz(t);
+    }
+    Landeblitz(landung);
+}
+
+float Landezeit()
+{
+    return static_cast<float>(BerechneKennwerte(Parameterwerte(Szene)).flugzeit);
+}
+
+void Landeblitz(float t)
+{
+    Startgeschwindigkeit();
+    const Messzeile werte = Landung(Szene.vx, Szene.vy, t, Szene.Hoehe);
+    const Zeichenauswahl auswahl = Form1->Auswahl();
+    Messwerte().Anfuegen(werte);
+    ZeichneBlitz(Bildzeichner(), werte, auswahl);
 }

@@ -41,6 +41,11 @@ void Marke(float x, float y);
 void Blitz(float t);
 void Nachzeichnen();
 
+// Motion time at which the throw reaches the ground line, as the parameters stand now.
+float Landezeit();
+// The flash at the landing time `t`: the last one of a run or redraw that stops at the ground.
+void Landeblitz(float t);
+
 // The drawing rules, on the screen's picture or any other drawing. A direction indicator of
 // `grad` degrees is shown; 0 and 90 lie on the axes, -1 is none.
 bool ZeigerGezeigt(int grad);

@@ -6,6 +6,7 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/meldung.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/kennwerte.h"
 #include "modell/vorhersage.h"
@@ -86,8 +87,23 @@ bool Vorhersageuebung::VorDemStart()
     Vergiss();
     if (!m_an)
         return false;
+    // A click can only name a spot on the picture.
+    if (!LandetImBild()) {
+        ZeigeHinweis(tr("Vorhersage"),
+                     tr("Der Wurf landet außerhalb des Bildes. Mit einer größeren Bildhöhe oder "
+                        "einem verschobenen Ursprung passt er hinein."));
+        return true;
+    }
     Warte(true);
     return true;
+}
+
+bool Vorhersageuebung::LandetImBild() const
+{
+    const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
+    const double y = -double(Szene.Hoehe);
+    return wurf.wurfweite >= Szene.xLinks && wurf.wurfweite <= Szene.xRechts && y >= Szene.yUnten &&
+           y <= Szene.yOben;
 }
 
 void Vorhersageuebung::Schritt(double t)
@@ -101,7 +117,7 @@ void Vorhersageuebung::Urteile()
     if (!m_urteilOffen)
         return;
     m_urteilOffen = false;
-    m_urteil->setzeText(Vorhersageurteil(m_vorhersage, m_wurfweite));
+    m_urteil->setzeText(Vorhersageurteil(m_vorhersage, m_wurfweite, m_cmJePixel));
     // Beside the mark, below the ground line; turned to the other side where the picture ends.
     const QRect bild = m_fenster.Image1->geometry();
     const QRect marke = m_marke->geometry();
@@ -160,6 +176,8 @@ void Vorhersageuebung::Vorhersagen(int x)
     const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
     m_flugzeit = wurf.flugzeit;
     m_wurfweite = wurf.wurfweite;
+    m_cmJePixel =
+        (double(Szene.yOben) - Szene.yUnten) / std::max(1, m_fenster.Image1->height() - 1);
     m_urteilOffen = true;
     const QRect rahmen = m_fenster.Image1->geometry();
     const int boden = std::clamp(rahmen.top() + yBild(-float(Szene.Hoehe)), rahmen.top(),

@@ -22,8 +22,9 @@ public:
     // Waiting for the click that gives the prediction.
     bool wartet() const { return m_wartet; }
 
-    // Called as "Los!" begins. True when the run must wait for the prediction; a run started
-    // by the prediction itself goes ahead.
+    // Called as "Los!" begins. True when the run must wait for the prediction, or must not
+    // start since the throw lands outside the picture; a run started by the prediction itself
+    // goes ahead.
     bool VorDemStart();
     // The run's time: once the throw has reached the ground line, the verdict shows.
     void Schritt(double t);
@@ -40,6 +41,8 @@ public:
     QWidget& marke() const { return *m_marke; }
 
 private:
+    // The exact landing point lies on the picture, where a click can name it.
+    bool LandetImBild() const;
     void Warte(bool warten);
     void Vorhersagen(int x);
 
@@ -54,5 +57,6 @@ private:
     long m_vorhersage = 0;      // cm along x from the origin
     double m_flugzeit = 0;
     double m_wurfweite = 0;
+    double m_cmJePixel = 0; // of the picture the prediction was clicked on
     QPoint m_druck{-1, -1}; // where the left button went down on the picture; -1: not there
 };

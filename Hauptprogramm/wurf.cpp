@@ -16,6 +16,7 @@
 #include "modell/messwerte.h"
 
 #include <QPushButton>
+#include <limits>
 
 namespace {
 
@@ -70,8 +71,15 @@ void TForm1::T_UhrTimer()
 void Schritt()
 {
     TForm1& f = *Form1;
-    const auto t = static_cast<float>(double(Laufzeit()) / Szene.FaktZeit);
-    const Messzeile jetzt = Augenblick(Szene.vx, Szene.vy, t);
+    auto t = static_cast<float>(double(Laufzeit()) / Szene.FaktZeit);
+    // Stopping at the ground, the tick that passes the landing shows the landing itself.
+    const float landung =
+        f.AmBodenAnhalten() ? Landezeit() : std::numeric_limits<float>::infinity();
+    const bool gelandet = t >= landung;
+    if (gelandet)
+        t = landung;
+    const Messzeile jetzt =
+        gelandet ? Landung(Szene.vx, Szene.vy, t, Szene.Hoehe) : Augenblick(Szene.vx, Szene.vy, t);
     const Zeichenauswahl auswahl = f.Auswahl();
     if (auswahl.ueberl)
         Lege(f.SH_Ueberl, jetzt.x, jetzt.yWurf);
@@ -81,7 +89,16 @@ void Schritt()
         Lege(f.SH_Gleichf, jetzt.x, jetzt.yGleichf);
     f.vorhersage->Schritt(double(t));
 
-    if (LaufEndet(jetzt.x, jetzt.yWurf, Szene.xRechts, Szene.yUnten)) {
+    if (gelandet) {
+        // The flashes still due before the landing, then the landing's own.
+        for (auto k = static_cast<float>(Szene.Blitzzahl * double(Szene.dt)); k < landung;
+             k = static_cast<float>(Szene.Blitzzahl * double(Szene.dt))) {
+            Blitz(k);
+            ++Szene.Blitzzahl;
+        }
+        Landeblitz(landung);
+    }
+    if (gelandet || LaufEndet(jetzt.x, jetzt.yWurf, Szene.xRechts, Szene.yUnten)) {
         f.T_Uhr->setzeIntervall(0);
         f.BB_Stop->hide();
         f.BB_los->show();

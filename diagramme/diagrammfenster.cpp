@@ -2,6 +2,7 @@
 #include "diagramme/diagrammfenster.h"
 
 #include "diagramme/messwertmodell.h"
+#include "diagramme/spaltenkopf.h"
 #include "modell/ausgabetext.h"
 #include "modell/zeichenauswahl.h"
 
@@ -21,6 +22,8 @@
 #include <QPixmap>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -105,6 +108,22 @@ void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
     achse.setRange(neu.von, neu.bis);
 }
 
+// The marks stand whole on the plot area's edges, where every mark of t = 0 lies, instead of
+// being cut there: the axes keep 0 as their edge. Qt Charts clips the marks of a scatter series
+// to the plot area, by a flag of the item that holds them.
+void LassMarkenUeberstehen(QChart& chart)
+{
+    QList<QGraphicsItem*> offen = chart.childItems();
+    while (!offen.isEmpty()) {
+        QGraphicsItem* element = offen.takeLast();
+        if (const QGraphicsObject* o = element->toGraphicsObject();
+            o && o->inherits("ScatterChartItem"))
+            element->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
+        else
+            offen.append(element->childItems());
+    }
+}
+
 } // namespace
 
 Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& dienste,
@@ -122,12 +141,22 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& di
     BaueDiagramm(X, tr("x über t"), tr("x in cm"));
     BaueDiagramm(Y, tr("y über t"), tr("y in cm"));
     BaueDiagramm(VY, tr("vy über t"), tr("vy in cm/s"));
-    for (const Diagramm& d : m_diagramme)
+    for (const Diagramm& d : m_diagramme) {
+        // Below this the axes' titles and labels would be cut short; the page scrolls instead.
+        d.ansicht->setMinimumHeight(260);
         spalte->addWidget(d.ansicht);
+    }
+    // Tab goes from chart to chart, and the page scrolls to the one that takes the focus.
+    auto* rollbereich = new QScrollArea;
+    rollbereich->setWidget(seite);
+    rollbereich->setWidgetResizable(true);
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    rollbereich->setFocusPolicy(Qt::NoFocus);
+    rollbereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_reiter = new QTabWidget(this);
     m_reiter->setAccessibleName(tr("Diagramme und Messwerte"));
-    m_reiter->addTab(seite, tr("&Diagramme"));
+    m_reiter->addTab(rollbereich, tr("&Diagramme"));
     m_reiter->addTab(BaueWerteansicht(), tr("&Messwerte"));
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(4, 4, 4, 4);
@@ -138,10 +167,11 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& di
     m_straffen.setSingleShot(true);
     m_straffen.setInterval(500);
     connect(&m_straffen, &QTimer::timeout, this, &Diagrammfenster::AchsenStraffen);
-    // Three charts one above the other, as high as the screen allows.
+    // Three charts one above the other, as high as the screen allows with room for the title
+    // bar; as wide as the value table's nine columns.
     const QScreen* bildschirm = hauptfenster ? hauptfenster->screen() : screen();
     const int hoch = bildschirm ? bildschirm->availableGeometry().height() - 60 : 960;
-    resize(560, std::clamp(hoch, 600, 960));
+    resize(std::max(560, Tabellenbreite()), std::clamp(hoch, 400, 960));
     Nachfuehren();
 }
 
@@ -173,6 +203,7 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
     for (int bewegung : {Wurf, Fall, Gleichf})
         if (art != X || bewegung != Fall)
             d.reihen[std::size_t(bewegung)] = NeueReihe(d, bewegung);
+    LassMarkenUeberstehen(*d.chart);
 
     // On a white field of its own, so no grid line runs through the text.
     auto* feld = new QGraphicsRectItem(d.chart);
@@ -235,6 +266,7 @@ QWidget* Diagrammfenster::BaueWerteansicht()
 {
     m_modell = new Messwertmodell(m_tabelle, this);
     auto* ansicht = new QTableView;
+    ansicht->setHorizontalHeader(new Spaltenkopf(ansicht));
     ansicht->setModel(m_modell);
     ansicht->setAccessibleName(tr("Messwerte"));
     // Tab leaves the table, as everywhere else; the arrow keys go from cell to cell.
@@ -256,6 +288,17 @@ QWidget* Diagrammfenster::BaueWerteansicht()
     ansicht->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_werteansicht = ansicht;
     return ansicht;
+}
+
+int Diagrammfenster::Tabellenbreite() const
+{
+    const QTableView& t = *m_werteansicht;
+    int breite = t.verticalHeader()->sizeHint().width() + 2 * t.frameWidth() +
+                 t.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &t);
+    for (int s = 0; s < t.model()->columnCount(); ++s)
+        breite += t.horizontalHeader()->sectionSizeHint(s);
+    // The window's and the tab page's margins.
+    return breite + 2 * 4 + 2 * m_reiter->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
 }
 
 void Diagrammfenster::KopiereAuswahl() const

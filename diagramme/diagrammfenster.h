@@ -70,6 +70,8 @@ private:
     void BaueDiagramm(Art art, const QString& titel, const QString& wertachse);
     Reihe NeueReihe(Diagramm& d, int bewegung);
     QWidget* BaueWerteansicht();
+    // Wide enough for the value table's columns without scrolling sideways.
+    int Tabellenbreite() const;
     void Vormerken();
     void ZeigeNurGewaehlte();
     void SetzeAchsen(const Achsen& achsen);

@@ -9,3 +9,10 @@ void ZeigeFehler(const QString& ueberschrift, const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
+
+void ZeigeHinweis(const QString& ueberschrift, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, ueberschrift, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

@@ -6,3 +6,5 @@
 
 // Returns when the user has closed the box.
 void ZeigeFehler(const QString& ueberschrift, const QString& text);
+// The same with the information icon, for what is no error.
+void ZeigeHinweis(const QString& ueberschrift, const QString& text);

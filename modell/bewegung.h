@@ -49,3 +49,11 @@ inline Messzeile Augenblick(float vx, float vy, float t)
     return {t,  GleichfX(vx, t), UeberlY(vy, t), FallY(t), GleichfY(vy, t),
             vx, UeberlVy(vy, t), FallVy(t),      vy};
 }
+// The instant t at which the throw reaches the ground line `hoehe` cm below the start: the
+// throw on the line itself, not a float's hair above or below it.
+inline Messzeile Landung(float vx, float vy, float t, int hoehe)
+{
+    Messzeile z = Augenblick(vx, vy, t);
+    z.yWurf = static_cast<float>(-hoehe);
+    return z;
+}

@@ -10,7 +10,8 @@ bool LaufEndet(float x, float yWurf, float xRechts, float yUnten)
 
 bool LaufEndet(const Laufwerte& lauf, float t)
 {
-    return LaufEndet(GleichfX(lauf.vx, t), UeberlY(lauf.vy, t), lauf.xRechts, lauf.yUnten);
+    return t >= lauf.landung ||
+           LaufEndet(GleichfX(lauf.vx, t), UeberlY(lauf.vy, t), lauf.xRechts, lauf.yUnten);
 }
 
 float Bildzeit(int bild, int faktZeit)

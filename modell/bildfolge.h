@@ -3,6 +3,8 @@
 // there are, how long each is shown, and which flashes each one shows.
 #pragma once
 
+#include <limits>
+
 // Hundredths of a second between frames of screen time: 25 frames per second.
 inline constexpr int bildabstand = 4;
 // Hundredths of a second the last frame is held.
@@ -19,6 +21,10 @@ struct Laufwerte {
     int faktZeit = 1;  // slow motion
     float xRechts = 0; // cm, the bounds the end test reads
     float yUnten = 0;
+    // A run that stops at the ground ends at this motion time with a flash of its own; the
+    // ground line lies `hoehe` cm below the start.
+    float landung = std::numeric_limits<float>::infinity();
+    int hoehe = 0;
 };
 
 // The run's end test at a moment of the motion.

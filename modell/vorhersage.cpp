@@ -2,15 +2,16 @@
 #include "modell/vorhersage.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-QString Vorhersageurteil(long vorhersage, double wurfweite)
+QString Vorhersageurteil(long vorhersage, double wurfweite, double cmJePixel)
 {
     const long wurf = std::lround(wurfweite);
     const long abstand = std::labs(wurf - vorhersage);
     QString urteil;
-    if (double(abstand) <= 0.02 * std::abs(wurfweite))
+    if (double(abstand) <= std::max(0.02 * std::abs(wurfweite), 2 * cmJePixel))
         urteil = QCoreApplication::translate("Vorhersage", "getroffen");
     else if (vorhersage < wurf)
         urteil = QCoreApplication::translate("Vorhersage", "%1 cm zu kurz").arg(abstand);

@@ -115,7 +115,8 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                     "  --slow-motion WERT     Zeitlupe Faktor, 1 bis 100\n"
                     "  --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,\n"
                     "                         fall, throw, uniform-lines, fall-lines, grid,\n"
-                    "                         adapt (anpassen bei Änderungen)\n"
+                    "                         adapt (anpassen bei Änderungen),\n"
+                    "                         stop-at-ground (Am Boden anhalten)\n"
                     "\n"
                     "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
                     "\n"
@@ -146,7 +147,7 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
             return Fehler(QCoreApplication::translate(
                               "Befehlszeile",
                               "„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, "
-                              "fall-lines, grid und adapt, durch Kommas getrennt")
+                              "fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt")
                               .arg(text));
     }
     // Every value given is checked; the last one counts.
@@ -177,7 +178,8 @@ template <class Wahl> auto Zeichenwoerter(Wahl& z)
                       std::pair{"uniform-lines", &z.auswahl.verbGleich},
                       std::pair{"fall-lines", &z.auswahl.verbFall},
                       std::pair{"grid", &z.auswahl.raster},
-                      std::pair{"adapt", &z.anpassen}};
+                      std::pair{"adapt", &z.anpassen},
+                      std::pair{"stop-at-ground", &z.amBoden}};
 }
 
 } // namespace

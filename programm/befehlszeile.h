@@ -11,10 +11,12 @@
 #include <array>
 #include <optional>
 
-// What "--draw" ticks: the check boxes under "Zeichnen" and "anpassen bei Änderungen".
+// What "--draw" ticks: the check boxes under "Zeichnen", "anpassen bei Änderungen" and the
+// picture menu's "Am Boden anhalten".
 struct Zeichenwahl {
     Zeichenauswahl auswahl;
     bool anpassen = false;
+    bool amBoden = false;
     bool operator==(const Zeichenwahl&) const = default;
 };
 

@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
             fenster = w;
     // As on a screen of 1080 lines, whatever the size of the one offscreen.
     if (fenster)
-        fenster->resize(560, 960);
+        fenster->resize(fenster->width(), 960);
     if (fenster && argc > 2 && std::strcmp(argv[2], "messwerte") == 0)
         if (auto* reiter = fenster->findChild<QTabWidget*>())
             reiter->setCurrentIndex(1);

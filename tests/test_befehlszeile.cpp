@@ -82,7 +82,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("argumente");
         QTest::addColumn<QList<int>>("werte"); // by Einstellung, -1: not given
-        QTest::addColumn<QString>("zeichnen"); // ticks as "gfuvlra", "-": not given
+        QTest::addColumn<QString>("zeichnen"); // ticks as "gfuvlrab", "-": not given
 
         QTest::newRow("keine") << QStringList{} << QList<int>{-1, -1, -1, -1, -1, -1} << "-";
         QTest::newRow("alle sechs")
@@ -109,6 +109,8 @@ private Q_SLOTS:
                                     << QList<int>{-1, 20, -1, -1, -1, -1} << "-";
         QTest::newRow("Leerzeichen um die Namen") << QStringList{"--draw", " fall , adapt "}
                                                   << QList<int>{-1, -1, -1, -1, -1, -1} << "fa";
+        QTest::newRow("am Boden anhalten") << QStringList{"--draw", "throw,stop-at-ground"}
+                                           << QList<int>{-1, -1, -1, -1, -1, -1} << "ub";
     }
 
     void startwerte()
@@ -133,7 +135,7 @@ private Q_SLOTS:
         for (const auto& [an, zeichen] :
              {std::pair{a.gleichf, 'g'}, std::pair{a.fall, 'f'}, std::pair{a.ueberl, 'u'},
               std::pair{a.verbGleich, 'v'}, std::pair{a.verbFall, 'l'}, std::pair{a.raster, 'r'},
-              std::pair{b.zeichnen->anpassen, 'a'}})
+              std::pair{b.zeichnen->anpassen, 'a'}, std::pair{b.zeichnen->amBoden, 'b'}})
             if (an)
                 gesetzt += QLatin1Char(zeichen);
         QCOMPARE(gesetzt, zeichnen.remove(QLatin1Char('.')));

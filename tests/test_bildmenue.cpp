@@ -112,6 +112,7 @@ private Q_SLOTS:
             {QStringLiteral("Einstellungen sp&eichern …"), QKeySequence()},
             {QStringLiteral("Einstellungen &laden …"), QKeySequence(QStringLiteral("Ctrl+O"))},
             {QStringLiteral("Vo&rhersage"), QKeySequence()},
+            {QStringLiteral("Am &Boden anhalten"), QKeySequence()},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "Hauptprogramm/diagrammdienste.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/zeitgeber.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -30,6 +32,7 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -164,6 +167,9 @@ private Q_SLOTS:
     void liveEinPunktProBlitz();
     void geschlossenHoltEsBeimOeffnenNach();
     void einFensterNeben();
+    void passtAufDenBildschirm();
+    void markenAmRandGanz();
+    void nebenDenKennwerten();
     void schliesstMitDemHauptfenster();
     void ladefehlerSagtEs_data();
     void ladefehlerSagtEs();
@@ -652,6 +658,81 @@ void TestDiagramme::einFensterNeben()
                  erstes.width() + lauf.f->frameGeometry().width() >
                      erstes.screen()->availableGeometry().width(),
              "beside the main window when the screen has room");
+}
+
+// The window fits the screen's free area, each chart keeps a height where its axes read in
+// full (the page scrolls instead), and the value table's nine columns need no sideways scrolling.
+void TestDiagramme::passtAufDenBildschirm()
+{
+    Lauf lauf;
+    lauf.f->SB_vgleichf->setValue(250);
+    lauf.f->SB_Winkel->setValue(40);
+    LaufBisZumEnde(lauf);
+    Diagrammfenster& d = Oeffnen();
+    QCoreApplication::processEvents();
+    const QRect frei = d.screen()->availableGeometry();
+    QVERIFY2(d.frameGeometry().height() <= frei.height() && d.width() <= frei.width(),
+             qPrintable(QStringLiteral("%1 × %2 on %3 × %4")
+                            .arg(d.frameGeometry().width())
+                            .arg(d.frameGeometry().height())
+                            .arg(frei.width())
+                            .arg(frei.height())));
+    for (const QChartView* ansicht : {d.xAnsicht(), d.yAnsicht(), d.vyAnsicht()}) {
+        QVERIFY(ansicht->height() >= 260);
+        for (const QGraphicsItem* element : ansicht->scene()->items()) {
+            if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(element))
+                QVERIFY2(!t->toPlainText().contains(QChar(0x2026)) &&
+                             !t->toPlainText().contains(QStringLiteral("...")),
+                         qPrintable(t->toPlainText()));
+        }
+    }
+
+    d.reiter()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QTableView* tabelle = d.werteansicht();
+    QVERIFY(tabelle->model()->rowCount() > 5);
+    QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!tabelle->horizontalScrollBar()->isVisible());
+}
+
+// The marks at t = 0 lie on the plot area's left edge; they show whole rather than cut there.
+void TestDiagramme::markenAmRandGanz()
+{
+    Lauf lauf;
+    LaufBisZumEnde(lauf);
+    Diagrammfenster& d = Oeffnen();
+    QCoreApplication::processEvents();
+    QChartView* ansicht = d.yAnsicht();
+    QChart* chart = ansicht->chart();
+    const QPointF mitte =
+        chart->mapToPosition(QPointF(0, 0), Serie<QScatterSeries>(ansicht, QStringLiteral("Wurf")));
+    QCOMPARE(qRound(mitte.x()), qRound(chart->plotArea().left()));
+    const QImage bild = ansicht->grab().toImage();
+    // The throw's ring, 16 pixels wide, in its blue left of the edge.
+    int blau = 0;
+    for (int x = qRound(mitte.x()) - 9; x <= qRound(mitte.x()) - 3; ++x) {
+        const QColor c = bild.pixelColor(x, qRound(mitte.y()));
+        blau += c.blue() > c.red() + 60 ? 1 : 0;
+    }
+    QVERIFY(blau > 0);
+}
+
+// Kennwerte and Diagramme open beside each other, never one exactly over the other.
+void TestDiagramme::nebenDenKennwerten()
+{
+    Lauf lauf;
+    ZeigeKennwerte(*lauf.f);
+    QWidget* kennwerte = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Kennwerte"))
+            kennwerte = w;
+    QVERIFY(kennwerte);
+    const Diagrammfenster& d = Oeffnen();
+    QVERIFY(d.frameGeometry().topLeft() != kennwerte->frameGeometry().topLeft());
+    const int frei = d.screen()->availableGeometry().width();
+    QVERIFY(!d.frameGeometry().intersects(kennwerte->frameGeometry()) ||
+            d.width() + kennwerte->width() + lauf.f->frameGeometry().width() > frei);
+    kennwerte->close();
 }
 
 void TestDiagramme::schliesstMitDemHauptfenster()

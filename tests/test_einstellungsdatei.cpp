@@ -25,6 +25,11 @@ private Q_SLOTS:
             QCOMPARE(l.werte[std::size_t(i)], std::optional(e.werte[std::size_t(i)]));
         QCOMPARE(l.zeichnen, std::optional(e.zeichnen));
 
+        e.zeichnen.amBoden = true;
+        QVERIFY(Einstellungstext(e).contains("draw=uniform,throw,uniform-lines,grid,adapt,"
+                                             "stop-at-ground\n"));
+        QCOMPARE(LiesEinstellungen(Einstellungstext(e)).zeichnen, std::optional(e.zeichnen));
+
         // Nothing ticked is a list of its own, not a missing one.
         e.zeichnen = {};
         e.zeichnen.auswahl.ueberl = false;

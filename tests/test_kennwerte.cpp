@@ -102,6 +102,30 @@ private Q_SLOTS:
         QFETCH(QString, urteil);
         QCOMPARE(Vorhersageurteil(vorhersage, wurfweite), urteil);
     }
+    // Where two pixels hold more centimetres than 2 % of the range, they are the tolerance.
+    void vorhersageZweiPixel_data()
+    {
+        QTest::addColumn<long>("vorhersage");
+        QTest::addColumn<double>("wurfweite");
+        QTest::addColumn<double>("cmJePixel");
+        QTest::addColumn<QString>("urteil");
+        QTest::newRow("picture height 10000, two pixels off")
+            << 99L << 63.0 << 18.35 << "Vorhersage 99 cm, Wurf 63 cm: getroffen";
+        QTest::newRow("picture height 10000, beyond two pixels")
+            << 100L << 63.0 << 18.35 << "Vorhersage 100 cm, Wurf 63 cm: 37 cm zu weit";
+        QTest::newRow("2 % wider than two pixels")
+            << 980L << 1000.0 << 0.275 << "Vorhersage 980 cm, Wurf 1000 cm: getroffen";
+        QTest::newRow("2 % wider, just outside")
+            << 979L << 1000.0 << 0.275 << "Vorhersage 979 cm, Wurf 1000 cm: 21 cm zu kurz";
+    }
+    void vorhersageZweiPixel()
+    {
+        QFETCH(long, vorhersage);
+        QFETCH(double, wurfweite);
+        QFETCH(double, cmJePixel);
+        QFETCH(QString, urteil);
+        QCOMPARE(Vorhersageurteil(vorhersage, wurfweite, cmJePixel), urteil);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKennwerte)

@@ -199,25 +199,66 @@ private Q_SLOTS:
         QVERIFY(lauf.Laeuft());
     }
 
-    // Far below the picture the ground line is not reached before the run ends; the landing
-    // point is known all the same, and the mark stays on the picture's lower edge.
-    void laufEndetVorDemBoden()
+    // At picture height 10000 a pixel holds 18 cm, far more than 2 % of a 63 cm range: a click
+    // one pixel beside the landing point is a hit.
+    void grobesBild()
     {
         Lauf lauf;
         TForm1& f = *lauf.f;
-        Wurfwerte(f, 300, 30, 5000);
+        Wurfwerte(f, 250, 0, 31);
+        std::array<std::optional<std::int32_t>, einstellungen> werte{};
+        werte[3] = 10000;
+        f.Startwerte(werte, std::nullopt);
         Schalter(f)->setChecked(true);
         f.BB_los->click();
-        Klick({xBild(100), 100});
-        lauf.Tick(1);
-        lauf.Tick(2);
-        QVERIFY(!lauf.Laeuft());
         const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
-        QVERIFY(wurf.flugzeit > 2);
-        QVERIFY(f.vorhersage->urteil().isVisible());
-        QCOMPARE(f.vorhersage->urteil().text(), Vorhersageurteil(Vorhersage(100), wurf.wurfweite));
-        QVERIFY(f.Image1->geometry().contains(f.vorhersage->marke().geometry()));
-        QVERIFY(f.Image1->geometry().contains(f.vorhersage->urteil().geometry()));
+        const int spalte = xBild(float(wurf.wurfweite)) + 1;
+        QVERIFY(std::abs(xWelt(spalte) - wurf.wurfweite) > 0.02 * wurf.wurfweite);
+        Klick({spalte, 300});
+        lauf.Tick(wurf.flugzeit + 0.01);
+        QVERIFY(f.vorhersage->urteil().text().endsWith(QStringLiteral(": getroffen")));
+    }
+
+    // A landing point off the picture cannot be clicked: a box says so and no run starts; once
+    // the picture holds it, the exercise waits for the click.
+    void landetAusserhalb_data()
+    {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("winkel");
+        QTest::addColumn<int>("hoehe");
+        QTest::newRow("beyond the right edge") << 300 << 60 << 1000;
+        QTest::newRow("below the lower edge") << 20 << 0 << 5000;
+    }
+    void landetAusserhalb()
+    {
+        QFETCH(int, v);
+        QFETCH(int, winkel);
+        QFETCH(int, hoehe);
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Wurfwerte(f, v, winkel, hoehe);
+        Schalter(f)->setChecked(true);
+        const QImage vorher = lauf.Bild();
+        f.BB_los->click();
+        QCOMPARE(lauf.meldungen.meldungen.size(), 1);
+        const Meldungsfaenger::Meldung& m = lauf.meldungen.meldungen.front();
+        QCOMPARE(m.titel, QStringLiteral("Vorhersage"));
+        QCOMPARE(m.text, QStringLiteral("Der Wurf landet außerhalb des Bildes. Mit einer größeren "
+                                        "Bildhöhe oder einem verschobenen Ursprung passt er "
+                                        "hinein."));
+        QCOMPARE(m.symbol, QMessageBox::Information);
+        QVERIFY(!lauf.Laeuft());
+        QVERIFY(!f.vorhersage->wartet());
+        QVERIFY(!f.vorhersage->anweisung().isVisible());
+        QVERIFY(Messwerte().zeilen().empty());
+        QCOMPARE(lauf.Bild(), vorher);
+
+        std::array<std::optional<std::int32_t>, einstellungen> werte{};
+        werte[3] = 6000;
+        f.Startwerte(werte, std::nullopt);
+        f.BB_los->click();
+        QCOMPARE(lauf.meldungen.meldungen.size(), 1);
+        QVERIFY(f.vorhersage->wartet());
     }
 
     // A drag moves the origin and the exercise keeps waiting; the click after it counts.

@@ -217,7 +217,8 @@ Startwerte, als wären sie eingetippt (ganze Zahlen):
   --slow-motion WERT     Zeitlupe Faktor, 1 bis 100
   --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,
                          fall, throw, uniform-lines, fall-lines, grid,
-                         adapt (anpassen bei Änderungen)
+                         adapt (anpassen bei Änderungen),
+                         stop-at-ground (Am Boden anhalten)
 
 DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.
 
@@ -242,7 +243,8 @@ Start values, as if typed (whole numbers):
   --slow-motion VALUE     slow-motion factor, 1 to 100
   --draw LIST             what is ticked, separated by commas: uniform,
                           fall, throw, uniform-lines, fall-lines, grid,
-                          adapt (redraw on changes)
+                          adapt (redraw on changes),
+                          stop-at-ground (stop at the ground)
 
 FILE.parabolix: settings the program loads at start.
 
@@ -250,8 +252,8 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
 </translation>
     </message>
     <message>
-        <source>„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt</source>
-        <translation>&apos;--draw %1&apos;: use uniform, fall, throw, uniform-lines, fall-lines, grid and adapt, separated by commas</translation>
+        <source>„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt</source>
+        <translation>&apos;--draw %1&apos;: use uniform, fall, throw, uniform-lines, fall-lines, grid, adapt and stop-at-ground, separated by commas</translation>
     </message>
 </context>
 <context>
@@ -350,6 +352,10 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>&amp;Arbeitsblatt drucken …</source>
         <translation>Print &amp;worksheet …</translation>
+    </message>
+    <message>
+        <source>Am &amp;Boden anhalten</source>
+        <translation>Stop at the gro&amp;und</translation>
     </message>
 </context>
 <context>
@@ -615,10 +621,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>this program does not know version &quot;%1&quot;; it reads version %2.</translation>
     </message>
     <message>
-        <source>erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt, nicht „%1“.</source>
-        <translation>use uniform, fall, throw, uniform-lines, fall-lines, grid and adapt, separated by commas, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>erlaubt sind ganze Zahlen von %1 bis %2, nicht „%3“.</source>
         <translation>use a whole number from %1 to %2, not &quot;%3&quot;.</translation>
     </message>
@@ -629,6 +631,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Der Schlüssel „version“ fehlt.</source>
         <translation>The key &quot;version&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt, nicht „%1“.</source>
+        <translation>use uniform, fall, throw, uniform-lines, fall-lines, grid, adapt and stop-at-ground, separated by commas, not &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +762,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>eine Präsentation. </source>
         <translation>presentation, say. </translation>
+    </message>
+    <message>
+        <source>Mit &quot;Am Boden anhalten&quot; endet der Wurf, wo er die Bodenlinie trifft. </source>
+        <translation>With &quot;Stop at the ground&quot; the throw ends where it reaches the ground line. </translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1128,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Ergebnis der Vorhersage</source>
         <translation>Result of the prediction</translation>
+    </message>
+    <message>
+        <source>Vorhersage</source>
+        <translation>Prediction</translation>
+    </message>
+    <message>
+        <source>Der Wurf landet außerhalb des Bildes. Mit einer größeren Bildhöhe oder einem verschobenen Ursprung passt er hinein.</source>
+        <translation>The throw lands outside the picture. A larger picture height or a moved origin brings it in.</translation>
     </message>
 </context>
 <context>
