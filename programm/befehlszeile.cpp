@@ -120,6 +120,9 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                     "\n"
                     "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
                     "\n"
+                    "Der freie Fall rechnet mit g = 981 cm/s². Esc hält einen Wurf an, ein zweites\n"
+                    "Esc löscht danach das Bild.\n"
+                    "\n"
                     "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n")};
     }
     if (parser.isSet(version)) {

@@ -24,6 +24,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,6 +294,44 @@ private Q_SLOTS:
         }
         static const QRegularExpression deutsch(QStringLiteral("[äöüÄÖÜß„“]|Maßstab|Nr\\."));
         QVERIFY2(!deutsch.match(englisch).hasMatch(), qPrintable(englisch));
+    }
+
+    // One word for one thing in every English text: the translations, the English man page,
+    // the README and the metainfo. "Los!" is the German button, which only the README and the
+    // metainfo, describing the German program, may name.
+    void einWortFuerEineSache_data()
+    {
+        QTest::addColumn<QString>("verworfen");
+        QTest::addColumn<bool>("nurEnglisch");
+        QTest::newRow("Throw, not Superposition") << "Superposition" << false;
+        QTest::newRow("apex height, not peak height") << "peak height" << false;
+        QTest::newRow("time of flight, not flight time") << "flight time" << false;
+        QTest::newRow("launch angle in °") << "(°)" << false;
+        QTest::newRow("x of the apex") << "Apex at" << false;
+        QTest::newRow("Start!, not Los!") << "Los!" << true;
+    }
+
+    void einWortFuerEineSache()
+    {
+        QFETCH(QString, verworfen);
+        QFETCH(bool, nurEnglisch);
+        const auto lies = [](const QString& name) {
+            QFile datei(QStringLiteral(PARABOLIX_QUELLEN "/") + name);
+            return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+        };
+        QStringList texte;
+        QXmlStreamReader ts(lies(QStringLiteral("translations/parabolix_en.ts")));
+        while (!ts.atEnd())
+            if (ts.readNext() == QXmlStreamReader::StartElement &&
+                ts.name() == QLatin1String("translation"))
+                texte << ts.readElementText();
+        QVERIFY(texte.size() > 100);
+        texte << lies(QStringLiteral("data/parabolix.en.1.in"));
+        if (!nurEnglisch)
+            texte << lies(QStringLiteral("README.md"))
+                  << lies(QStringLiteral("data/de.parabolix.Parabolix.metainfo.xml"));
+        for (const QString& text : std::as_const(texte))
+            QVERIFY2(!text.contains(verworfen), qPrintable(text));
     }
 
     void beschriftungenPassen()

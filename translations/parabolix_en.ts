@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7</source>
-        <translation>Launch speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, strobe flash every %5 s, slow-motion factor %6 – %7</translation>
+        <translation>Launch speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, strobe interval %5 s, slow-motion factor %6 – %7</translation>
     </message>
     <message>
         <source>vx in cm/s</source>
@@ -222,6 +222,9 @@ Startwerte, als wären sie eingetippt (ganze Zahlen):
 
 DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.
 
+Der freie Fall rechnet mit g = 981 cm/s². Esc hält einen Wurf an, ein zweites
+Esc löscht danach das Bild.
+
 Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
 </source>
         <translation>Usage: parabolix [options] [FILE.parabolix]
@@ -239,7 +242,7 @@ Start values, as if typed (whole numbers):
   --angle VALUE           launch angle in degrees, 0 to 90
   --height VALUE          start height in cm, 0 to 10000
   --picture-height VALUE  picture height in cm, 10 to 100000
-  --interval VALUE        strobe flash every VALUE/100 s, 5 to 100
+  --interval VALUE        strobe interval in 1/100 s, 5 to 100
   --slow-motion VALUE     slow-motion factor, 1 to 100
   --draw LIST             what is ticked, separated by commas: uniform,
                           fall, throw, uniform-lines, fall-lines, grid,
@@ -247,6 +250,9 @@ Start values, as if typed (whole numbers):
                           stop-at-ground (stop at the ground)
 
 FILE.parabolix: settings the program loads at start.
+
+The free fall uses g = 981 cm/s². Esc halts a throw; a second Esc then
+clears the picture.
 
 Qt&apos;s own options work too, such as -platform NAME and -style NAME.
 </translation>
@@ -288,7 +294,7 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
     <message>
         <source>Wurfweite %1 cm, Scheitelhöhe %2 cm, Flugzeit %3 s.</source>
-        <translation>Range %1 cm, peak height %2 cm, flight time %3 s.</translation>
+        <translation>Range %1 cm, apex height %2 cm, time of flight %3 s.</translation>
     </message>
     <message>
         <source>Raster eingeblendet.</source>
@@ -641,7 +647,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <name>Hilfetext</name>
     <message>
         <source>Das Programm zeigt die Zerlegung von Wurfbewegungen in eine </source>
-        <translation>The program shows how a throw (the &quot;Superposition&quot; of the check boxes) splits into a </translation>
+        <translation>The program shows how a throw splits into a </translation>
     </message>
     <message>
         <source>gleichförmige und eine gleichmäßig beschleunigte Bewegung.</source>
@@ -745,7 +751,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Mit &quot;Vorhersage&quot; fragt &quot;Los!&quot; zuerst, wo der Wurf die Bodenlinie </source>
-        <translation>With &quot;Prediction exercise&quot;, &quot;Los!&quot; first asks where the throw will hit the </translation>
+        <translation>With &quot;Prediction exercise&quot;, &quot;Start!&quot; first asks where the throw will hit the </translation>
     </message>
     <message>
         <source>trifft: Ein Klick auf das Bild setzt die Vorhersage, beim Auftreffen </source>
@@ -780,7 +786,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Scheitel bei x</source>
-        <translation>Apex at x</translation>
+        <translation>x of the apex</translation>
     </message>
     <message>
         <source>Flugzeit bis zur Bodenlinie</source>
@@ -902,7 +908,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Überlagerung zeichnen</source>
-        <translation>Draw the superposition, the throw itself</translation>
+        <translation>Draw the throw, the superposition of both motions</translation>
     </message>
     <message>
         <source>Verbindungslinien zur gleichförmigen Bewegung</source>
@@ -934,7 +940,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Startwinkel in °</source>
-        <translation>Launch angle (°)</translation>
+        <translation>Launch angle in °</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -962,7 +968,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Überlagerung</source>
-        <translation>Superposition</translation>
+        <translation>Throw</translation>
     </message>
     <message>
         <source>Verbindung</source>
