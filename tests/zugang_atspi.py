@@ -59,7 +59,7 @@ FAELLE = [
     ("check box", "Bild bei Änderungen anpassen", "Redraw the picture on every change"),
     ("check box", "gleichförmige Bewegung zeichnen", "Draw the uniform motion"),
     ("check box", "Fallbewegung zeichnen", "Draw the free fall"),
-    ("check box", "Überlagerung zeichnen", "Draw the superposition, the throw itself"),
+    ("check box", "Überlagerung zeichnen", "Draw the throw, the superposition of both motions"),
     ("check box", "Verbindungslinien zur gleichförmigen Bewegung",
      "Connecting lines to the uniform motion"),
     ("check box", "Verbindungslinien zur Fallbewegung", "Connecting lines to the free fall"),
