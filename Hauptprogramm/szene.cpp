@@ -109,7 +109,8 @@ void Marke(float x, float y)
 void Blitz(float t)
 {
     Startgeschwindigkeit();
-    const Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
+    Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
+    werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t));
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);
@@ -164,7 +165,7 @@ void Nachzeichnen()
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
     Startgeschwindigkeit();
-    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl());
+    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl(), Parameterwerte(Szene));
     for (int i = 0; i <= 20; ++i)
         Blitz(static_cast<float>(i * double(Szene.dt)));
 }

@@ -10,6 +10,21 @@ inline constexpr double halbesG = 490.5; // cm/s^2
 // Degrees to radians, in the order angle * (1/180) * pi.
 long double Bogenmass(long double grad);
 
+// The start velocity in double; a vertical throw has no horizontal part at all, not the
+// cosine's rounding remainder.
+struct Geschwindigkeit {
+    double vx = 0;
+    double vy = 0;
+};
+Geschwindigkeit GenaueStartgeschwindigkeit(int vgleichf, int winkel);
+
+// A flash's time k * dt exact: flashes fall on whole hundredths of a second, which the 32-bit
+// time only comes near.
+double Blitzzeit(float t);
+
+// Every value of the instant t in double, for the speed and angle the user set.
+Genauwerte GenauerAugenblick(int vgleichf, int winkel, double t);
+
 // x of the uniform motion and of the throw.
 inline float GleichfX(float vx, float t)
 {

@@ -10,7 +10,8 @@ bool LaufEndet(float x, float yWurf, float xRechts, float yUnten)
 
 bool LaufEndet(const Laufwerte& lauf, float t)
 {
-    return LaufEndet(GleichfX(lauf.vx, t), UeberlY(lauf.vy, t), lauf.xRechts, lauf.yUnten);
+    return t >= lauf.halt ||
+           LaufEndet(GleichfX(lauf.vx, t), UeberlY(lauf.vy, t), lauf.xRechts, lauf.yUnten);
 }
 
 float Bildzeit(int bild, int faktZeit)
@@ -37,7 +38,7 @@ int FaelligeBlitze(const Laufwerte& lauf, float t, int bisher)
     if (!(lauf.dt > 0))
         return bisher;
     int zahl = bisher;
-    while (zahl <= double(t) / lauf.dt &&
+    while (zahl < lauf.blitzeBisHalt && zahl <= double(t) / lauf.dt &&
            !LaufEndet(lauf, static_cast<float>(zahl * double(lauf.dt))))
         ++zahl;
     return zahl;
