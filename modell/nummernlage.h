@@ -27,7 +27,9 @@ struct Nummernfeld {
 // Every k-th mark of `innen` (the marks of one motion in time order), numbered anew, with
 // k the smallest from `mindestschritt` on at which each number finds a place. A number sits
 // on the outer side of the path's bend, else on the inner side; on a vertical path the
-// rising marks' numbers go to the left and the falling ones' to the right, on no other side.
+// rising marks' numbers go to the left and the falling ones' to the right, and to the other
+// side only where the picture leaves no room. A number sticking out of the picture is moved
+// back in along its mark.
 // `groesse` measures a number's text. None when not even the first mark has room.
 std::vector<Blattnummer> LegeNummern(const std::vector<Blattmarke>& innen, int mindestschritt,
                                      const Nummernfeld& feld,
