@@ -22,6 +22,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -32,6 +33,8 @@ constexpr int bloecke = 2;
 constexpr double spaltenMm[] = {12, 20, 26, 26};
 constexpr double blockabstandMm = 8;
 constexpr double abstandMm = 4;
+// Down to the line where the name is written, below the title.
+constexpr double namenszeileMm = 9;
 
 QFont Schrift(double punkte, bool fett = false)
 {
@@ -56,7 +59,7 @@ int Tabellenzeilen(int marken)
 }
 
 void MaleTabelle(QPainter& maler, const QPointF& linksOben, double proMm,
-                 const std::vector<Blattmarke>& marken, bool messwerte)
+                 const std::vector<Blattnummer>& marken, bool messwerte)
 {
     const QString koepfe[] = {QCoreApplication::translate("Arbeitsblatt", "Nr."),
                               QCoreApplication::translate("Arbeitsblatt", "t in s"),
@@ -84,19 +87,48 @@ void MaleTabelle(QPainter& maler, const QPointF& linksOben, double proMm,
                     text = koepfe[spalte];
                 } else {
                     maler.setFont(Schrift(10));
-                    const Blattmarke& m = marken[std::size_t(von + zeile - 1)];
+                    const Blattmarke& m = marken[std::size_t(von + zeile - 1)].marke;
                     if (spalte == 0)
                         text = QString::number(m.nummer);
                     else if (spalte == 1)
-                        text = Zahltext(m.t, 2);
+                        text = Zahltext(m.tGenau, 2);
                     else if (messwerte)
-                        text = Zahltext(spalte == 2 ? m.x : m.y, 1);
+                        text = Zahltext(spalte == 2 ? m.xGenau : m.yGenau, 1);
                 }
                 maler.drawText(zelle, Qt::AlignCenter | Qt::TextSingleLine, text);
             }
         }
     }
     maler.restore();
+}
+
+// Lines to write the student's name, class and date on, across the page.
+double MaleNamenszeile(QPainter& maler, const QPointF& linksOben, double breite, double proMm)
+{
+    const std::pair<const char*, double> felder[] = {
+        {QT_TRANSLATE_NOOP("Arbeitsblatt", "Name:"), 0.5},
+        {QT_TRANSLATE_NOOP("Arbeitsblatt", "Klasse:"), 0.2},
+        {QT_TRANSLATE_NOOP("Arbeitsblatt", "Datum:"), 0.3},
+    };
+    maler.save();
+    maler.setFont(Schrift(10));
+    const QFontMetricsF mass(maler.font(), maler.device());
+    const double grundlinie = linksOben.y() + namenszeileMm * proMm;
+    const double luecke = 4 * proMm;
+    double x = linksOben.x();
+    for (const auto& [name, anteil] : felder) {
+        const double ende = x + anteil * breite;
+        const QString text = QCoreApplication::translate("Arbeitsblatt", name);
+        maler.setPen(Qt::black);
+        maler.drawText(QPointF(x, grundlinie), text);
+        const double anfang = x + mass.horizontalAdvance(text) + 1.5 * proMm;
+        maler.setPen(QPen(Qt::black, 0.2 * proMm));
+        maler.drawLine(QPointF(anfang, grundlinie + 0.5 * proMm),
+                       QPointF(std::max(anfang, ende - luecke), grundlinie + 0.5 * proMm));
+        x = ende;
+    }
+    maler.restore();
+    return (namenszeileMm + 1) * proMm;
 }
 
 } // namespace
@@ -107,13 +139,13 @@ Vorschauanzeige& Arbeitsblattanzeige()
     return anzeige;
 }
 
-void MaleArbeitsblatt(QPainter& maler, const QRectF& seite, double proMm, const TForm1& f,
-                      bool messwerte, const QDate& datum)
+std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, double proMm,
+                                          const TForm1& f, bool messwerte, const QDate& datum)
 {
     const TWeltfenster& w = Weltfenster;
-    const std::vector<Blattmarke> marken =
+    const std::vector<Blattmarke> innen =
         Blattmarken(Messwerte().zeilen(), Messwerte().auswahl(), w.Links, w.Rechts, w.Oben, w.Unten,
-                    zeilenJeBlock * bloecke);
+                    std::numeric_limits<int>::max());
     const QString zeile = Parameterzeile(Parameterwerte(Szene), datum);
 
     maler.save();
@@ -123,23 +155,55 @@ void MaleArbeitsblatt(QPainter& maler, const QRectF& seite, double proMm, const 
     maler.drawText(seite.topLeft() + QPointF(0, titelmass.ascent()),
                    QCoreApplication::translate("Arbeitsblatt", "Stroboskopaufnahme eines Wurfs"));
     maler.restore();
+    const double titelMm = titelmass.height() / proMm;
+    const double namenMm = MaleNamenszeile(maler, seite.topLeft() + QPointF(0, titelMm * proMm),
+                                           seite.width(), proMm) /
+                           proMm;
 
     // The picture takes what the title, the text and the table leave, at a true scale.
     const double breiteMm = seite.width() / proMm;
-    const double titelMm = titelmass.height() / proMm + abstandMm;
-    const double unterschriftMm = UnterschriftHoeheMm(breiteMm, zeile);
-    const double tabelleMm = Tabellenzeilen(int(marken.size())) * zeileMm;
-    const double bildRaumMm =
-        seite.height() / proMm - titelMm - unterschriftMm - abstandMm - tabelleMm;
-    const std::int64_t n = Massstab(WeltbreiteCm(), WelthoeheCm(), breiteMm, bildRaumMm);
+    const double obenMm = titelMm + namenMm + abstandMm;
+    const QPointF bildecke = seite.topLeft() + QPointF(0, obenMm * proMm);
+    double unterschriftMm = 0;
+    std::int64_t n = 1;
+    std::vector<Blattnummer> nummern;
+    // Numbers for a table of `zeilen` rows at most, and the picture as large as that leaves.
+    const auto plane = [&](int zeilen) {
+        const auto massstab = [&](double unterschrift) {
+            return Massstab(WeltbreiteCm(), WelthoeheCm(), breiteMm,
+                            seite.height() / proMm - obenMm - unterschrift - abstandMm -
+                                zeilen * zeileMm);
+        };
+        // The text under the picture takes a line more where the scale bar does not fit
+        // beside.
+        unterschriftMm = UnterschriftHoeheMm(breiteMm, zeile, 1);
+        n = massstab(unterschriftMm);
+        if (const double noetig = UnterschriftHoeheMm(breiteMm, zeile, n);
+            noetig > unterschriftMm) {
+            unterschriftMm = noetig;
+            n = massstab(unterschriftMm);
+        }
+        int platz = 0;
+        while (platz < zeilenJeBlock * bloecke && Tabellenzeilen(platz + 1) <= zeilen)
+            ++platz;
+        const int mindestschritt = (int(innen.size()) + platz - 1) / std::max(platz, 1);
+        nummern = Blattnummern(maler, Vektorbildflaeche(bildecke, proMm, n), proMm, innen,
+                               mindestschritt);
+    };
+    // Room for as many rows as the table may hold; where the numbers had to thin out, the
+    // picture grows into the rows they leave.
+    const int zeilen = Tabellenzeilen(std::min(int(innen.size()), zeilenJeBlock * bloecke));
+    plane(zeilen);
+    if (const int weniger = Tabellenzeilen(int(nummern.size())); weniger < zeilen)
+        plane(weniger);
 
-    const QRectF bild =
-        MaleVektorbild(maler, seite.topLeft() + QPointF(0, titelMm * proMm), proMm, n, f, marken);
+    const QRectF bild = MaleVektorbild(maler, bildecke, proMm, n, f, nummern);
     MaleUnterschrift(maler,
                      QRectF(bild.bottomLeft(), QSizeF(seite.width(), unterschriftMm * proMm)),
                      proMm, n, zeile);
     MaleTabelle(maler, QPointF(seite.left(), bild.bottom() + (unterschriftMm + abstandMm) * proMm),
-                proMm, marken, messwerte);
+                proMm, nummern, messwerte);
+    return nummern;
 }
 
 void ArbeitsblattDrucken(TForm1& f)

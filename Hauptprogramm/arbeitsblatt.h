@@ -3,7 +3,10 @@
 // students' measurements, shown in a print preview.
 #pragma once
 
+#include "modell/nummernlage.h"
+
 #include <functional>
+#include <vector>
 
 class QDate;
 class QPainter;
@@ -17,8 +20,9 @@ using Vorschauanzeige = std::function<void(QPrintPreviewDialog& vorschau)>;
 Vorschauanzeige& Arbeitsblattanzeige();
 
 // The page inside `seite`, in device units of which `proMm` make a millimetre; `messwerte`
-// fills the table with the program's values, as for the teacher's answer sheet.
-void MaleArbeitsblatt(QPainter& maler, const QRectF& seite, double proMm, const TForm1& f,
-                      bool messwerte, const QDate& datum);
+// fills the table with the program's values, as for the teacher's answer sheet. Returns the
+// numbered marks with where their numbers stand.
+std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, double proMm,
+                                          const TForm1& f, bool messwerte, const QDate& datum);
 
 void ArbeitsblattDrucken(TForm1& f);

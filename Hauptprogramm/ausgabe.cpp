@@ -46,10 +46,11 @@ QImage BildMitBeschriftung(const TForm1& f)
 {
     QPixmap bild = f.Image1->grab();
     QPainter maler(&bild);
-    // The labels are the picture's siblings on the panel, in stacking order.
+    // The labels are the picture's siblings on the panel, in stacking order; one without
+    // text, the empty read-out, would stand as a bare grey notch.
     for (QObject* kind : f.Panel1->children()) {
         auto* beschriftung = qobject_cast<Beschriftung*>(kind);
-        if (beschriftung && !beschriftung->isHidden())
+        if (beschriftung && !beschriftung->isHidden() && !beschriftung->text().trimmed().isEmpty())
             maler.drawPixmap(beschriftung->pos() - f.Image1->pos(), beschriftung->grab());
     }
     maler.end();

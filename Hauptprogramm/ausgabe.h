@@ -18,8 +18,8 @@ using Druckwahl = std::function<bool(QWidget* eltern, QPrinter& drucker,
                                      const std::function<void(QPrinter&)>& drucken)>;
 Druckwahl& Druckdialog();
 
-// The picture as the user sees it, with the labels on it, without the moving discs and the
-// help text; with the screen's device pixels.
+// The picture as the user sees it, with the labels that have text on it, without the moving
+// discs and the help text; with the screen's device pixels.
 QImage BildMitBeschriftung(const TForm1& f);
 
 void BildKopieren(const TForm1& f);

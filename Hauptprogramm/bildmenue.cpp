@@ -37,10 +37,11 @@ void Bildmenue::Baue()
             [&f] { BildKopieren(f); });
     Eintrag(tr("Bild &speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
             [&f] { BildSpeichern(f); });
-    Eintrag(tr("Bild als &Vektorgrafik speichern …"), QKeySequence(),
-            [&f] { VektorbildSpeichern(f); });
+    QAction* vektorbild = Eintrag(tr("Bild als &Vektorgrafik speichern …"), QKeySequence(),
+                                  [&f] { VektorbildSpeichern(f); });
     Eintrag(tr("Bild &drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P), [&f] { BildDrucken(f); });
-    Eintrag(tr("&Arbeitsblatt drucken …"), QKeySequence(), [&f] { ArbeitsblattDrucken(f); });
+    QAction* arbeitsblatt =
+        Eintrag(tr("&Arbeitsblatt drucken …"), QKeySequence(), [&f] { ArbeitsblattDrucken(f); });
     m_wiederherstellen = Eintrag(tr("Bild wieder&herstellen"), QKeySequence(),
                                  [&f] { f.wiederherstellung.Zurueck(f); });
     m_wiederherstellen->setEnabled(false);
@@ -57,11 +58,15 @@ void Bildmenue::Baue()
     QAction* speichern =
         Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                 [&f] { MesswerteSpeichern(f); });
-    // An empty table would give a header alone.
-    const auto folgen = [kopieren, speichern] {
+    // An empty table would give a header alone, and a picture without marks an empty page.
+    const auto folgen = [kopieren, speichern, vektorbild, arbeitsblatt] {
         const bool werte = !Messwerte().zeilen().empty();
         kopieren->setEnabled(werte);
         speichern->setEnabled(werte);
+        const Zeichenauswahl& a = Messwerte().auswahl();
+        const bool marken = werte && (a.ueberl || a.fall || a.gleichf);
+        vektorbild->setEnabled(marken);
+        arbeitsblatt->setEnabled(marken);
     };
     folgen();
     connect(&Messwerte(), &TMesswerte::geleert, this, folgen);

@@ -11,12 +11,14 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
     : QWidget(&hauptfenster, Qt::Window)
+    , m_wurfzeile(new QLabel(this))
     , m_tabelle(new QTableWidget(7, 3, this))
 {
     setWindowTitle(tr("Kennwerte"));
@@ -26,7 +28,9 @@ Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
     m_tabelle->horizontalHeader()->setStretchLastSection(true);
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabelle->setAccessibleName(tr("Kennwerte des Wurfs"));
+    m_wurfzeile->setTextFormat(Qt::PlainText);
     auto* ordnung = new QVBoxLayout(this);
+    ordnung->addWidget(m_wurfzeile);
     ordnung->addWidget(m_tabelle);
 
     auto* kopieren = new QAction(tr("Kennwerte kopieren"), this);
@@ -37,18 +41,19 @@ Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
     // The table would copy only its current cell.
     m_tabelle->installEventFilter(this);
 
-    // The values belong to the parameters of a run or redraw, so "löschen" leaves them; before
-    // any, they are those of the parameters as set.
-    connect(&Messwerte(), &TMesswerte::begonnen, this,
-            [this] { Zeige(BerechneKennwerte(Parameterwerte(Szene))); });
-    Zeige(BerechneKennwerte(Parameterwerte(Szene)));
+    // The values belong to the throw of the latest run or redraw, so neither "löschen" nor a
+    // changed field changes them; before any, they are those of the parameters as set.
+    const auto folgen = [this] { Zeige(Messwerte().wurf().value_or(Parameterwerte(Szene))); };
+    connect(&Messwerte(), &TMesswerte::begonnen, this, folgen);
+    folgen();
     resize(420, 300);
 }
 
-void Kennwertfenster::Zeige(const Kennwerte& werte)
+void Kennwertfenster::Zeige(const Parameter& wurf)
 {
-    m_werte = werte;
-    const QList<Kennwertzeile> zeilen = Kennwertzeilen(werte);
+    m_wurfzeile->setText(Wurfzeile(wurf));
+    m_werte = BerechneKennwerte(wurf);
+    const QList<Kennwertzeile> zeilen = Kennwertzeilen(m_werte);
     const bool erstesMal = !m_tabelle->item(0, 0);
     for (int i = 0; i < zeilen.size(); ++i) {
         const Kennwertzeile& z = zeilen.at(i);

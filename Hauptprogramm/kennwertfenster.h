@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window "Kennwerte": the throw's characteristic values for the parameters of the latest
-// run or redraw, to read and to copy into a spreadsheet.
+// The window "Kennwerte": the characteristic values of the throw the picture shows, that of the
+// latest run or redraw (before any, of the parameters as set), to read and to copy into a
+// spreadsheet.
 #pragma once
 
 #include "modell/kennwerte.h"
 
 #include <QWidget>
 
+class QLabel;
 class QTableWidget;
+struct Parameter;
 class TForm1;
 
 class Kennwertfenster : public QWidget
@@ -17,14 +20,17 @@ public:
     explicit Kennwertfenster(TForm1& hauptfenster);
 
     QTableWidget* tabelle() const { return m_tabelle; }
+    // Which throw the values belong to.
+    QLabel* wurfzeile() const { return m_wurfzeile; }
     // Header and rows as tab-separated text onto the clipboard.
     void Kopieren() const;
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void Zeige(const Kennwerte& werte);
+    void Zeige(const Parameter& wurf);
 
+    QLabel* m_wurfzeile = nullptr;
     QTableWidget* m_tabelle = nullptr;
     Kennwerte m_werte;
 };

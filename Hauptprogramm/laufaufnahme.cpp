@@ -74,8 +74,10 @@ void MerkeLauf(TForm1& f)
     lauf->bildecke = f.Image1->pos();
     const std::array<Scheibe*, 3> scheiben{f.SH_Ueberl, f.Sh_Fall, f.SH_Gleichf};
     for (QObject* kind : f.Panel1->children()) {
+        // A label without text, the empty read-out, would stand as a bare grey notch.
         if (auto* beschriftung = qobject_cast<Beschriftung*>(kind);
-            beschriftung && !beschriftung->isHidden()) {
+            beschriftung && !beschriftung->isHidden() &&
+            !beschriftung->text().trimmed().isEmpty()) {
             lauf->auflagen.push_back(
                 {Abbild(*beschriftung, QWidget::DrawWindowBackground | QWidget::DrawChildren),
                  beschriftung->pos() - lauf->bildecke, -1});
@@ -88,6 +90,14 @@ void MerkeLauf(TForm1& f)
         }
     }
     gemerkt = {&f, std::move(lauf)};
+}
+
+void MerkeHalt(const TForm1& f, float t, int blitze)
+{
+    if (gemerkt.fenster.data() == &f && gemerkt.lauf) {
+        gemerkt.lauf->werte.halt = t;
+        gemerkt.lauf->werte.blitzeBisHalt = blitze;
+    }
 }
 
 const Laufaufnahme* LetzterLauf(const TForm1& f)

@@ -34,6 +34,8 @@ struct Laufaufnahme {
 
 // Keeps the run `f` starts now; the start calls it once its frame is drawn.
 void MerkeLauf(TForm1& f);
+// The run in `f` was stopped at motion time t with `blitze` flashes drawn: it ends there.
+void MerkeHalt(const TForm1& f, float t, int blitze);
 // The latest run started in `f`, or null.
 const Laufaufnahme* LetzterLauf(const TForm1& f);
 

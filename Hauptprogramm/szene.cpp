@@ -111,7 +111,8 @@ void Marke(float x, float y)
 void Blitz(float t)
 {
     Startgeschwindigkeit();
-    const Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
+    Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
+    werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t));
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);
@@ -166,7 +167,7 @@ void Nachzeichnen()
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
     Startgeschwindigkeit();
-    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl());
+    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl(), Parameterwerte(Szene));
     if (!Form1->AmBodenAnhalten()) {
         for (int i = 0; i <= 20; ++i)
             Blitz(static_cast<float>(i * double(Szene.dt)));
@@ -192,7 +193,9 @@ float Landezeit()
 void Landeblitz(float t)
 {
     Startgeschwindigkeit();
-    const Messzeile werte = Landung(Szene.vx, Szene.vy, t, Szene.Hoehe);
+    Messzeile werte = Landung(Szene.vx, Szene.vy, t, Szene.Hoehe);
+    werte.genau = GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe,
+                                BerechneKennwerte(Parameterwerte(Szene)).flugzeit);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);

@@ -12,6 +12,8 @@
 #include "modell/ausgabetext.h"
 #include "modell/blattmarken.h"
 #include "modell/massstab.h"
+#include "modell/messwerte.h"
+#include "modell/nummernlage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -36,6 +38,10 @@ constexpr double schriftPunkte = 9;
 constexpr double nummerPunkte = 7;
 // Room above and below the text, and between its lines.
 constexpr double abstandMm = 3;
+// White around the picture, where no printer prints.
+constexpr double randMm = 10;
+// Between a mark and its number on the worksheet.
+constexpr double nummernabstandMm = 0.4;
 
 QFont Schrift(double punkte)
 {
@@ -70,6 +76,11 @@ QString Massstabtext(std::int64_t n)
     return QCoreApplication::translate("Vektorbild", "Maßstab 1 : %1").arg(n);
 }
 
+QString Balkentext(std::int64_t n)
+{
+    return QCoreApplication::translate("Vektorbild", "%1 cm").arg(Balkenlaenge(n));
+}
+
 // The labels on the picture, bounds and grid steps, without the mouse's read-out.
 void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const QRectF& bild,
                         double proMm, const TForm1& f)
@@ -80,7 +91,7 @@ void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const Q
     const double rand = 0.4 * proMm;
     for (QObject* kind : f.Panel1->children()) {
         auto* b = qobject_cast<Beschriftung*>(kind);
-        if (!b || b->isHidden() || b == f.L_Koordinaten)
+        if (!b || b->isHidden() || b == f.L_Koordinaten || b->text().trimmed().isEmpty())
             continue;
         // One mostly beyond the picture's edge is cut off on the screen.
         const QRect amBild = b->geometry().translated(-f.Image1->pos());
@@ -104,15 +115,24 @@ void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const Q
     }
 }
 
-void MaleNummern(QPainter& maler, const Vektorzeichner& zeichner, double proMm,
-                 const std::vector<Blattmarke>& nummern)
+void MaleNummern(QPainter& maler, const std::vector<Blattnummer>& nummern)
 {
     maler.setFont(Schrift(nummerPunkte));
     maler.setPen(Qt::black);
-    const double abseits = (Vektorzeichner::markeMm / 2 + 0.4) * proMm;
-    for (const Blattmarke& m : nummern)
-        maler.drawText(zeichner.Punkt(m.x, m.y) + QPointF(abseits, -abseits),
-                       QString::number(m.nummer));
+    for (const Blattnummer& n : nummern)
+        maler.drawText(n.kasten, Qt::AlignCenter | Qt::TextSingleLine,
+                       QString::number(n.marke.nummer));
+}
+
+// The scale bar beside the scale's text, or under it where the text leaves too little room.
+bool BalkenDaneben(double breiteMm, std::int64_t n)
+{
+    const QFontMetricsF mass = MassInMm(Schrift(schriftPunkte));
+    const double proMm = 10;
+    const double noetig = mass.horizontalAdvance(Massstabtext(n)) / proMm + 5 +
+                          double(Balkenlaenge(n)) * 10 / double(n) + 2 +
+                          mass.horizontalAdvance(Balkentext(n)) / proMm;
+    return noetig <= breiteMm;
 }
 
 } // namespace
@@ -127,29 +147,65 @@ double WelthoeheCm()
     return Ausdehnung(Weltfenster.Oben, Weltfenster.Unten);
 }
 
-double UnterschriftHoeheMm(double breiteMm, const QString& zeile)
+double UnterschriftHoeheMm(double breiteMm, const QString& zeile, std::int64_t n)
 {
     const QFontMetricsF mass = MassInMm(Schrift(schriftPunkte));
     const double proMm = 10;
     const QRectF zeilen = mass.boundingRect(QRectF(0, 0, breiteMm * proMm, 1e6),
                                             Qt::AlignLeft | Qt::TextWordWrap, zeile);
     // Half a line more than measured, in case the device breaks the text a little earlier.
-    return abstandMm + (zeilen.height() + 1.5 * mass.height()) / proMm + abstandMm / 2 + abstandMm;
+    const double massstabzeilen = BalkenDaneben(breiteMm, n) ? 1.5 : 2.5;
+    return abstandMm + (zeilen.height() + massstabzeilen * mass.height()) / proMm + abstandMm / 2 +
+           abstandMm;
+}
+
+QRectF Vektorbildflaeche(const QPointF& linksOben, double proMm, std::int64_t n)
+{
+    return {linksOben, QSizeF(WeltbreiteCm() * 10 / double(n) * proMm,
+                              WelthoeheCm() * 10 / double(n) * proMm)};
 }
 
 QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, std::int64_t n,
-                      const TForm1& f, const std::vector<Blattmarke>& nummern)
+                      const TForm1& f, const std::vector<Blattnummer>& nummern)
 {
-    const QRectF bild(linksOben, QSizeF(WeltbreiteCm() * 10 / double(n) * proMm,
-                                        WelthoeheCm() * 10 / double(n) * proMm));
+    const QRectF bild = Vektorbildflaeche(linksOben, proMm, n);
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
     ZeichneSzene(zeichner, f.Auswahl().raster);
     MaleBeschriftungen(maler, zeichner, bild, proMm, f);
-    MaleNummern(maler, zeichner, proMm, nummern);
+    MaleNummern(maler, nummern);
     maler.restore();
     return bild;
+}
+
+std::vector<Blattnummer> Blattnummern(QPainter& maler, const QRectF& bild, double proMm,
+                                      const std::vector<Blattmarke>& innen, int mindestschritt)
+{
+    const Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
+    Nummernfeld feld;
+    feld.aufPapier = [&zeichner](float x, float y) { return zeichner.Punkt(x, y); };
+    const Zeichenauswahl& auswahl = Messwerte().auswahl();
+    const auto marke = [&](float x, float y) {
+        if (zeichner.Innen(x, y))
+            feld.marken.push_back(zeichner.Punkt(x, y));
+    };
+    for (const Messzeile& z : Messwerte().zeilen()) {
+        if (auswahl.ueberl)
+            marke(z.x, z.yWurf);
+        if (auswahl.fall)
+            marke(0, z.yFall);
+        if (auswahl.gleichf)
+            marke(z.x, z.yGleichf);
+    }
+    feld.radius = Vektorzeichner::markeMm / 2 * proMm;
+    feld.abstand = nummernabstandMm * proMm;
+    feld.bild = bild;
+    const QFontMetricsF mass(Schrift(nummerPunkte), maler.device());
+    const double rand = 0.2 * proMm;
+    return LegeNummern(innen, mindestschritt, feld, [&](int nummer) {
+        return mass.size(Qt::TextSingleLine, QString::number(nummer)) + QSizeF(2 * rand, 2 * rand);
+    });
 }
 
 void MaleUnterschrift(QPainter& maler, const QRectF& bereich, double proMm, std::int64_t n,
@@ -166,18 +222,20 @@ void MaleUnterschrift(QPainter& maler, const QRectF& bereich, double proMm, std:
     const double oben = belegt.bottom() + abstandMm / 2 * proMm;
     const QString massstab = Massstabtext(n);
     maler.drawText(QPointF(bereich.left(), oben + mass.ascent()), massstab);
-    // 10 cm in the world, with a tick at either end.
-    const double links = bereich.left() + mass.horizontalAdvance(massstab) + 5 * proMm;
-    const double laenge = 100.0 / double(n) * proMm;
-    const double mitte = oben + mass.ascent() - mass.xHeight() / 2;
+    // A round length of the world, with a tick at either end.
+    const bool daneben = BalkenDaneben(bereich.width() / proMm, n);
+    const double links =
+        bereich.left() + (daneben ? mass.horizontalAdvance(massstab) + 5 * proMm : 0);
+    const double grundlinie = oben + mass.ascent() + (daneben ? 0 : mass.height());
+    const double laenge = double(Balkenlaenge(n)) * 10 / double(n) * proMm;
+    const double mitte = grundlinie - mass.xHeight() / 2;
     const double strich = 1.2 * proMm;
     maler.setPen(QPen(Qt::black, 0.3 * proMm, Qt::SolidLine, Qt::FlatCap));
     maler.drawLine(QPointF(links, mitte), QPointF(links + laenge, mitte));
     maler.drawLine(QPointF(links, mitte - strich), QPointF(links, mitte + strich));
     maler.drawLine(QPointF(links + laenge, mitte - strich),
                    QPointF(links + laenge, mitte + strich));
-    maler.drawText(QPointF(links + laenge + 2 * proMm, oben + mass.ascent()),
-                   QCoreApplication::translate("Vektorbild", "10 cm"));
+    maler.drawText(QPointF(links + laenge + 2 * proMm, grundlinie), Balkentext(n));
     maler.restore();
 }
 
@@ -187,7 +245,8 @@ QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
     const double breiteMm = WeltbreiteCm() * 10 / double(n);
     const double bildhoeheMm = WelthoeheCm() * 10 / double(n);
     const QString zeile = Parameterzeile(Parameterwerte(Szene), datum);
-    const double hoeheMm = bildhoeheMm + UnterschriftHoeheMm(breiteMm, zeile);
+    const double hoeheMm = bildhoeheMm + UnterschriftHoeheMm(breiteMm, zeile, n);
+    const QSizeF seiteMm(breiteMm + 2 * randMm, hoeheMm + 2 * randMm);
     const QString titel = QStringLiteral("Parabolix");
 
     QByteArray daten;
@@ -195,8 +254,8 @@ QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
     puffer.open(QIODevice::WriteOnly);
     const auto male = [&](QPaintDevice& geraet, double proMm) {
         QPainter maler(&geraet);
-        maler.fillRect(QRectF(0, 0, breiteMm * proMm, hoeheMm * proMm), Qt::white);
-        const QRectF bild = MaleVektorbild(maler, QPointF(0, 0), proMm, n, f);
+        maler.fillRect(QRectF(QPointF(0, 0), seiteMm * proMm), Qt::white);
+        const QRectF bild = MaleVektorbild(maler, QPointF(randMm, randMm) * proMm, proMm, n, f);
         MaleUnterschrift(maler, QRectF(bild.bottomLeft(), QSizeF(bild.width(), hoeheMm * proMm)),
                          proMm, n, zeile);
     };
@@ -205,7 +264,8 @@ QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
         QSvgGenerator svg;
         svg.setOutputDevice(&puffer);
         svg.setResolution(254);
-        const QSize groesse(int(std::ceil(breiteMm * 10)), int(std::ceil(hoeheMm * 10)));
+        const QSize groesse(int(std::ceil(seiteMm.width() * 10)),
+                            int(std::ceil(seiteMm.height() * 10)));
         svg.setSize(groesse);
         svg.setViewBox(QRect(QPoint(0, 0), groesse));
         svg.setTitle(titel);
@@ -215,9 +275,9 @@ QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
         QPdfWriter pdf(&puffer);
         pdf.setCreator(titel);
         pdf.setTitle(titel);
-        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(breiteMm, hoeheMm), QPageSize::Millimeter,
-                                                QString(), QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF()));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(seiteMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF()));
         male(pdf, pdf.resolution() / 25.4);
     }
     return daten;

@@ -3,7 +3,7 @@
 // distances: saved as PDF or SVG, and the worksheet's picture.
 #pragma once
 
-#include "modell/blattmarken.h"
+#include "modell/nummernlage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,24 +20,32 @@ class TForm1;
 double WeltbreiteCm();
 double WelthoeheCm();
 
-// Height in millimetres of the text under a picture, set `breiteMm` wide.
-double UnterschriftHoeheMm(double breiteMm, const QString& zeile);
+// Height in millimetres of the text under a picture at 1 : n, set `breiteMm` wide.
+double UnterschriftHoeheMm(double breiteMm, const QString& zeile, std::int64_t n);
 
-// The picture as it stands at 1 : n, its top-left corner at `linksOben`, in device units of
-// which `proMm` make a millimetre; the marks in `nummern` carry their numbers. Returns the
-// rectangle it fills.
+// The rectangle the picture at 1 : n fills, its top-left corner at `linksOben`, in device
+// units of which `proMm` make a millimetre.
+QRectF Vektorbildflaeche(const QPointF& linksOben, double proMm, std::int64_t n);
+
+// The picture as it stands at 1 : n in that rectangle, with the numbers of `nummern`. Returns
+// the rectangle.
 QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, std::int64_t n,
-                      const TForm1& f, const std::vector<Blattmarke>& nummern = {});
+                      const TForm1& f, const std::vector<Blattnummer>& nummern = {});
+
+// The worksheet's numbers for the picture in `bild`: every k-th mark of `innen`, k from
+// `mindestschritt` on, each beside its mark and clear of every number and mark.
+std::vector<Blattnummer> Blattnummern(QPainter& maler, const QRectF& bild, double proMm,
+                                      const std::vector<Blattmarke>& innen, int mindestschritt);
 
 // Under the picture, inside `bereich`: the parameter line, and the scale as text and as a bar
-// of 10 cm in the world.
+// of a round length in the world, 20 to 50 mm long.
 void MaleUnterschrift(QPainter& maler, const QRectF& bereich, double proMm, std::int64_t n,
                       const QString& zeile);
 
 enum class Vektorformat { Pdf, Svg };
 
-// The document: the picture at its true scale with the text under it, page or canvas just
-// that large.
+// The document: the picture at its true scale with the text under it, and a white margin of
+// 10 mm around both.
 QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum);
 
 void VektorbildSpeichern(TForm1& f);

@@ -3,12 +3,22 @@
 
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "modell/messwerte.h"
+
+#include <QFrame>
 
 void Wiederherstellung::Merke(const TForm1& f)
 {
     m_bild = f.Image1->leinwand().bild();
+    m_beschriftungen.clear();
+    for (QObject* kind : f.Panel1->children()) {
+        // The mouse's read-out is not the clearing's; it keeps following the mouse.
+        auto* b = qobject_cast<Beschriftung*>(kind);
+        if (b && b != f.L_Koordinaten)
+            m_beschriftungen.push_back({b, b->text(), b->pos(), !b->isHidden()});
+    }
     m_zeilen = Messwerte().zeilen();
     m_vx = Messwerte().vx();
     m_vy = Messwerte().vy();
@@ -38,6 +48,13 @@ void Wiederherstellung::Zurueck(TForm1& f)
     if (!Moeglich(f))
         return;
     f.Image1->leinwand().Zurueck(m_bild);
+    for (const Beschriftungsstand& stand : m_beschriftungen) {
+        if (!stand.beschriftung)
+            continue;
+        stand.beschriftung->setzeText(stand.text);
+        stand.beschriftung->move(stand.ort);
+        stand.beschriftung->setVisible(stand.gezeigt);
+    }
     Messwerte().Zurueck(m_zeilen, m_vx, m_vy, m_auswahl);
     Szene.WinkelAlt = m_winkelAlt;
     Szene.BahnGezeigt = m_bahnGezeigt;

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One level of undo for "löschen": the picture, the value table and with it the diagrams as
-// they were, as long as nothing was drawn since.
+// One level of undo for "löschen": the picture with its labels, the value table and with it
+// the diagrams as they were, as long as nothing was drawn since.
 #pragma once
 
 #include "modell/messzeile.h"
 #include "modell/zeichenauswahl.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
 #include <vector>
 
+class Beschriftung;
 class TForm1;
 
 class Wiederherstellung
@@ -25,7 +29,16 @@ public:
     void Vergiss() { *this = {}; }
 
 private:
+    // A label on the picture: the clearing's new frame may show, move or change it.
+    struct Beschriftungsstand {
+        QPointer<Beschriftung> beschriftung;
+        QString text;
+        QPoint ort;
+        bool gezeigt = false;
+    };
+
     QImage m_bild;
+    std::vector<Beschriftungsstand> m_beschriftungen;
     QImage m_geloescht;
     std::vector<Messzeile> m_zeilen;
     float m_vx = 0;

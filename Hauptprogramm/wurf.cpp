@@ -50,7 +50,7 @@ void TForm1::BB_losClick()
     }
     MerkeLauf(*this);
     const Zeichenauswahl auswahl = Auswahl();
-    Messwerte().Neu(Szene.vx, Szene.vy, auswahl);
+    Messwerte().Neu(Szene.vx, Szene.vy, auswahl, Parameterwerte(Szene));
     StarteUhr();
     BB_los->hide();
     BB_Stop->show();
@@ -115,6 +115,9 @@ void Schritt()
 
 void TForm1::BB_StopClick()
 {
+    // The saved animation ends where this run ends.
+    if (T_Uhr->intervall() != 0)
+        MerkeHalt(*this, static_cast<float>(double(Laufzeit()) / Szene.FaktZeit), Szene.Blitzzahl);
     T_Uhr->setzeIntervall(0);
     BB_los->show();
     BB_Stop->hide();

@@ -209,7 +209,7 @@ void BM_DiagrammPunkt(benchmark::State& zustand)
     for (auto _ : zustand) {
         if (k == 21) {
             zustand.PauseTiming();
-            Messwerte().Neu(vx, vy, alleDrei);
+            Messwerte().Neu(vx, vy, alleDrei, {});
             fenster->Nachfuehren();
             QCoreApplication::processEvents();
             k = 0;

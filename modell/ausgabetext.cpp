@@ -2,6 +2,7 @@
 #include "modell/ausgabetext.h"
 
 #include "modell/parameter.h"
+#include "modell/runden.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -44,7 +45,8 @@ QString Zahltext(double wert, int stellen, const QLocale& ort)
 {
     QLocale ohneGruppen = ort;
     ohneGruppen.setNumberOptions(ort.numberOptions() | QLocale::OmitGroupSeparator);
-    const QString text = ohneGruppen.toString(wert, 'f', stellen);
+    // Qt would round the binary value, which lies on either side of a decimal half.
+    const QString text = ohneGruppen.toString(Gerundet(wert, stellen), 'f', stellen);
     const QString null = ohneGruppen.toString(0.0, 'f', stellen);
     const auto nurNullen = [&](const QString& t) {
         return std::ranges::all_of(t, [&](QChar c) { return !c.isDigit() || c == null.front(); });
@@ -67,13 +69,13 @@ QStringList Spaltenkoepfe()
 
 QString Zelle(const Messzeile& z, int spalte, const QLocale& ort)
 {
-    static constexpr float Messzeile::*werte[spalten] = {
-        &Messzeile::t,      &Messzeile::x,        &Messzeile::yWurf,
-        &Messzeile::yFall,  &Messzeile::yGleichf, &Messzeile::vx,
-        &Messzeile::vyWurf, &Messzeile::vyFall,   &Messzeile::vyGleichf};
+    static constexpr double Genauwerte::*werte[spalten] = {
+        &Genauwerte::t,      &Genauwerte::x,        &Genauwerte::yWurf,
+        &Genauwerte::yFall,  &Genauwerte::yGleichf, &Genauwerte::vx,
+        &Genauwerte::vyWurf, &Genauwerte::vyFall,   &Genauwerte::vyGleichf};
     if (spalte < 0 || spalte >= spalten)
         return {};
-    return Zahltext(z.*werte[spalte], spalte == 0 ? 2 : 1, ort);
+    return Zahltext(z.genau.*werte[spalte], spalte == 0 ? 2 : 1, ort);
 }
 
 QString Zellentext(const std::vector<Messzeile>& zeilen,
@@ -128,14 +130,15 @@ QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort)
 QString Markentext(Bewegungsart art, const Messzeile& z, const QLocale& ort)
 {
     // A real minus sign reads better than a hyphen in running text.
-    const auto zahl = [&](float wert) {
+    const auto zahl = [&](double wert) {
         QString text = Zahltext(wert, 1, ort);
         if (text.startsWith(QLatin1Char('-')))
             text.replace(0, 1, QChar(0x2212));
         return text;
     };
     QString name;
-    float x = z.x, y = z.yWurf, vx = z.vx, vy = z.vyWurf;
+    const Genauwerte& g = z.genau;
+    double x = g.x, y = g.yWurf, vx = g.vx, vy = g.vyWurf;
     switch (art) {
     case Bewegungsart::Wurf:
         name = QCoreApplication::translate("Ausgabetext", "Wurf");
@@ -143,20 +146,20 @@ QString Markentext(Bewegungsart art, const Messzeile& z, const QLocale& ort)
     case Bewegungsart::Fall:
         name = QCoreApplication::translate("Ausgabetext", "Fall");
         x = 0;
-        y = z.yFall;
+        y = g.yFall;
         vx = 0;
-        vy = z.vyFall;
+        vy = g.vyFall;
         break;
     case Bewegungsart::Gleichf:
         name = QCoreApplication::translate("Ausgabetext", "gleichförmige Bewegung");
-        y = z.yGleichf;
-        vy = z.vyGleichf;
+        y = g.yGleichf;
+        vy = g.vyGleichf;
         break;
     }
     return QCoreApplication::translate("Ausgabetext",
                                        "%1: t = %2 s; x = %3 cm; y = %4 cm; vx = %5 cm/s; "
                                        "vy = %6 cm/s")
-        .arg(name, Zahltext(z.t, 2, ort), zahl(x), zahl(y), zahl(vx), zahl(vy));
+        .arg(name, Zahltext(g.t, 2, ort), zahl(x), zahl(y), zahl(vx), zahl(vy));
 }
 
 QString Parameterzeile(const Parameter& p, const QDate& datum, const QLocale& ort)

@@ -15,8 +15,9 @@
 class QDate;
 struct Parameter;
 
-// Fixed decimals without thousands separators, which spreadsheets would misread; a value that
-// rounds to zero carries no sign.
+// Fixed decimals without thousands separators, which spreadsheets would misread; halves
+// rounded away from zero as the exact decimal value would be; a value that rounds to zero
+// carries no sign.
 QString Zahltext(double wert, int stellen, const QLocale& ort = QLocale());
 
 // The nine column headers, always all nine.

@@ -10,6 +10,21 @@ inline constexpr double halbesG = 490.5; // cm/s^2
 // Degrees to radians, in the order angle * (1/180) * pi.
 long double Bogenmass(long double grad);
 
+// The start velocity in double; a vertical throw has no horizontal part at all, not the
+// cosine's rounding remainder.
+struct Geschwindigkeit {
+    double vx = 0;
+    double vy = 0;
+};
+Geschwindigkeit GenaueStartgeschwindigkeit(int vgleichf, int winkel);
+
+// A flash's time k * dt exact: flashes fall on whole hundredths of a second, which the 32-bit
+// time only comes near.
+double Blitzzeit(float t);
+
+// Every value of the instant t in double, for the speed and angle the user set.
+Genauwerte GenauerAugenblick(int vgleichf, int winkel, double t);
+
 // x of the uniform motion and of the throw.
 inline float GleichfX(float vx, float t)
 {
@@ -56,4 +71,12 @@ inline Messzeile Landung(float vx, float vy, float t, int hoehe)
     Messzeile z = Augenblick(vx, vy, t);
     z.yWurf = static_cast<float>(-hoehe);
     return z;
+}
+
+// The same exact, at the time of flight worked out in double.
+inline Genauwerte GenaueLandung(int vgleichf, int winkel, int hoehe, double flugzeit)
+{
+    Genauwerte g = GenauerAugenblick(vgleichf, winkel, flugzeit);
+    g.yWurf = -hoehe;
+    return g;
 }

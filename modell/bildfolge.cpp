@@ -10,7 +10,7 @@ bool LaufEndet(float x, float yWurf, float xRechts, float yUnten)
 
 bool LaufEndet(const Laufwerte& lauf, float t)
 {
-    return t >= lauf.landung ||
+    return t >= lauf.landung || t >= lauf.halt ||
            LaufEndet(GleichfX(lauf.vx, t), UeberlY(lauf.vy, t), lauf.xRechts, lauf.yUnten);
 }
 
@@ -38,7 +38,7 @@ int FaelligeBlitze(const Laufwerte& lauf, float t, int bisher)
     if (!(lauf.dt > 0))
         return bisher;
     int zahl = bisher;
-    while (zahl <= double(t) / lauf.dt &&
+    while (zahl < lauf.blitzeBisHalt && zahl <= double(t) / lauf.dt &&
            !LaufEndet(lauf, static_cast<float>(zahl * double(lauf.dt))))
         ++zahl;
     return zahl;

@@ -25,10 +25,15 @@ struct Laufwerte {
     // ground line lies `hoehe` cm below the start.
     float landung = std::numeric_limits<float>::infinity();
     int hoehe = 0;
+    // A run stopped by the user ends there: its motion time then, and the flashes drawn by
+    // then, for the ticks may have lagged behind.
+    float halt = std::numeric_limits<float>::infinity();
+    int blitzeBisHalt = std::numeric_limits<int>::max();
 };
 
 // The run's end test at a moment of the motion.
 bool LaufEndet(float x, float yWurf, float xRechts, float yUnten);
+// The same with the run's values, where a stop by the user ends it too.
 bool LaufEndet(const Laufwerte& lauf, float t);
 
 // Motion time of frame `bild`: its screen time divided by the slow-motion factor, both in the
@@ -46,7 +51,8 @@ struct Bildfolge {
 Bildfolge BildfolgeZu(const Laufwerte& lauf);
 
 // How many flashes the picture shows at motion time t: each one once it has fallen due, as
-// long as the run had not ended at its own time. Counting goes on from `bisher`.
+// long as the run had not ended at its own time, and no more than were drawn before a stop.
+// Counting goes on from `bisher`.
 int FaelligeBlitze(const Laufwerte& lauf, float t, int bisher = 0);
 
 // Hundredths of a second that frame `bild` of `bilder` is shown.

@@ -15,10 +15,16 @@ std::vector<Blattmarke> Blattmarken(const std::vector<Messzeile>& zeilen,
     const float ya = std::min(unten, oben);
     const float yb = std::max(unten, oben);
     for (const Messzeile& z : zeilen) {
-        const float x = auswahl.ueberl || !auswahl.fall ? z.x : 0;
-        const float y = auswahl.ueberl ? z.yWurf : auswahl.fall ? z.yFall : z.yGleichf;
-        if (x >= xa && x <= xb && y >= ya && y <= yb)
-            innen.push_back({0, z.t, x, y});
+        const Genauwerte& g = z.genau;
+        Blattmarke m;
+        if (auswahl.ueberl)
+            m = {0, z.t, z.x, z.yWurf, z.vx, z.vyWurf, g.t, g.x, g.yWurf};
+        else if (auswahl.fall)
+            m = {0, z.t, 0, z.yFall, 0, z.vyFall, g.t, 0, g.yFall};
+        else
+            m = {0, z.t, z.x, z.yGleichf, z.vx, z.vyGleichf, g.t, g.x, g.yGleichf};
+        if (m.x >= xa && m.x <= xb && m.y >= ya && m.y <= yb)
+            innen.push_back(m);
     }
     if (hoechstens < 1)
         return {};

@@ -10,8 +10,14 @@
 struct Blattmarke {
     int nummer = 0; // from 1
     float t = 0;    // s
-    float x = 0;    // cm
+    float x = 0;    // cm, where the mark stands
     float y = 0;    // cm
+    float vx = 0;   // cm/s, the motion's direction there
+    float vy = 0;
+    // The same values exact, for the table.
+    double tGenau = 0;
+    double xGenau = 0;
+    double yGenau = 0;
 };
 
 // The marks of the throw when it is drawn, else of the fall, else of the uniform motion, that

@@ -12,10 +12,7 @@
 Kennwerte BerechneKennwerte(const Parameter& p)
 {
     constexpr double g = 2 * halbesG;
-    const double a = double(Bogenmass(p.Winkel));
-    // A vertical throw has no horizontal speed at all, not the cosine's rounding remainder.
-    const double vx = p.Winkel == 90 ? 0.0 : p.vgleichf * std::cos(a);
-    const double vy = p.vgleichf * std::sin(a);
+    const auto [vx, vy] = GenaueStartgeschwindigkeit(p.vgleichf, p.Winkel);
     const double h = p.Hoehe;
 
     Kennwerte k;
@@ -56,6 +53,12 @@ QStringList Kennwertkoepfe()
     return {QCoreApplication::translate("Kennwerte", "Größe"),
             QCoreApplication::translate("Kennwerte", "Wert"),
             QCoreApplication::translate("Kennwerte", "Einheit")};
+}
+
+QString Wurfzeile(const Parameter& p, const QLocale& ort)
+{
+    return QCoreApplication::translate("Kennwerte", "Wurf mit %1 cm/s unter %2°, Starthöhe %3 cm")
+        .arg(Zahltext(p.vgleichf, 0, ort), Zahltext(p.Winkel, 0, ort), Zahltext(p.Hoehe, 0, ort));
 }
 
 QString KennwerteText(const Kennwerte& werte, const QLocale& ort)

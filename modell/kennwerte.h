@@ -36,3 +36,6 @@ QList<Kennwertzeile> Kennwertzeilen(const Kennwerte& werte, const QLocale& ort =
 
 // Header and rows, cells separated by tabs: pastes into a spreadsheet's cells.
 QString KennwerteText(const Kennwerte& werte, const QLocale& ort = QLocale());
+
+// Which throw the values belong to: its speed, angle and start height.
+QString Wurfzeile(const Parameter& parameter, const QLocale& ort = QLocale());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/massstab.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,4 +28,18 @@ std::int64_t Massstab(double breiteCm, double hoeheCm, double breiteMm, double h
         }
     }
     return groesste;
+}
+
+std::int64_t Balkenlaenge(std::int64_t n)
+{
+    constexpr double hoechstensMm = 50;
+    std::int64_t laenge = 1;
+    for (std::int64_t zehner = 1; zehner <= groesste; zehner *= 10) {
+        for (const std::int64_t stufe : {1, 2, 5}) {
+            if (double(stufe * zehner) * 10 / double(std::max<std::int64_t>(n, 1)) > hoechstensMm)
+                return laenge;
+            laenge = stufe * zehner;
+        }
+    }
+    return laenge;
 }

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-void TMesswerte::Neu(float vx, float vy, const Zeichenauswahl& auswahl)
+void TMesswerte::Neu(float vx, float vy, const Zeichenauswahl& auswahl,
+                     const std::optional<Parameter>& wurf)
 {
     m_vx = vx;
     m_vy = vy;
     m_auswahl = auswahl;
+    m_wurf = wurf;
     Leeren();
     Q_EMIT begonnen();
 }

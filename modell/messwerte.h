@@ -4,9 +4,11 @@
 #pragma once
 
 #include "modell/messzeile.h"
+#include "modell/parameter.h"
 #include "modell/zeichenauswahl.h"
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 class TMesswerte : public QObject
@@ -19,9 +21,14 @@ public:
     float vy() const { return m_vy; }
     // What was ticked when the run or redraw began: the motions the charts show.
     const Zeichenauswahl& auswahl() const { return m_auswahl; }
+    // The parameters the run or redraw began with: the throw the rows belong to. None before
+    // the first.
+    const std::optional<Parameter>& wurf() const { return m_wurf; }
 
-    // A new run or redraw begins with this start velocity and these motions ticked.
-    void Neu(float vx, float vy, const Zeichenauswahl& auswahl);
+    // A new run or redraw begins with this start velocity and these motions ticked, for the
+    // throw of `wurf`; without one, the table starts afresh as at program start.
+    void Neu(float vx, float vy, const Zeichenauswahl& auswahl,
+             const std::optional<Parameter>& wurf);
     // "löschen": no rows; the start velocity and the motions stay.
     void Leeren();
     // Back to rows kept from before a "löschen": as Neu with what was begun then, then the rows.
@@ -34,7 +41,7 @@ public:
 Q_SIGNALS:
     // After Neu or Leeren: the table is empty.
     void geleert();
-    // After Neu: a run or redraw began, with the parameters set now.
+    // After Neu: a run or redraw began, with the parameters of `wurf()`.
     void begonnen();
     // A row was added; it is the last one unless a run goes on after a redraw with changed
     // values and fills in between.
@@ -45,6 +52,7 @@ private:
     float m_vx = 0;
     float m_vy = 0;
     Zeichenauswahl m_auswahl;
+    std::optional<Parameter> m_wurf;
 };
 
 // The one table of the program.

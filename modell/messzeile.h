@@ -1,6 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The values of one instant in double, worked out from the speed, the angle and the time
+// itself rather than from the picture's 32-bit values.
+struct Genauwerte {
+    double t = 0;
+    double x = 0;
+    double yWurf = 0;
+    double yFall = 0;
+    double yGleichf = 0;
+    double vx = 0;
+    double vyWurf = 0;
+    double vyFall = 0;
+    double vyGleichf = 0;
+
+    bool operator==(const Genauwerte&) const = default;
+};
+
 // The values of one instant: what a flash marks, and the row it adds to the value table.
 struct Messzeile {
     float t = 0;         // s, flash k at k * dt
@@ -12,6 +28,9 @@ struct Messzeile {
     float vyWurf = 0;    // cm/s, upwards
     float vyFall = 0;    // cm/s
     float vyGleichf = 0; // cm/s
+    // The same instant exact: what every number shown or written out is taken from, while the
+    // marks stand where the 32-bit values put them.
+    Genauwerte genau{};
 
     bool operator==(const Messzeile&) const = default;
 };

@@ -12,7 +12,7 @@ struct Zeichenauswahl;
 
 // Raised with every change to this file, and to the model's types it names: a module built
 // against another number is not loaded.
-inline constexpr int DiagrammSchnittstellenVersion = 2;
+inline constexpr int DiagrammSchnittstellenVersion = 3;
 
 // The value table as the module reads it. The module is handed this rather than the table's
 // QObject, whose type information only the program has: a module built with the undefined-

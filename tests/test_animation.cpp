@@ -148,6 +148,45 @@ private Q_SLOTS:
         QCOMPARE(ScheibeBei(gif.bilder.front(), f, 0), QColor(Qt::yellow));
     }
 
+    // Stopped by "Stop" or Esc at 0.37 s of motion: the frames up to there, then the picture
+    // as the stop left it, held for 2 s; the flash due at 0.4 s never came.
+    void nachStop_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Stop") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void nachStop()
+    {
+        QFETCH(bool, esc);
+        Lauf l;
+        TForm1& f = *l.f;
+        f.SB_FaktZeit->setValue(1);
+        l.Los();
+        for (int k = 0; k <= 7; ++k)
+            l.Tick(k * 0.05);
+        l.uhr.stelle(0.37);
+        if (esc)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            f.BB_Stop->click();
+        QVERIFY(!l.Laeuft());
+        QTemporaryDir ordner;
+        Dateiantwort antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("halt.gif"));
+
+        AnimationSpeichern(f);
+
+        const GifInhalt gif = Lies(antworten.datei);
+        // Frames at 0, 0.04, …, 0.36 s while the discs move.
+        QCOMPARE(gif.bilder.size(), 10 + 1);
+        QCOMPARE(gif.dauern, QList<int>(10, 40) << 2000);
+        QCOMPARE(ScheibeBei(gif.bilder[9], f, 0.36), QColor(Qt::yellow));
+        QCOMPARE(gif.bilder.back(), BildMitBeschriftung(f).convertToFormat(QImage::Format_RGB32));
+        QVERIFY(MarkeBei(gif.bilder.back(), 0.3));
+        QVERIFY(!MarkeBei(gif.bilder.back(), 0.4));
+    }
+
     // Saved in the middle of a run: the whole run, while the window's run, picture and table
     // go on untouched.
     void waehrendDesLaufs()

@@ -100,6 +100,26 @@ private Q_SLOTS:
         }
     }
 
+    // The read-out without text, a single blank at start, is no grey notch on the copy; the
+    // window keeps it.
+    void leereBeschriftungFehlt()
+    {
+        auto f = NeuesFenster();
+        QVERIFY(f->L_Koordinaten->text().trimmed().isEmpty());
+        QVERIFY(f->L_Koordinaten->isVisible());
+        const QImage kopie = Rgb(BildMitBeschriftung(*f));
+        const QImage leinwand = Rgb(f->Image1->grab().toImage());
+        const QRect notch =
+            f->L_Koordinaten->geometry().translated(-f->Image1->pos()) & f->Image1->rect();
+        QVERIFY(!notch.isEmpty());
+        const qreal dpr = f->Image1->devicePixelRatioF();
+        for (const QPoint p : {notch.topLeft(), notch.center(), notch.bottomRight()})
+            QCOMPARE(kopie.pixelColor(p * dpr), leinwand.pixelColor(p * dpr));
+        // The bound labels are still on it.
+        const QPoint ecke = f->L_xRechts->pos() - f->Image1->pos();
+        QCOMPARE(kopie.pixelColor(ecke * dpr), f->L_xRechts->palette().color(QPalette::Button));
+    }
+
     void bildSpeichern()
     {
         auto f = NeuesFenster();

@@ -15,6 +15,19 @@ const QLocale englisch(QLocale::English, QLocale::UnitedStates);
 using Zeilen = std::vector<Messzeile>;
 using Zellen = std::vector<std::pair<int, int>>;
 
+// The texts take a row's exact values; here they are its 32-bit ones.
+Messzeile Genau(Messzeile z)
+{
+    z.genau = {z.t, z.x, z.yWurf, z.yFall, z.yGleichf, z.vx, z.vyWurf, z.vyFall, z.vyGleichf};
+    return z;
+}
+Zeilen Genau(Zeilen zeilen)
+{
+    for (Messzeile& z : zeilen)
+        z = Genau(z);
+    return zeilen;
+}
+
 } // namespace
 
 class TestAusgabetext : public QObject
@@ -22,6 +35,38 @@ class TestAusgabetext : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(deutsch); }
+
+    // Halves away from zero as the exact decimal value would round, whichever side of it the
+    // double lies: Qt alone rounds the binary value, to either side.
+    void zahltext_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("-49.05, stored a hair short of it") << -49.05 << 1 << "-49,1";
+        QTest::newRow("-147.15, stored a hair beyond it") << -147.15 << 1 << "-147,2";
+        QTest::newRow("-539.55") << -539.55 << 1 << "-539,6";
+        QTest::newRow("-193.35") << -193.35 << 1 << "-193,4";
+        QTest::newRow("77781.75, exact in binary") << 77781.75 << 1 << "77781,8";
+        QTest::newRow("vy of the fall at 0.05 s, as computed") << -981 * 0.05 << 1 << "-49,1";
+        QTest::newRow("y of the fall at 0.3 s, to hundredths")
+            << -490.5 * 0.3 * 0.3 << 2 << "-44,15";
+        QTest::newRow("2.675 to hundredths") << 2.675 << 2 << "2,68";
+        QTest::newRow("1.0005 to thousandths") << 1.0005 << 3 << "1,001";
+        QTest::newRow("below the half") << 0.04999 << 1 << "0,0";
+        QTest::newRow("up into the first digit") << 0.05 << 1 << "0,1";
+        QTest::newRow("carried through nines") << -999.95 << 1 << "-1000,0";
+        QTest::newRow("negative, rounds to zero") << -0.04 << 1 << "0,0";
+        QTest::newRow("tiny") << 1e-20 << 2 << "0,00";
+        QTest::newRow("whole") << 123456.0 << 0 << "123456";
+        QTest::newRow("half to a whole") << -2.5 << 0 << "-3";
+    }
+    void zahltext()
+    {
+        QFETCH(double, wert);
+        QFETCH(int, stellen);
+        QTEST(Zahltext(wert, stellen, deutsch), "text");
+    }
 
     // The same rows as tab-separated text and as CSV, in the German interface and in an
     // English one: the header always with all nine columns, t with two decimals, positions
@@ -42,22 +87,23 @@ private Q_SLOTS:
         QTest::newRow("empty table: the header alone") << deutsch << Zeilen{} << kopf << csvKopf;
         QTest::newRow("default throw, first two flashes")
             << deutsch
-            << Zeilen{{0, 0, 0, -0.0f, 0, 200, 0, -0.0f, 0},
-                      {0.1f, 20, -4.905f, -4.905f, 0, 200, -98.1f, -98.1f, 0}}
+            << Genau(Zeilen{{0, 0, 0, -0.0f, 0, 200, 0, -0.0f, 0},
+                            {0.1f, 20, -4.905f, -4.905f, 0, 200, -98.1f, -98.1f, 0}})
             << kopf + QStringLiteral("0,00\t0,0\t0,0\t0,0\t0,0\t200,0\t0,0\t0,0\t0,0\n"
                                      "0,10\t20,0\t-4,9\t-4,9\t0,0\t200,0\t-98,1\t-98,1\t0,0\n")
             << csvKopf + QStringLiteral("0,00;0,0;0,0;0,0;0,0;200,0;0,0;0,0;0,0\r\n"
                                         "0,10;20,0;-4,9;-4,9;0,0;200,0;-98,1;-98,1;0,0\r\n");
         QTest::newRow("large values and tiny negatives")
             << deutsch
-            << Zeilen{{12.345f, 123456.7f, -0.04f, -74747.3f, 1000, 10000, -0.04f, -12110.4f,
-                       0.05f}}
+            << Genau(Zeilen{
+                   {12.345f, 123456.7f, -0.04f, -74747.3f, 1000, 10000, -0.04f, -12110.4f, 0.05f}})
             << kopf + QStringLiteral(
                           "12,35\t123456,7\t0,0\t-74747,3\t1000,0\t10000,0\t0,0\t-12110,4\t0,1\n")
             << csvKopf + QStringLiteral(
                              "12,35;123456,7;0,0;-74747,3;1000,0;10000,0;0,0;-12110,4;0,1\r\n");
         QTest::newRow("English interface")
-            << englisch << Zeilen{{0.7f, 140, -240.345f, -240.345f, 0, 200, -686.7f, -686.7f, 0}}
+            << englisch
+            << Genau(Zeilen{{0.7f, 140, -240.345f, -240.345f, 0, 200, -686.7f, -686.7f, 0}})
             << kopf +
                    QStringLiteral("0.70\t140.0\t-240.3\t-240.3\t0.0\t200.0\t-686.7\t-686.7\t0.0\n")
             << QStringLiteral(
@@ -75,7 +121,8 @@ private Q_SLOTS:
 
     void tabellenNehmenDieVorgabe()
     {
-        const Zeilen zeilen{{0.3f, 60, -44.145f, -44.145f, 0, 200, -294.3f, -294.3f, 0}};
+        const Zeilen zeilen =
+            Genau(Zeilen{{0.3f, 60, -44.145f, -44.145f, 0, 200, -294.3f, -294.3f, 0}});
         QCOMPARE(
             Tabellentext(zeilen),
             QStringLiteral("t in s\tx in cm\ty Wurf in cm\ty Fall in cm\ty gleichförmig in cm\t"
@@ -110,9 +157,10 @@ private Q_SLOTS:
     }
     void zellentext()
     {
-        const Zeilen zeilen{{0, 0, 0, -0.0f, 0, 200, 0, -0.0f, 0},
-                            {0.1f, 20, -4.905f, -4.905f, 0, 200, -98.1f, -98.1f, 0},
-                            {0.2f, 40, -19.62f, -19.62f, 0, 200, -196.2f, -196.2f, 0}};
+        const Zeilen zeilen =
+            Genau(Zeilen{{0, 0, 0, -0.0f, 0, 200, 0, -0.0f, 0},
+                         {0.1f, 20, -4.905f, -4.905f, 0, 200, -98.1f, -98.1f, 0},
+                         {0.2f, 40, -19.62f, -19.62f, 0, 200, -196.2f, -196.2f, 0}});
         QFETCH(Zellen, zellen);
         QTEST(Zellentext(zeilen, zellen, deutsch), "text");
     }
@@ -124,7 +172,8 @@ private Q_SLOTS:
         QTest::addColumn<Bewegungsart>("art");
         QTest::addColumn<Messzeile>("zeile");
         QTest::addColumn<QString>("text");
-        const Messzeile wurf30{0.3f, 51.96f, -29.145f, -44.145f, 15, 173.2f, -194.3f, -294.3f, 100};
+        const Messzeile wurf30 =
+            Genau({0.3f, 51.96f, -29.145f, -44.145f, 15, 173.2f, -194.3f, -294.3f, 100});
         QTest::newRow("throw") << deutsch << Bewegungsart::Wurf << wurf30
                                << QStringLiteral("Wurf: t = 0,30 s; x = 52,0 cm; y = −29,1 cm; vx "
                                                  "= 173,2 cm/s; vy = −194,3 cm/s");
@@ -137,12 +186,12 @@ private Q_SLOTS:
             << QStringLiteral("gleichförmige Bewegung: t = 0,30 s; x = 52,0 cm; y = 15,0 cm; "
                               "vx = 173,2 cm/s; vy = 100,0 cm/s");
         QTest::newRow("origin") << deutsch << Bewegungsart::Wurf
-                                << Messzeile{0, 0, -0.0f, -0.0f, 0, 200, 0, -0.0f, 0}
+                                << Genau(Messzeile{0, 0, -0.0f, -0.0f, 0, 200, 0, -0.0f, 0})
                                 << QStringLiteral("Wurf: t = 0,00 s; x = 0,0 cm; y = 0,0 cm; "
                                                   "vx = 200,0 cm/s; vy = 0,0 cm/s");
         QTest::newRow("English locale")
             << englisch << Bewegungsart::Wurf
-            << Messzeile{1.25f, 1250.04f, 62.5f, 0, 0, 1000.03f, -1176.25f, 0, 0}
+            << Genau(Messzeile{1.25f, 1250.04f, 62.5f, 0, 0, 1000.03f, -1176.25f, 0, 0})
             << QStringLiteral("Wurf: t = 1.25 s; x = 1250.0 cm; y = 62.5 cm; vx = 1000.0 cm/s; "
                               "vy = −1176.3 cm/s");
     }

@@ -192,6 +192,70 @@ private Q_SLOTS:
         QVERIFY(frei());
     }
 
+    // The vector picture and the worksheet only while there are marks: without, they would
+    // give an empty picture and table.
+    void papierNurMitMarken()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        QAction* vektorbild =
+            EintragNamens(f, QStringLiteral("Bild als &Vektorgrafik speichern …"));
+        QAction* blatt = EintragNamens(f, QStringLiteral("&Arbeitsblatt drucken …"));
+        QVERIFY(vektorbild && blatt);
+        const auto frei = [&] { return vektorbild->isEnabled() && blatt->isEnabled(); };
+        const auto gesperrt = [&] { return !vektorbild->isEnabled() && !blatt->isEnabled(); };
+        QVERIFY(gesperrt());
+        l.Los();
+        QVERIFY(gesperrt());
+        l.Tick(0);
+        QVERIFY(frei());
+        f.BB_loeschen->click();
+        QVERIFY(gesperrt());
+        l.Tick(0.1);
+        QVERIFY(frei());
+        // A run with no motion ticked fills the table but draws no mark.
+        f.BB_Stop->click();
+        f.CB_Ueberl->setChecked(false);
+        l.Los();
+        l.Tick(l.uhr.sekunden());
+        QVERIFY(!Messwerte().zeilen().empty());
+        QVERIFY(gesperrt());
+    }
+
+    // The restored picture is the one before "löschen", pixel for pixel with its labels,
+    // also when the grid was ticked in between and the clearing's new frame showed its labels.
+    void wiederherstellenPixelgleich()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        for (QCheckBox* k : {f.CB_Fall, f.CB_gleichf, f.CB_VerbFall, f.CB_VerbGleich})
+            k->setChecked(true);
+        f.SB_Winkel->setValue(50);
+        l.Los();
+        for (int k = 0; l.Laeuft(); ++k)
+            l.Tick(k * 0.05);
+        f.CB_Raster->setChecked(true);
+        const QImage vorher = BildMitBeschriftung(f);
+
+        f.BB_loeschen->click();
+        QVERIFY(BildMitBeschriftung(f) != vorher);
+        // The menu, as it opens, says whether the entry is on.
+        Q_EMIT f.Image1->customContextMenuRequested(QPoint(400, 400));
+        Menue(f)->hide();
+        QAction* eintrag = EintragNamens(f, QStringLiteral("Bild wieder&herstellen"));
+        QVERIFY(eintrag->isEnabled());
+        eintrag->trigger();
+
+        const QImage nachher = BildMitBeschriftung(f);
+        QCOMPARE(nachher.size(), vorher.size());
+        int anders = 0;
+        for (int y = 0; y < vorher.height(); ++y) {
+            for (int x = 0; x < vorher.width(); ++x)
+                anders += nachher.pixel(x, y) != vorher.pixel(x, y);
+        }
+        QCOMPARE(anders, 0);
+    }
+
     // "Bild wiederherstellen" brings back what "löschen" removed: picture, values and
     // the run's state, one level, as long as nothing was drawn since.
     void wiederherstellen_data()

@@ -81,6 +81,10 @@ void PruefeZeilen(double flugzeit, int h)
     QCOMPARE(letzte.yWurf, float(-h));
     const double t = float(flugzeit);
     QCOMPARE(letzte.yFall, float(-490.5 * t * t));
+    // What the table, the copy and the worksheet show: the landing exact.
+    QCOMPARE(letzte.genau.t, flugzeit);
+    QCOMPARE(letzte.genau.yWurf, double(-h));
+    QCOMPARE(letzte.genau.yFall, -490.5 * flugzeit * flugzeit);
     for (std::size_t k = 0; k + 1 < zeilen.size(); ++k) {
         QCOMPARE(zeilen[k].t, float(k * double(Szene.dt)));
         QVERIFY(zeilen[k].t < letzte.t);

@@ -194,7 +194,7 @@ void TestDiagramme::initTestCase()
 
 void TestDiagramme::init()
 {
-    Messwerte().Neu(0, 0, {});
+    Messwerte().Neu(0, 0, {}, {});
 }
 
 void TestDiagramme::nachEinemLauf_data()

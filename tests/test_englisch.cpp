@@ -15,6 +15,7 @@
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/abbildung.h"
 #include "modell/ausgabetext.h"
+#include "modell/kennwerte.h"
 #include "modell/vorhersage.h"
 #include "testhilfe.h"
 
@@ -125,6 +126,7 @@ QList<Fundstelle> Zusatztexte()
           << Fundstelle{QStringLiteral("Urteil"), Vorhersageurteil(176, 176.3)};
     texte << Fundstelle{QStringLiteral("Druckzeile"),
                         Parameterzeile(Parameterwerte(Szene), QDate(2026, 12, 15))};
+    texte << Fundstelle{QStringLiteral("Kennwerte"), Wurfzeile(Parameterwerte(Szene))};
 
     {
         const Dateiantwort antwort;
@@ -289,7 +291,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         for (const QString& soll :
              {QStringLiteral("Scale 1 : 10"), QStringLiteral("Strobe photograph of a throw"),
-              QStringLiteral("No."), QStringLiteral("Launch speed")}) {
+              QStringLiteral("No."), QStringLiteral("Launch speed"), QStringLiteral("Class:")}) {
             QVERIFY2(englisch.contains(soll), qPrintable(soll + QLatin1Char('\n') + englisch));
         }
         static const QRegularExpression deutsch(QStringLiteral("[äöüÄÖÜß„“]|Maßstab|Nr\\."));

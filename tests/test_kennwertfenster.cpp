@@ -3,11 +3,14 @@
 // "löschen", copied for a spreadsheet, closed with the main window.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
+#include "Hauptprogramm/szene.h"
 #include "modell/parameter.h"
 #include "testhilfe.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -90,6 +93,43 @@ private Q_SLOTS:
 
         f.close();
         QTRY_VERIFY(Offene().isEmpty());
+    }
+
+    // A changed field after a run: the window opens with the values of the throw drawn, and
+    // names it above the table.
+    void nachGeaendertemFeld()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        Setze(f, 250, 40, 0);
+        l.Los();
+        for (int i = 0; l.Laeuft(); ++i)
+            l.Tick(i * 0.01);
+        f.E_Winkel->setFocus();
+        QTest::keyClick(f.E_Winkel, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.E_Winkel, QStringLiteral("60"));
+        QTest::keyClick(f.E_Winkel, Qt::Key_Return);
+        QCOMPARE(Szene.Winkel, 60);
+
+        QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Offene().size(), 1);
+        Kennwertfenster& k = *Offene().front();
+        QCOMPARE(k.wurfzeile()->text(),
+                 QStringLiteral("Wurf mit 250 cm/s unter 40°, Starthöhe 0 cm"));
+        const Parameter gezeichnet{250, 40, 0, 150, 0.1f, 1};
+        QStringList soll;
+        for (const Kennwertzeile& z : Kennwertzeilen(BerechneKennwerte(gezeichnet)))
+            soll.append(z.wert);
+        QCOMPARE(Spalte(k, 1), soll);
+        // The copy is the table alone, as before.
+        k.Kopieren();
+        QCOMPARE(QApplication::clipboard()->text(), KennwerteText(BerechneKennwerte(gezeichnet)));
+
+        // The next run draws 60°, and the open window follows it.
+        l.Los();
+        QCOMPARE(k.wurfzeile()->text(),
+                 QStringLiteral("Wurf mit 250 cm/s unter 60°, Starthöhe 0 cm"));
+        f.close();
     }
 };
 

@@ -47,6 +47,30 @@ private Q_SLOTS:
         QFETCH(qint64, n);
         QCOMPARE(qint64(Massstab(breiteCm, hoeheCm, breiteMm, hoeheMm)), n);
     }
+
+    // The scale bar: the largest 1, 2 or 5 × 10^k cm at most 50 mm long, so 20 to 50 mm.
+    void balken_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<qint64>("cm");
+        QTest::newRow("1 : 1") << qint64(1) << qint64(5);
+        QTest::newRow("1 : 2") << qint64(2) << qint64(10);
+        QTest::newRow("1 : 5") << qint64(5) << qint64(20);
+        QTest::newRow("1 : 10") << qint64(10) << qint64(50);
+        QTest::newRow("1 : 50") << qint64(50) << qint64(200);
+        QTest::newRow("1 : 100") << qint64(100) << qint64(500);
+        QTest::newRow("1 : 10000") << qint64(10000) << qint64(50000);
+        QTest::newRow("1 : 10^15")
+            << qint64(1'000'000'000'000'000) << qint64(5'000'000'000'000'000);
+    }
+    void balken()
+    {
+        QFETCH(qint64, n);
+        QFETCH(qint64, cm);
+        QCOMPARE(qint64(Balkenlaenge(n)), cm);
+        const double mm = double(cm) * 10 / double(n);
+        QVERIFY2(mm >= 20 && mm <= 50, qPrintable(QString::number(mm)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMassstab)

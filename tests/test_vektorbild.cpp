@@ -6,6 +6,7 @@
 #include "Hauptprogramm/vektorbild.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
+#include "modell/blattmarken.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
 
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +86,55 @@ void GanzerLauf(Lauf& l)
     QVERIFY(!l.Laeuft());
 }
 
+// The SVG drawn at 4 pixels a millimetre in the middle of a canvas twice its size: what lies
+// beyond the page would show around it.
+struct Gerendert {
+    QImage bild;
+    QRect seite;
+};
+Gerendert Rendere(const QByteArray& daten, const Svgbild& svg)
+{
+    const QSize seite = (svg.mm * 4).toSize();
+    Gerendert r{QImage(seite * 2, QImage::Format_RGB32), QRect(QPoint(), seite)};
+    r.bild.fill(Qt::white);
+    r.seite.moveCenter(r.bild.rect().center());
+    QSvgRenderer leser(daten);
+    QPainter maler(&r.bild);
+    leser.render(&maler, r.seite);
+    return r;
+}
+
+bool Tinte(QRgb farbe)
+{
+    return qGray(farbe) < 250;
+}
+
+// The worksheet as SVG on A4 at a tenth of a millimetre a unit, and where its numbers went.
+std::vector<Blattnummer> Blatt(TForm1& f, bool messwerte, Svgbild& svg)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QSvgGenerator erzeuger;
+    erzeuger.setOutputDevice(&puffer);
+    erzeuger.setResolution(254);
+    erzeuger.setSize(QSize(2100, 2970));
+    erzeuger.setViewBox(QRect(0, 0, 2100, 2970));
+    QPainter maler(&erzeuger);
+    const std::vector<Blattnummer> nummern = MaleArbeitsblatt(
+        maler, QRectF(150, 150, 1800, 2670), 10, f, messwerte, QDate(2026, 12, 15));
+    maler.end();
+    svg = LiesSvg(daten);
+    return nummern;
+}
+
+double Abstand(const QRectF& kasten, QPointF p)
+{
+    const double dx = std::max({kasten.left() - p.x(), 0.0, p.x() - kasten.right()});
+    const double dy = std::max({kasten.top() - p.y(), 0.0, p.y() - kasten.bottom()});
+    return std::hypot(dx, dy);
+}
+
 bool Innen(float x, float y)
 {
     const TWeltfenster& w = Weltfenster;
@@ -123,15 +174,16 @@ private Q_SLOTS:
         const TWeltfenster& w = Weltfenster;
         QCOMPARE(qRound(WeltbreiteCm()), 164);
         QCOMPARE(qRound(WelthoeheCm()), 150);
-        QVERIFY2(std::abs(svg.mm.width() - WeltbreiteCm()) <= 1,
+        // A white margin of 10 mm on every side.
+        QVERIFY2(std::abs(svg.mm.width() - WeltbreiteCm() - 20) <= 1,
                  qPrintable(QString::number(svg.mm.width())));
         const double text = UnterschriftHoeheMm(
-            WeltbreiteCm(), Parameterzeile(Parameterwerte(Szene), QDate::currentDate()));
-        QVERIFY2(std::abs(svg.mm.height() - 150 - text) <= 1,
+            WeltbreiteCm(), Parameterzeile(Parameterwerte(Szene), QDate::currentDate()), 10);
+        QVERIFY2(std::abs(svg.mm.height() - 150 - text - 20) <= 1,
                  qPrintable(QString::number(svg.mm.height())));
         QVERIFY2(svg.text.contains(QStringLiteral("Maßstab 1 : 10")), qPrintable(svg.text));
         QVERIFY(svg.text.contains(QStringLiteral("Starthöhe 0 cm")));
-        QVERIFY(svg.text.contains(QStringLiteral("10 cm")));
+        QVERIFY(svg.text.split(u'\n').contains(QStringLiteral("50 cm")));
         QCOMPARE(svg.bilder, 0);
         // White paper: none of the screen's grey.
         QVERIFY(!svg.fuellungen.contains(QStringLiteral("#c0c0c0")));
@@ -139,7 +191,8 @@ private Q_SLOTS:
         QList<QPointF> soll;
         for (const Messzeile& z : Messwerte().zeilen()) {
             if (Innen(z.x, z.yWurf))
-                soll << QPointF((z.x - w.Links) / 10, (w.Oben - z.yWurf) / 10) * 10;
+                soll << QPointF((z.x - w.Links) / 10, (w.Oben - z.yWurf) / 10) * 10 +
+                            QPointF(10, 10);
         }
         QCOMPARE(soll.size(), 6);
         QCOMPARE(svg.kreise.size(), soll.size());
@@ -179,6 +232,138 @@ private Q_SLOTS:
         QCOMPARE(svg.kreise.size(), marken);
         QVERIFY(svg.text.contains(QStringLiteral("15.12.2026")));
         QVERIFY(svg.text.contains(QStringLiteral("20")));
+    }
+
+    // The scale bar is a round length of 20 to 50 mm that fits the page beside its label, and
+    // a margin of 10 mm stays white around everything.
+    void massstabsbalken_data()
+    {
+        QTest::addColumn<int>("bildhoehe");
+        QTest::addColumn<QString>("massstab");
+        QTest::addColumn<QString>("balken");
+        QTest::newRow("1 : 1") << 10 << "Maßstab 1 : 1"
+                               << "5 cm";
+        QTest::newRow("1 : 10") << 150 << "Maßstab 1 : 10"
+                                << "50 cm";
+        QTest::newRow("1 : 100") << 1500 << "Maßstab 1 : 100"
+                                 << "500 cm";
+        QTest::newRow("1 : 10000") << 100000 << "Maßstab 1 : 10000"
+                                   << "50000 cm";
+    }
+    void massstabsbalken()
+    {
+        QFETCH(int, bildhoehe);
+        QFETCH(QString, massstab);
+        QFETCH(QString, balken);
+        Lauf l;
+        l.f->SB_yMax->setValue(bildhoehe);
+        l.Los();
+        for (int k = 0; l.Laeuft(); ++k)
+            l.Tick(k * 0.1);
+        const QByteArray daten = Vektorbild(*l.f, Vektorformat::Svg, QDate(2026, 12, 15));
+        const Svgbild svg = LiesSvg(daten);
+        const QStringList woerter = svg.text.split(u'\n');
+        QVERIFY2(woerter.contains(massstab), qPrintable(svg.text));
+        QVERIFY2(woerter.contains(balken), qPrintable(svg.text));
+
+        const Gerendert r = Rendere(daten, svg);
+        const QRect innen = r.seite.adjusted(38, 38, -38, -38); // 9.5 mm in
+        int aussen = 0;
+        int rand = 0;
+        int tinte = 0;
+        for (int y = 0; y < r.bild.height(); ++y) {
+            for (int x = 0; x < r.bild.width(); ++x) {
+                if (!Tinte(r.bild.pixel(x, y)))
+                    continue;
+                ++tinte;
+                aussen += !r.seite.contains(x, y);
+                rand += r.seite.contains(x, y) && !innen.contains(x, y);
+            }
+        }
+        QVERIFY(tinte > 1000);
+        QCOMPARE(aussen, 0);
+        QCOMPARE(rand, 0);
+    }
+
+    // The worksheet's numbers: beside their marks, none on another number or on a mark, the
+    // vertical throw's rising marks numbered on the left and its falling ones on the right,
+    // fewer numbers where they would crowd, and the table with the same numbers.
+    void blattnummern_data()
+    {
+        QTest::addColumn<int>("geschwindigkeit");
+        QTest::addColumn<int>("winkel");
+        QTest::addColumn<int>("bildhoehe");
+        QTest::addColumn<int>("blitzabstand");
+        QTest::addColumn<int>("mindestens");
+        QTest::newRow("vertical throw") << 240 << 90 << 328 << 10 << 0;
+        QTest::newRow("more than 40 marks") << 400 << 60 << 2000 << 5 << 40;
+    }
+    void blattnummern()
+    {
+        QFETCH(int, geschwindigkeit);
+        QFETCH(int, winkel);
+        QFETCH(int, bildhoehe);
+        QFETCH(int, blitzabstand);
+        QFETCH(int, mindestens);
+        Lauf l;
+        TForm1& f = *l.f;
+        f.CB_Fall->setChecked(true);
+        f.SB_vgleichf->setValue(geschwindigkeit);
+        f.SB_Winkel->setValue(winkel);
+        f.SB_yMax->setValue(bildhoehe);
+        f.SB_dt->setValue(blitzabstand);
+        l.Los();
+        for (int i = 0; l.Laeuft(); ++i)
+            l.Tick(i * 0.01);
+        const TWeltfenster& w = Weltfenster;
+        const auto innen = Blattmarken(Messwerte().zeilen(), Messwerte().auswahl(), w.Links,
+                                       w.Rechts, w.Oben, w.Unten, 1000);
+        QVERIFY2(int(innen.size()) >= std::max(mindestens, 10),
+                 qPrintable(QString::number(innen.size())));
+
+        Svgbild svg;
+        const std::vector<Blattnummer> nummern = Blatt(f, false, svg);
+        QVERIFY2(nummern.size() >= 5, qPrintable(QString::number(nummern.size())));
+        QVERIFY(nummern.size() <= 24);
+        const QStringList woerter = svg.text.split(u'\n');
+        const double radius = 1.0; // mm
+        for (std::size_t i = 0; i < nummern.size(); ++i) {
+            const Blattnummer& n = nummern[i];
+            QCOMPARE(n.marke.nummer, int(i) + 1);
+            // Once beside its mark, once in the table.
+            QCOMPARE(woerter.count(QString::number(n.marke.nummer)), 2);
+            const QRectF kasten(n.kasten.topLeft() / 10, n.kasten.size() / 10);
+            for (std::size_t j = 0; j < i; ++j) {
+                const QRectF anderer(nummern[j].kasten.topLeft() / 10,
+                                     nummern[j].kasten.size() / 10);
+                QVERIFY2(!kasten.intersects(anderer),
+                         qPrintable(QStringLiteral("%1 on %2").arg(i + 1).arg(j + 1)));
+            }
+            double naechste = 1e9;
+            QPointF eigene;
+            for (const QPointF& kreis : svg.kreise) {
+                const double abstand = Abstand(kasten, kreis);
+                QVERIFY2(abstand >= radius - 0.01,
+                         qPrintable(QStringLiteral("%1 on a mark").arg(i + 1)));
+                if (abstand < naechste) {
+                    naechste = abstand;
+                    eigene = kreis;
+                }
+            }
+            QVERIFY2(naechste < radius + 0.5, qPrintable(QStringLiteral("%1 far").arg(i + 1)));
+            if (winkel == 90) {
+                if (n.marke.vy > 0)
+                    QVERIFY(kasten.right() < eigene.x());
+                else
+                    QVERIFY(kasten.left() > eigene.x());
+            }
+        }
+        if (winkel == 90) {
+            QVERIFY(std::any_of(nummern.begin(), nummern.end(),
+                                [](const Blattnummer& n) { return n.marke.vy > 0; }));
+            QVERIFY(std::any_of(nummern.begin(), nummern.end(),
+                                [](const Blattnummer& n) { return n.marke.vy < 0; }));
+        }
     }
 
     // The PDF: one page of the SVG's size, drawn as vectors.
@@ -286,8 +471,8 @@ private Q_SLOTS:
         QVERIFY(leer != ausgefuellt);
     }
 
-    // The worksheet's words: the title, the table's heads, the numbered marks with their
-    // times, and the positions only on the answer sheet.
+    // The worksheet's words: the title, the lines for the name, the table's heads, the numbered
+    // marks with their times, and the positions only on the answer sheet.
     void arbeitsblattTabelle()
     {
         Lauf l;
@@ -313,7 +498,8 @@ private Q_SLOTS:
         for (const QString& wort :
              {QStringLiteral("Stroboskopaufnahme eines Wurfs"), QStringLiteral("Nr."),
               QStringLiteral("t in s"), QStringLiteral("x in cm"), QStringLiteral("y in cm"),
-              QStringLiteral("Maßstab 1 : 10"), QStringLiteral("0,50")})
+              QStringLiteral("Maßstab 1 : 10"), QStringLiteral("0,50"), QStringLiteral("Name:"),
+              QStringLiteral("Klasse:"), QStringLiteral("Datum:")})
             QVERIFY2(woerter.contains(wort), qPrintable(wort));
         // Six marks inside the picture: each number beside its mark and in the table.
         QCOMPARE(leer.kreise.size(), 6);

@@ -84,7 +84,7 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
 {
     Szene = {};
     Weltfenster = {};
-    Messwerte().Neu(0, 0, {});
+    Messwerte().Neu(0, 0, {}, {});
     auto fenster = std::make_unique<TForm1>();
     if (zeigen) {
         fenster->show();

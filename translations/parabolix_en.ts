@@ -66,6 +66,18 @@
         <source>Der Drucker lässt sich nicht ansprechen.</source>
         <translation>The printer cannot be reached.</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
 </context>
 <context>
     <name>Ausgabe</name>
@@ -816,6 +828,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Einheit</source>
         <translation>Unit</translation>
     </message>
+    <message>
+        <source>Wurf mit %1 cm/s unter %2°, Starthöhe %3 cm</source>
+        <translation>Throw at %1 cm/s, %2°, start height %3 cm</translation>
+    </message>
 </context>
 <context>
     <name>Kennwertfenster</name>
@@ -1090,10 +1106,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>Scale 1 : %1</translation>
     </message>
     <message>
-        <source>10 cm</source>
-        <translation>10 cm</translation>
-    </message>
-    <message>
         <source>Vektorgrafik speichern</source>
         <translation>Save vector graphics</translation>
     </message>
@@ -1104,6 +1116,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>PDF-Dokument (*.pdf);;SVG-Grafik (*.svg)</source>
         <translation>PDF document (*.pdf);;SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
     </message>
 </context>
 <context>
