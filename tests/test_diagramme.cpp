@@ -929,7 +929,7 @@ void TestDiagramme::speichern()
 
 void TestDiagramme::speichernFehlschlag_data()
 {
-    Speicherfehlschlaege();
+    Speicherfehlschlaege(QStringLiteral("png"));
 }
 
 void TestDiagramme::speichernFehlschlag()
