@@ -31,10 +31,9 @@ void AnimationSpeichern(TForm1& f)
         return;
     const QString titel = QCoreApplication::translate("Animation", "Animation speichern");
     const QString endung = QStringLiteral("gif");
-    const QString name = MitEndung(
-        Dateiauswahl()(&f, titel, QCoreApplication::translate("Animation", "parabolix.gif"),
-                       QCoreApplication::translate("Animation", "GIF-Animation (*.gif)"), endung),
-        endung);
+    const QString name =
+        Speichername(&f, titel, QCoreApplication::translate("Animation", "parabolix.gif"),
+                     QCoreApplication::translate("Animation", "GIF-Animation (*.gif)"), endung);
     if (name.isEmpty())
         return;
 

@@ -4,11 +4,13 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/dateiausgabe.h"
+#include "hilfsmittel/dateieingabe.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/einstellungsdatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QToolButton>
 
 namespace {
@@ -33,6 +35,38 @@ Einstellungen Jetzt(const TForm1& f)
     return e;
 }
 
+QString Titel()
+{
+    return QCoreApplication::translate("Einstellungen", "Einstellungen laden");
+}
+
+// One message for all keys passed over: a few in its text, a long list in its details.
+void MeldeUnbekannte(const QString& datei, const QStringList& unbekannt)
+{
+    // A file of 64 KiB may hold thousands; the first ones show what went wrong.
+    constexpr qsizetype aufgezaehlt = 100;
+    QString liste = unbekannt.mid(0, aufgezaehlt).join(QLatin1Char('\n'));
+    if (unbekannt.size() > aufgezaehlt)
+        liste += QLatin1Char('\n') +
+                 QCoreApplication::translate("Einstellungen", "… und %n weitere", nullptr,
+                                             int(unbekannt.size() - aufgezaehlt));
+    const QString text =
+        QCoreApplication::translate("Einstellungen",
+                                    "Die Datei „%1“ ist geladen, bis auf Schlüssel, die das "
+                                    "Programm nicht kennt; es hat sie übergangen:")
+            .arg(QDir::toNativeSeparators(datei));
+    constexpr qsizetype imText = 5;
+    if (unbekannt.size() <= imText)
+        ZeigeWarnung(Titel(), text + QLatin1Char('\n') + liste);
+    else
+        ZeigeWarnung(Titel(),
+                     text + QLatin1Char('\n') +
+                         QCoreApplication::translate("Einstellungen",
+                                                     "%n Schlüssel, aufgeführt unter „Details“.",
+                                                     nullptr, int(unbekannt.size())),
+                     liste);
+}
+
 } // namespace
 
 void EinstellungenSpeichern(TForm1& f)
@@ -50,7 +84,7 @@ void EinstellungenLaden(TForm1& f)
         OeffneEinstellungen(f, datei);
 }
 
-bool OeffneEinstellungen(TForm1& f, const QString& datei)
+bool OeffneEinstellungen(TForm1& f, const QString& datei, const Befehlszeile* vorrang)
 {
     const Gelesen inhalt = LiesDatei(datei, EinstellungsdateiHoechstens);
     Einstellungslesung l;
@@ -58,11 +92,18 @@ bool OeffneEinstellungen(TForm1& f, const QString& datei)
         l = LiesEinstellungen(inhalt.daten);
     const QString grund = inhalt.grund.isEmpty() ? l.fehler : inhalt.grund;
     if (!grund.isEmpty()) {
-        ZeigeFehler(QCoreApplication::translate("Einstellungen", "Einstellungen laden"),
-                    QCoreApplication::translate("Einstellungen",
-                                                "Die Datei „%1“ lässt sich nicht laden:\n%2")
-                        .arg(QDir::toNativeSeparators(datei), grund));
+        ZeigeFehler(Titel(), QCoreApplication::translate(
+                                 "Einstellungen", "Die Datei „%1“ lässt sich nicht laden:\n%2")
+                                 .arg(QDir::toNativeSeparators(datei), grund));
         return false;
+    }
+    // What the command line gives stands, whatever the file says.
+    if (vorrang) {
+        for (std::size_t i = 0; i < l.werte.size(); ++i)
+            if (vorrang->werte[i])
+                l.werte[i].reset();
+        if (vorrang->zeichnen)
+            l.zeichnen.reset();
     }
     // The same settings keep the picture and its marks.
     const Einstellungen jetzt = Jetzt(f);
@@ -74,6 +115,8 @@ bool OeffneEinstellungen(TForm1& f, const QString& datei)
         neu.zeichnen = *l.zeichnen;
     if (!(neu == jetzt))
         f.Startwerte(l.werte, l.zeichnen);
+    if (!l.unbekannt.isEmpty())
+        MeldeUnbekannte(datei, l.unbekannt);
     return true;
 }
 
@@ -83,5 +126,5 @@ void Beginne(TForm1& f, const Befehlszeile& befehl)
     f.show();
     // Over the shown window, so a message about the file has its place.
     if (!befehl.datei.isEmpty())
-        OeffneEinstellungen(f, befehl.datei);
+        OeffneEinstellungen(f, befehl.datei, &befehl);
 }

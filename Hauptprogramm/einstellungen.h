@@ -12,8 +12,10 @@ struct Befehlszeile;
 void EinstellungenSpeichern(TForm1& f);
 // Asks for a file and opens it.
 void EinstellungenLaden(TForm1& f);
-// Takes the file's values and ticks as if typed; a file that cannot be taken changes
-// nothing and says why in a message box. True when it was taken.
-bool OeffneEinstellungen(TForm1& f, const QString& datei);
-// The program's start: the command line's values, the window shown, then the file it names.
+// Takes the file's values and ticks as if typed, except those `vorrang` gives; a file that
+// cannot be taken changes nothing and says why in a message box, and keys it does not know
+// are named in one. True when it was taken.
+bool OeffneEinstellungen(TForm1& f, const QString& datei, const Befehlszeile* vorrang = nullptr);
+// The program's start: the command line's values, the window shown, then the file it names,
+// whose values give way to the command line's.
 void Beginne(TForm1& f, const Befehlszeile& befehl);

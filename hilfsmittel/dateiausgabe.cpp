@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -94,7 +95,50 @@ QString Grund(const QString& name, int fehlernummer, const QString& meldung, boo
         .arg(meldung);
 }
 
+// The suffixes a filter's types are written as, in lower case: "PDF (*.pdf);;SVG (*.svg)"
+// gives pdf and svg.
+QStringList Endungen(const QString& filter)
+{
+    static const QRegularExpression muster(QStringLiteral("\\*\\.(\\w+)"));
+    QStringList endungen;
+    for (const QRegularExpressionMatch& treffer : muster.globalMatch(filter))
+        endungen << treffer.captured(1).toLower();
+    endungen.removeDuplicates();
+    return endungen;
+}
+
 } // namespace
+
+QString Endungsgrund(const QString& name, const QString& filter)
+{
+    const QStringList endungen = Endungen(filter);
+    const QFileInfo info(name);
+    // A folder's name is refused as such when writing.
+    if (endungen.isEmpty() || info.isDir() || endungen.contains(info.suffix().toLower()))
+        return {};
+    const QString endung = info.suffix();
+    QStringList genannt;
+    for (const QString& e : endungen)
+        genannt << QLatin1Char('.') + e;
+    return QCoreApplication::translate("Dateiausgabe",
+                                       "„%1“ wurde nicht gespeichert: Die Endung „.%2“ passt "
+                                       "nicht zu dem, was hier gespeichert wird. Möglich: %3.")
+        .arg(Nativ(name), endung, QLocale().createSeparatedList(genannt));
+}
+
+QString Speichername(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                     const QString& filter, const QString& endung)
+{
+    const QString name =
+        MitEndung(Dateiauswahl()(eltern, titel, vorschlag, filter, endung), endung);
+    if (name.isEmpty())
+        return {};
+    if (const QString grund = Endungsgrund(name, filter); !grund.isEmpty()) {
+        ZeigeFehler(titel, grund);
+        return {};
+    }
+    return name;
+}
 
 Speicherwahl& Dateiauswahl()
 {
@@ -113,8 +157,7 @@ bool SpeichereDatei(QWidget* eltern, const QString& titel, const QString& vorsch
                     const QString& filter, const QString& endung,
                     const std::function<QByteArray(const QString& name)>& inhalt)
 {
-    const QString name =
-        MitEndung(Dateiauswahl()(eltern, titel, vorschlag, filter, endung), endung);
+    const QString name = Speichername(eltern, titel, vorschlag, filter, endung);
     if (name.isEmpty())
         return false;
     const QString grund = SchreibeDatei(name, inhalt(name));
@@ -140,21 +183,6 @@ QString Oeffnungsdialog(QWidget* eltern, const QString& titel, const QString& fi
     const QString name = dialog.selectedFiles().constFirst();
     letzterOrdner = QFileInfo(name).absolutePath();
     return name;
-}
-
-Gelesen LiesDatei(const QString& name, qint64 hoechstens)
-{
-    QFile datei(name);
-    if (QFileInfo(name).isDir())
-        return {{},
-                QCoreApplication::translate("Dateiausgabe",
-                                            "Unter diesem Namen gibt es einen Ordner.")};
-    if (!datei.open(QIODevice::ReadOnly))
-        return {{}, datei.errorString()};
-    Gelesen inhalt{datei.read(hoechstens + 1), {}};
-    if (datei.error() != QFileDevice::NoError)
-        inhalt.grund = datei.errorString();
-    return inhalt;
 }
 
 QByteArray PngDaten(const QImage& bild)
@@ -193,10 +221,17 @@ QString Speicherdialog(QWidget* eltern, const QString& titel, const QString& vor
 
 QString MitEndung(const QString& name, const QString& endung)
 {
-    const QFileInfo info(name);
-    if (name.isEmpty() || !info.suffix().isEmpty() || info.isDir())
+    if (name.isEmpty() || QFileInfo(name).isDir())
         return name;
-    return name + QLatin1Char('.') + endung;
+    // "bild." means "bild", not a file with an empty suffix.
+    QString ohnePunkt = name;
+    while (ohnePunkt.endsWith(QLatin1Char('.')) && !QFileInfo(ohnePunkt).isDir())
+        ohnePunkt.chop(1);
+    if (ohnePunkt.isEmpty() || ohnePunkt.endsWith(QLatin1Char('/')))
+        return name;
+    if (!QFileInfo(ohnePunkt).suffix().isEmpty())
+        return ohnePunkt;
+    return ohnePunkt + QLatin1Char('.') + endung;
 }
 
 QString SchreibeDatei(const QString& name, const QByteArray& inhalt)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QImage;
@@ -37,14 +38,6 @@ Oeffnungswahl& Oeffnungsauswahl();
 // The open dialog, in the folder of the last file chosen in this session.
 QString Oeffnungsdialog(QWidget* eltern, const QString& titel, const QString& filter);
 
-// The file's bytes, or a reason why it cannot be read; a file larger than `hoechstens` is
-// not read in full, only one byte beyond, so the caller can tell it is too large.
-struct Gelesen {
-    QByteArray daten;
-    QString grund;
-};
-Gelesen LiesDatei(const QString& name, qint64 hoechstens);
-
 // A picture as PNG, telling other programs its size on the screen: 96 dots per logical inch.
 QByteArray PngDaten(const QImage& bild);
 
@@ -53,8 +46,18 @@ QByteArray PngDaten(const QImage& bild);
 QString Speicherdialog(QWidget* eltern, const QString& titel, const QString& vorschlag,
                        const QString& filter, const QString& endung);
 
-// `name` with ".endung" when it has no suffix and is no folder.
+// `name` with ".endung" when it has no suffix and is no folder; dots at its end are dropped.
 QString MitEndung(const QString& name, const QString& endung);
+
+// Why `name` is not written: its suffix is none of those in `filter` ("*.pdf", "*.svg"), whose
+// types are the only ones written. Empty when it is one of them.
+QString Endungsgrund(const QString& name, const QString& filter);
+
+// Asks for the file to write into, adds `endung` when the user typed no suffix, and refuses a
+// suffix the filter does not offer with a message box titled `titel`. Empty when cancelled or
+// refused.
+QString Speichername(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                     const QString& filter, const QString& endung);
 
 // Every byte reaches the disk before an existing file is replaced; nothing is left behind when
 // anything fails. Returns the reason of a failure, or an empty string.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/einstellungsdatei.h"
 
+#include "modell/meldungstext.h"
 #include "modell/umwandlung.h"
 #include "modell/zahltext.h"
 
@@ -8,6 +9,7 @@
 #include <QSet>
 #include <QStringConverter>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +19,7 @@ QString InZeile(int zeile, const QString& schluessel, const QString& grund)
 {
     return QCoreApplication::translate("Einstellungsdatei", "Zeile %1, „%2“: %3")
         .arg(zeile)
-        .arg(schluessel, grund);
+        .arg(Zitat(schluessel), grund);
 }
 
 } // namespace
@@ -41,7 +43,8 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
             "Einstellungsdatei", "Die Datei ist zu groß für Einstellungen (mehr als 64 KiB).");
         return l;
     }
-    auto decoder = QStringDecoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error too, not a wait for more bytes.
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(daten);
     if (decoder.hasError() || text.contains(QChar(0))) {
         l.fehler = QCoreApplication::translate("Einstellungsdatei",
@@ -91,7 +94,7 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
                             QCoreApplication::translate(
                                 "Einstellungsdatei", "Version „%1“ kennt dieses Programm nicht; es "
                                                      "liest Version %2.")
-                                .arg(wert, QString::number(Einstellungsversion)));
+                                .arg(Zitat(wert), QString::number(Einstellungsversion)));
                 return l;
             }
             versionGefunden = true;
@@ -100,34 +103,40 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
         if (schluessel == QLatin1String("draw")) {
             l.zeichnen = LiesZeichenliste(wert);
             if (!l.zeichnen) {
-                l.fehler =
-                    InZeile(nummer, schluessel,
-                            QCoreApplication::translate(
-                                "Einstellungsdatei", "erlaubt sind uniform, fall, throw, "
-                                                     "uniform-lines, fall-lines, grid, adapt und "
-                                                     "stop-at-ground, durch Kommas getrennt, nicht "
-                                                     "„%1“.")
-                                .arg(wert));
+                l.fehler = InZeile(
+                    nummer, schluessel,
+                    QCoreApplication::translate("Einstellungsdatei",
+                                                "erlaubt sind uniform, fall, throw, "
+                                                "uniform-lines, fall-lines, grid, adapt und "
+                                                "stop-at-ground, durch Kommas getrennt, nicht "
+                                                "„%1“.")
+                        .arg(Zitat(wert)));
                 return l;
             }
             continue;
         }
-        for (std::size_t i = 0; i < wertebereiche.size(); ++i) {
-            const Wertebereich& b = wertebereiche[i];
-            if (schluessel != QLatin1String(b.option))
-                continue;
-            const Umwandlung u = WandleGanzzahl(wert);
-            if (u.code != 0 || wert.isEmpty() || u.zahl < b.min || u.zahl > b.max) {
-                l.fehler = InZeile(
-                    nummer, schluessel,
-                    QCoreApplication::translate("Einstellungsdatei",
-                                                "erlaubt sind ganze Zahlen von %1 bis %2, nicht "
-                                                "„%3“.")
-                        .arg(IntText(b.min, 0), IntText(b.max, 0), wert));
-                return l;
-            }
-            l.werte[i] = u.zahl;
+        const auto bereich = std::ranges::find_if(wertebereiche, [&](const Wertebereich& b) {
+            return schluessel == QLatin1String(b.option);
+        });
+        if (bereich == wertebereiche.end()) {
+            l.unbekannt << QCoreApplication::translate("Einstellungsdatei", "Zeile %1: „%2“")
+                               .arg(nummer)
+                               .arg(Zitat(schluessel));
+            continue;
         }
+        const Wertebereich& b = *bereich;
+        const auto i = std::size_t(bereich - wertebereiche.begin());
+        const Umwandlung u = WandleGanzzahl(wert);
+        if (u.code != 0 || wert.isEmpty() || u.zahl < b.min || u.zahl > b.max) {
+            l.fehler =
+                InZeile(nummer, schluessel,
+                        QCoreApplication::translate(
+                            "Einstellungsdatei", "erlaubt sind ganze Zahlen von %1 bis %2, nicht "
+                                                 "„%3“.")
+                            .arg(IntText(b.min, 0), IntText(b.max, 0), Zitat(wert)));
+            return l;
+        }
+        l.werte[i] = u.zahl;
     }
     if (!gruppeGefunden)
         l.fehler =

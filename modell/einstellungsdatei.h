@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The version this program writes and reads.
 inline constexpr int Einstellungsversion = 1;
@@ -24,9 +25,12 @@ struct Einstellungen {
 QByteArray Einstellungstext(const Einstellungen& e);
 
 struct Einstellungslesung {
-    // Only the keys the file holds; unknown keys are left out, so a newer file still opens.
+    // Only the keys the file holds.
     std::array<std::optional<std::int32_t>, einstellungen> werte{};
     std::optional<Zeichenwahl> zeichnen{};
+    // Keys of the group that this program does not know, each with its line ("Zeile 5:
+    // „Speed“"); the others are taken all the same, so a newer file still opens.
+    QStringList unbekannt{};
     // Empty when the file can be taken; otherwise why not, naming the line and the key.
     QString fehler;
 };

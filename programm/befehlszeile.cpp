@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programm/befehlszeile.h"
 
+#include "modell/meldungstext.h"
 #include "modell/umwandlung.h"
 #include "modell/zahltext.h"
 
@@ -37,8 +38,10 @@ void KenneQtOptionen(QCommandLineParser& parser)
 
 Befehlszeile Fehler(const QString& text)
 {
+    // Qt's own texts may repeat an argument whole.
     return {Befehlszeile::Art::Fehler, 1,
-            QStringLiteral("parabolix: ") + text + QLatin1Char('\n') +
+            QStringLiteral("parabolix: ") + Gekuerzt(Sichtbar(text), MeldungHoechstens) +
+                QLatin1Char('\n') +
                 QCoreApplication::translate("Befehlszeile", "Mehr dazu: parabolix --help") +
                 QLatin1Char('\n')};
 }
@@ -50,9 +53,26 @@ std::optional<QString> PruefeWert(const Wertebereich& b, const QString& text, st
     if (u.code != 0 || text.isEmpty() || u.zahl < b.min || u.zahl > b.max)
         return QCoreApplication::translate("Befehlszeile",
                                            "„--%1 %2“: erlaubt sind ganze Zahlen von %3 bis %4")
-            .arg(QLatin1String(b.option), text, IntText(b.min, 0), IntText(b.max, 0));
+            .arg(QLatin1String(b.option), Zitat(text), IntText(b.min, 0), IntText(b.max, 0));
     wert = u.zahl;
     return std::nullopt;
+}
+
+// The option as the user typed it, dashes and all, for a name the parser reports without them.
+QString Geschrieben(const QStringList& argumente, const QString& name)
+{
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        const QString ohneWert = a.left(a.indexOf(QLatin1Char('=')));
+        qsizetype striche = 0;
+        while (striche < ohneWert.size() && striche < 2 && ohneWert.at(striche) == QLatin1Char('-'))
+            ++striche;
+        if (striche > 0 && ohneWert.mid(striche) == name)
+            return ohneWert;
+    }
+    return QStringLiteral("--") + name;
 }
 
 } // namespace
@@ -82,14 +102,14 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         const QStringList unbekannt = parser.unknownOptionNames();
         if (!unbekannt.isEmpty())
             return Fehler(QCoreApplication::translate("Befehlszeile", "unbekannte Option „%1“")
-                              .arg(unbekannt.front()));
+                              .arg(Zitat(Geschrieben(argumente, unbekannt.front()))));
         const QString letztes = argumente.size() > 1 ? argumente.back() : QString();
         if (letztes == QStringLiteral("--zoom") || letztes == QStringLiteral("-zoom"))
             return Fehler(QCoreApplication::translate(
                 "Befehlszeile", "nach „--zoom“ fehlt der Faktor, zum Beispiel --zoom 1.5"));
         if (letztes.startsWith(QLatin1Char('-')))
             return Fehler(QCoreApplication::translate("Befehlszeile", "nach „%1“ fehlt der Wert")
-                              .arg(letztes));
+                              .arg(Zitat(letztes)));
         return Fehler(parser.errorText());
     }
     if (parser.isSet(hilfe)) {
@@ -118,7 +138,11 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                     "                         adapt (anpassen bei Änderungen),\n"
                     "                         stop-at-ground (Am Boden anhalten)\n"
                     "\n"
+                    "Jede Option höchstens einmal.\n"
+                    "\n"
                     "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
+                    "Startwerte und --draw daneben gelten vor den Werten der Datei,\n"
+                    "gleich in welcher Reihenfolge.\n"
                     "\n"
                     "Der freie Fall rechnet mit g = 981 cm/s². Esc hält einen Wurf an, ein zweites\n"
                     "Esc löscht danach das Bild.\n"
@@ -131,7 +155,7 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1) {
         return Fehler(QCoreApplication::translate("Befehlszeile", "unerwartetes Argument „%1“")
-                          .arg(dateien.at(1)));
+                          .arg(Zitat(dateien.at(1))));
     }
 
     Befehlszeile ergebnis;
@@ -151,9 +175,8 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                               "Befehlszeile",
                               "„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, "
                               "fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt")
-                              .arg(text));
+                              .arg(Zitat(text)));
     }
-    // Every value given is checked; the last one counts.
     for (const QString& text : parser.values(zoom)) {
         // Digits with an optional decimal point: no sign, exponent, comma, "inf" or "nan".
         static const QRegularExpression zahl(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
@@ -163,9 +186,18 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                               "Befehlszeile",
                               "„%1“ ist kein Zoomfaktor: erlaubt sind Zahlen von 1 bis 4 mit "
                               "Dezimalpunkt, zum Beispiel --zoom 1.5")
-                              .arg(text));
+                              .arg(Zitat(text)));
         }
         ergebnis.zoom = faktor;
+    }
+    // Given twice, which one was meant is anyone's guess, as with a key twice in a file.
+    std::vector<const QCommandLineOption*> eigene{&zoom, &zeichnen};
+    for (const QCommandLineOption& option : einstellung)
+        eigene.push_back(&option);
+    for (const QCommandLineOption* option : eigene) {
+        if (parser.values(*option).size() > 1)
+            return Fehler(QCoreApplication::translate("Befehlszeile", "„--%1“ kommt zweimal vor")
+                              .arg(option->names().constLast()));
     }
     return ergebnis;
 }
@@ -219,4 +251,14 @@ double PassenderZoom(double gewuenscht, double freiBreite, double freiHoehe, dou
     if (!(passt < gewuenscht))
         return gewuenscht;
     return std::max(passt, std::min(gewuenscht, 1.0));
+}
+
+double Skalierung(const QByteArray& umgebung, double zoom)
+{
+    bool zahl = false;
+    const double wert = umgebung.trimmed().toDouble(&zahl);
+    if (!zahl || !(wert > 0))
+        return zoom;
+    // Beyond these Qt's arithmetic breaks down, far below the screen's own cap.
+    return std::clamp(wert, 0.1, 1e6) * zoom;
 }

@@ -6,6 +6,7 @@
 #include "modell/parameter.h"
 #include "modell/zeichenauswahl.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -45,3 +46,9 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente);
 // 1) fits into `frei` pixels of the screen; never below 1 unless `gewuenscht` is.
 double PassenderZoom(double gewuenscht, double freiBreite, double freiHoehe, double fensterBreite,
                      double fensterHoehe);
+
+// What QT_SCALE_FACTOR is to be, from its value as the environment holds it (empty when unset)
+// and the zoom asked for: the two multiplied. A value Qt would not take as a factor (not a
+// number, not above 0) counts as 1; the value is held between 0.1 and a million, which the
+// screen's size caps further.
+double Skalierung(const QByteArray& umgebung, double zoom);

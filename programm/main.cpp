@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
+#include "modell/meldungstext.h"
 #include "programm/befehlszeile.h"
 #include "programm/sprache.h"
 
@@ -11,18 +12,25 @@
 
 namespace {
 
-// Qt scales every window, font and picture by this factor when it is set before the
-// application object exists; a factor the desktop already set is kept and multiplied. The
-// product stays small enough for the window to fit the screen it opens on, which only an
-// application object can tell: one is made for that alone.
+// Qt scales every window, font and picture by QT_SCALE_FACTOR when it is set before the
+// application object exists; a factor the desktop already set is kept and multiplied by the
+// zoom. Either way the product stays small enough for the window to fit the screen it opens
+// on, measured in the screen's own pixels, which only an application object can tell: one is
+// made for that alone. A huge factor would otherwise ask for pictures larger than memory.
 void SetzeZoom(double zoom, int argc, char** argv, Sprache& sprache)
 {
-    if (zoom == 1)
+    const QByteArray umgebung = qgetenv("QT_SCALE_FACTOR");
+    if (zoom == 1 && umgebung.isEmpty())
         return;
-    bool gesetzt = false;
-    const double vorher = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&gesetzt);
-    const double desktop = gesetzt && vorher > 0 ? vorher : 1;
-    double faktor = desktop * zoom;
+    const double gewuenscht = Skalierung(umgebung, zoom);
+    double faktor = gewuenscht;
+    // A factor up to 1 is never lowered: nothing to measure.
+    if (gewuenscht <= 1) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor));
+        return;
+    }
+    // Measured at the screen's own ratio alone.
+    qputenv("QT_SCALE_FACTOR", "1");
     {
         // Qt takes its own options (-platform) out of the list it is given: a copy keeps them
         // for the real application.
@@ -33,29 +41,35 @@ void SetzeZoom(double zoom, int argc, char** argv, Sprache& sprache)
         if (!bildschirm)
             bildschirm = QGuiApplication::primaryScreen();
         if (bildschirm) {
-            // In device pixels, so the desktop's own factor is part of the measure.
-            const QSizeF frei =
-                QSizeF(bildschirm->availableGeometry().size()) * bildschirm->devicePixelRatio();
-            const double passend = PassenderZoom(faktor, frei.width(), frei.height(), 800, 580);
-            if (passend < faktor) {
+            const QSize frei = bildschirm->availableGeometry().size();
+            faktor = PassenderZoom(gewuenscht, frei.width(), frei.height(), 800, 580);
+            if (faktor < gewuenscht) {
                 const QString text =
                     QCoreApplication::translate(
                         "Befehlszeile",
                         "Vergrößerung auf das %1-Fache begrenzt (statt %2), damit das Fenster "
                         "auf den Bildschirm passt.\n")
-                        .arg(QString::number(passend, 'g', 3), QString::number(faktor, 'g', 3));
+                        .arg(QString::number(faktor, 'g', 3), QString::number(gewuenscht, 'g', 3));
                 std::fputs(text.toLocal8Bit().constData(), stderr);
-                faktor = passend;
             }
         }
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor));
 }
 
+// Qt's own messages may quote an argument or a variable: its control characters are shown,
+// not obeyed by the terminal.
+void Melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
+{
+    const QString zeile = Sichtbar(qFormatLogMessage(art, kontext, text)) + QLatin1Char('\n');
+    std::fputs(zeile.toLocal8Bit().constData(), stderr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(Melde);
     Sprache sprache(QLocale::system().name(), QLocale::system().uiLanguages());
     QLocale::setDefault(sprache.gebietsschema());
 

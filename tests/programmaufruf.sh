@@ -48,7 +48,19 @@ for falsch in "--angle 91" "--speed schnell" "--draw kreis"; do
 done
 meldung=$("$programm" --unbekannt 2>&1 >/dev/null); s=$?
 pruefe "--unbekannt" 2 $s
-enthaelt "--unbekannt" "$meldung" "unbekannte Option"
+enthaelt "--unbekannt" "$meldung" "unbekannte Option „--unbekannt“"
+# An option given twice is refused like a key twice in a settings file.
+meldung=$("$programm" --angle 10 --angle=20 2>&1 >/dev/null); s=$?
+pruefe "--angle zweimal" 2 $s
+enthaelt "--angle zweimal" "$meldung" "„--angle“ kommt zweimal vor"
+# Control characters from the command line are shown, not obeyed by the terminal.
+esc=$(printf '\033')
+meldung=$("$programm" --draw "$(printf '\033]0;x\007')" 2>&1 >/dev/null); s=$?
+pruefe "--draw mit Steuerzeichen" 2 $s
+enthaelt "--draw mit Steuerzeichen" "$meldung" '\x1B]0;x\x07'
+case $meldung in
+*"$esc"*) echo "FEHLER: ein Steuerzeichen kam roh auf stderr" >&2; fehler=1 ;;
+esac
 
 # English, and LANG=C stays German.
 meldung=$(LANG=en_GB.UTF-8 "$programm" --zoom 0 2>&1 >/dev/null)
@@ -68,5 +80,12 @@ pruefe "-platform offscreen --zoom 1.5" 124 $s
 # Qt's offscreen screen is 800 x 600: a larger window is scaled down to fit, and says so.
 meldung=$(QT_SCALE_FACTOR=3 timeout 3 "$programm" -platform offscreen --zoom 4 2>&1 >/dev/null)
 enthaelt "zu groß für den Bildschirm" "$meldung" "Vergrößerung auf das 1-Fache begrenzt (statt 12)"
+# The desktop's factor alone is capped as well; 40 once asked for pictures beyond memory.
+meldung=$(QT_SCALE_FACTOR=40 timeout 3 "$programm" -platform offscreen 2>&1 >/dev/null); s=$?
+pruefe "QT_SCALE_FACTOR=40" 124 $s
+enthaelt "QT_SCALE_FACTOR=40" "$meldung" "Vergrößerung auf das 1-Fache begrenzt (statt 40)"
+# A vanishing factor once crashed as well.
+QT_SCALE_FACTOR=1e-300 timeout 3 "$programm" -platform offscreen >/dev/null 2>&1; s=$?
+pruefe "QT_SCALE_FACTOR=1e-300" 124 $s
 
 exit $fehler

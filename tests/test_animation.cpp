@@ -285,7 +285,7 @@ private Q_SLOTS:
         QVERIFY(!Eintrag(*f)->isEnabled());
     }
 
-    void fehlschlag_data() { Speicherfehlschlaege(); }
+    void fehlschlag_data() { Speicherfehlschlaege(QStringLiteral("gif")); }
     void fehlschlag()
     {
         Lauf l;

@@ -2,9 +2,11 @@
 // Copying, saving and printing the picture and the values. CTest runs this suite twice: as
 // is and with QT_SCALE_FACTOR=2, where the copy carries the device pixels.
 #include "Hauptprogramm/ausgabe.h"
+#include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vektorbild.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/scheibe.h"
@@ -139,6 +141,65 @@ private Q_SLOTS:
         QCOMPARE(Pixel(gespeichert), Pixel(BildMitBeschriftung(*f)));
     }
 
+    // What is written follows the typed suffix: one the type does not write is refused, naming
+    // those it does, and nothing is written; dots at the end are dropped.
+    void endungFolgtDemTyp_data()
+    {
+        QTest::addColumn<int>("was"); // 0 picture, 1 vector picture, 2 settings
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("datei");     // empty: refused
+        QTest::addColumn<QByteArray>("anfang"); // of the file, or a piece of the message
+        QTest::newRow("PNG as .gif") << 0 << "x.gif"
+                                     << "" << QByteArray("Möglich: .png.");
+        QTest::newRow("PNG as .PNG") << 0 << "x.PNG"
+                                     << "x.PNG" << QByteArray("\x89PNG");
+        QTest::newRow("PNG, dots at the end") << 0 << "x..."
+                                              << "x.png" << QByteArray("\x89PNG");
+        QTest::newRow("PDF as .png") << 1 << "x.png"
+                                     << "" << QByteArray("Möglich: .pdf und .svg.");
+        QTest::newRow("SVG as .svg") << 1 << "x.svg"
+                                     << "x.svg" << QByteArray("<?xml");
+        QTest::newRow("PDF as .pdf") << 1 << "x.pdf"
+                                     << "x.pdf" << QByteArray("%PDF");
+        QTest::newRow("settings, a dot at the end")
+            << 2 << "name."
+            << "name.parabolix" << QByteArray("[Parabolix]");
+        QTest::newRow("settings as .txt") << 2 << "name.txt"
+                                          << "" << QByteArray("Möglich: .parabolix.");
+    }
+    void endungFolgtDemTyp()
+    {
+        QFETCH(int, was);
+        QFETCH(QString, getippt);
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, anfang);
+        auto f = NeuesFenster();
+        Meldungsfaenger meldungen;
+        QTemporaryDir ordner;
+        Dateiantwort antworten;
+        antworten.datei = ordner.filePath(getippt);
+        Marke(50, -50);
+        if (was == 0)
+            BildSpeichern(*f);
+        else if (was == 1)
+            VektorbildSpeichern(*f);
+        else
+            EinstellungenSpeichern(*f);
+        const QStringList geschrieben = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden);
+        if (datei.isEmpty()) {
+            QVERIFY2(geschrieben.isEmpty(), qPrintable(geschrieben.join(QLatin1Char(' '))));
+            QCOMPARE(meldungen.meldungen.size(), 1);
+            const QString text = meldungen.meldungen[0].text;
+            QVERIFY2(text.contains(QString::fromUtf8(anfang)) &&
+                         text.contains(QDir::toNativeSeparators(antworten.datei)),
+                     qPrintable(text));
+            return;
+        }
+        QVERIFY(meldungen.meldungen.isEmpty());
+        QCOMPARE(geschrieben, QStringList{datei});
+        QVERIFY(Dateiinhalt(ordner.filePath(datei)).startsWith(anfang));
+    }
+
     void messwerteSpeichern()
     {
         Lauf l;
@@ -206,7 +267,7 @@ private Q_SLOTS:
     }
 
     // A failed save names the file and the reason, writes nothing and keeps what was there.
-    void fehlschlag_data() { Speicherfehlschlaege(); }
+    void fehlschlag_data() { Speicherfehlschlaege(QStringLiteral("csv")); }
     void fehlschlag()
     {
         auto f = NeuesFenster();

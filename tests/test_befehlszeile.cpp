@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "modell/meldungstext.h"
 #include "programm/befehlszeile.h"
 #include "programm/sprache.h"
 
@@ -29,7 +30,6 @@ private Q_SLOTS:
         zeile("einfacher Strich", {"-zoom", "3"}, Art::Starten, 3, "");
         zeile("Untergrenze", {"--zoom", "1"}, Art::Starten, 1, "");
         zeile("Obergrenze", {"--zoom", "4.0"}, Art::Starten, 4, "");
-        zeile("der letzte gilt", {"--zoom", "2", "--zoom", "1.25"}, Art::Starten, 1.25, "");
         zeile("Qt-Optionen", {"-platform", "offscreen", "--zoom", "2", "-style=fusion", "-reverse"},
               Art::Starten, 2, "");
         zeile("Qt-Option mit zwei Strichen", {"--platform", "xcb"}, Art::Starten, 1, "");
@@ -53,7 +53,23 @@ private Q_SLOTS:
         zeile("Leerzeichen", {"--zoom", " 2"}, Art::Fehler, 1, "kein Zoomfaktor");
         zeile("früherer falsch", {"--zoom", "9", "--zoom", "2"}, Art::Fehler, 1, "„9“");
         zeile("Wert fehlt", {"--zoom"}, Art::Fehler, 1, "fehlt der Faktor");
-        zeile("unbekannte Option", {"--farbe", "rot"}, Art::Fehler, 1, "unbekannte Option „farbe“");
+        zeile("unbekannte Option", {"--farbe", "rot"}, Art::Fehler, 1,
+              "unbekannte Option „--farbe“");
+        zeile("unbekannt, ein Strich", {"-farbe"}, Art::Fehler, 1, "unbekannte Option „-farbe“");
+        zeile("unbekannt mit Wert", {"--farbe=rot"}, Art::Fehler, 1, "unbekannte Option „--farbe“");
+        // Given twice, an option is an error like a key twice in a settings file.
+        zeile("zoom zweimal", {"--zoom", "2", "--zoom", "1.25"}, Art::Fehler, 1,
+              "„--zoom“ kommt zweimal vor");
+        zeile("Winkel zweimal", {"--angle", "10", "-angle=20"}, Art::Fehler, 1,
+              "„--angle“ kommt zweimal vor");
+        zeile("draw zweimal", {"--draw", "fall", "--draw=grid"}, Art::Fehler, 1,
+              "„--draw“ kommt zweimal vor");
+        // A value from the command line is shown, not obeyed by the terminal, and cut.
+        zeile("Steuerzeichen", {"--draw", "\x1b]0;x\a"}, Art::Fehler, 1, "„--draw \\x1B]0;x\\x07“");
+        zeile("Steuerzeichen in der Option", {"--\x1b[2J"}, Art::Fehler, 1,
+              "unbekannte Option „--\\x1B[2J“");
+        zeile("langer Wert", {"--speed", std::string(5000, '9').c_str()}, Art::Fehler, 1,
+              "„--speed 9999999999");
         zeile("zwei Dateien", {"a.parabolix", "b.parabolix"}, Art::Fehler, 1,
               "unerwartetes Argument „b.parabolix“");
         zeile("Wert bei Schalter", {"--version=2"}, Art::Fehler, 1, "version");
@@ -96,8 +112,6 @@ private Q_SLOTS:
                                  << QList<int>{0, 90, -1, 10, 100, -1} << "-";
         QTest::newRow("wie im Feld") << QStringList{"--angle", "  +45", "--speed", "$1F4"}
                                      << QList<int>{500, 45, -1, -1, -1, -1} << "-";
-        QTest::newRow("der letzte gilt") << QStringList{"--angle", "10", "--angle", "20"}
-                                         << QList<int>{-1, 20, -1, -1, -1, -1} << "-";
         QTest::newRow("Wurf und Raster")
             << QStringList{"--draw", "throw,grid"} << QList<int>{-1, -1, -1, -1, -1, -1} << "u.r";
         QTest::newRow("alles") << QStringList{"--draw", "uniform,fall,throw,uniform-lines,"
@@ -155,9 +169,13 @@ private Q_SLOTS:
         QCOMPARE(b.text.isEmpty(), art == Art::Starten);
         if (!b.text.isEmpty())
             QVERIFY(b.text.endsWith(QLatin1Char('\n')));
-        if (art == Art::Fehler) // every error names the program and points to the help
+        if (art == Art::Fehler) { // every error names the program and points to the help
             QVERIFY(b.text.startsWith(QStringLiteral("parabolix: ")) &&
                     b.text.contains(QStringLiteral("parabolix --help")));
+            QVERIFY(b.text.size() < MeldungHoechstens + 100);
+            for (const QChar c : b.text)
+                QVERIFY(c == QLatin1Char('\n') || c.category() != QChar::Other_Control);
+        }
         if (art == Art::Version)
             QVERIFY(QRegularExpression(QStringLiteral("^parabolix \\d+\\.\\d+\\.\\d+\\n$"))
                         .match(b.text)
@@ -185,6 +203,30 @@ private Q_SLOTS:
         QFETCH(double, breite);
         QFETCH(double, hoehe);
         QTEST(PassenderZoom(gewuenscht, breite, hoehe, 800, 580), "zoom");
+    }
+
+    // QT_SCALE_FACTOR as the environment holds it, times the zoom.
+    void skalierung_data()
+    {
+        QTest::addColumn<QByteArray>("umgebung");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("unset") << QByteArray() << 1.5 << 1.5;
+        QTest::newRow("desktop 2, zoom 1.5") << QByteArray("2") << 1.5 << 3.0;
+        QTest::newRow("40 without zoom") << QByteArray("40") << 1.0 << 40.0;
+        QTest::newRow("no number") << QByteArray("gross") << 2.0 << 2.0;
+        QTest::newRow("zero") << QByteArray("0") << 1.0 << 1.0;
+        QTest::newRow("negative") << QByteArray("-3") << 1.0 << 1.0;
+        QTest::newRow("nan") << QByteArray("nan") << 1.0 << 1.0;
+        QTest::newRow("inf") << QByteArray("inf") << 1.0 << 1e6;
+        QTest::newRow("huge") << QByteArray("1e300") << 4.0 << 4e6;
+        QTest::newRow("tiny, once a crash") << QByteArray("1e-300") << 1.0 << 0.1;
+    }
+    void skalierung()
+    {
+        QFETCH(QByteArray, umgebung);
+        QFETCH(double, zoom);
+        QTEST(Skalierung(umgebung, zoom), "faktor");
     }
 
     void sprache_data()

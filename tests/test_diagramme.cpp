@@ -1010,7 +1010,7 @@ void TestDiagramme::speichern()
 
 void TestDiagramme::speichernFehlschlag_data()
 {
-    Speicherfehlschlaege();
+    Speicherfehlschlaege(QStringLiteral("png"));
 }
 
 void TestDiagramme::speichernFehlschlag()

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -199,6 +201,113 @@ private Q_SLOTS:
         QVERIFY(OeffneEinstellungen(*lauf.f, datei));
         QVERIFY(!(lauf.Bild() == bild));
         QCOMPARE(lauf.f->E_Winkel->text(), QStringLiteral("30"));
+        QVERIFY(faenger.meldungen.isEmpty());
+    }
+    // What the system would say in English, in the program's own words; a pipe is refused
+    // without waiting for a writer.
+    void dateiLaesstSichNichtLesen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("missing") << "fehlt"
+                                 << "Die Datei gibt es nicht.";
+        QTest::newRow("folder") << "ordner"
+                                << "Das ist ein Ordner, keine Datei.";
+        QTest::newRow("FIFO") << "fifo"
+                              << "Das ist eine benannte Pipe, keine gewöhnliche Datei.";
+    }
+    void dateiLaesstSichNichtLesen()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(art + QStringLiteral(".parabolix"));
+        if (art == QLatin1String("ordner"))
+            QVERIFY(QDir().mkdir(datei));
+        if (art == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+        auto f = NeuesFenster();
+        Meldungsfaenger faenger;
+        Oeffnungsantwort antwort;
+        antwort.datei = datei;
+        ::alarm(20); // a pipe once waited here for ever
+        QVERIFY(Waehle(*f, QStringLiteral("Einstellungen &laden …")));
+        ::alarm(0);
+        QCOMPARE(faenger.meldungen.size(), 1);
+        QCOMPARE(faenger.meldungen[0].text,
+                 QStringLiteral("Die Datei „%1“ lässt sich nicht laden:\n%2")
+                     .arg(QDir::toNativeSeparators(datei), grund));
+    }
+
+    // A typo's key is named with its line in one message; the keys known are taken all the
+    // same. A long list goes into the box's details.
+    void unbekannteSchluessel_data()
+    {
+        QTest::addColumn<QByteArray>("zusatz");
+        QTest::addColumn<QStringList>("imText");
+        QTest::addColumn<QString>("inEinzelheiten"); // empty: no details
+        QTest::newRow("one typo") << QByteArray("Speed=300\n") << QStringList{"Zeile 4: „Speed“"}
+                                  << QString();
+        QTest::newRow("two") << QByteArray("Speed=300\n; note\nfarbe=rot\n")
+                             << QStringList{"Zeile 4: „Speed“\nZeile 6: „farbe“"} << QString();
+        QByteArray viele;
+        for (int i = 0; i < 300; ++i)
+            viele += "k" + QByteArray::number(i) + "=1\n";
+        QTest::newRow("300 keys") << viele << QStringList{"300 Schlüssel"}
+                                  << "Zeile 4: „k0“\nZeile 5: „k1“";
+    }
+    void unbekannteSchluessel()
+    {
+        QFETCH(QByteArray, zusatz);
+        QFETCH(QStringList, imText);
+        QFETCH(QString, inEinzelheiten);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("tippfehler.parabolix"));
+        Schreibe(datei, "[Parabolix]\nversion=1\nangle=60\n" + zusatz + "height=20\n");
+        auto f = NeuesFenster();
+        Meldungsfaenger faenger;
+        QVERIFY(OeffneEinstellungen(*f, datei));
+        QCOMPARE(f->E_Winkel->text(), QStringLiteral("60"));
+        QCOMPARE(f->E_Hoehe->text(), QStringLiteral("20"));
+        QCOMPARE(faenger.meldungen.size(), 1);
+        const Meldungsfaenger::Meldung& m = faenger.meldungen[0];
+        QCOMPARE(m.titel, QStringLiteral("Einstellungen laden"));
+        QCOMPARE(m.symbol, QMessageBox::Warning);
+        QVERIFY(m.text.contains(QDir::toNativeSeparators(datei)));
+        for (const QString& teil : imText)
+            QVERIFY2(m.text.contains(teil), qPrintable(m.text));
+        QCOMPARE(m.einzelheiten.isEmpty(), inEinzelheiten.isEmpty());
+        QVERIFY2(m.einzelheiten.contains(inEinzelheiten), qPrintable(m.einzelheiten));
+        QVERIFY(m.passtAufBildschirm);
+    }
+
+    // Options next to the file win over the file's values, wherever they stand.
+    void befehlszeileVorDatei_data()
+    {
+        QTest::addColumn<bool>("dateiZuerst");
+        QTest::newRow("file first") << true;
+        QTest::newRow("file last") << false;
+    }
+    void befehlszeileVorDatei()
+    {
+        QFETCH(bool, dateiZuerst);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("stunde.parabolix"));
+        Schreibe(datei, "[Parabolix]\nversion=1\nspeed=300\nangle=45\ndraw=fall\n");
+        QStringList argumente{QStringLiteral("--angle"), QStringLiteral("20"),
+                              QStringLiteral("--draw=grid")};
+        if (dateiZuerst)
+            argumente.prepend(datei);
+        else
+            argumente.append(datei);
+        argumente.prepend(QStringLiteral("parabolix"));
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster(false);
+        Beginne(*f, LiesBefehlszeile(argumente));
+        QCOMPARE(f->E_vgleichf->text(), QStringLiteral("300"));
+        QCOMPARE(f->E_Winkel->text(), QStringLiteral("20"));
+        QVERIFY(f->CB_Raster->isChecked());
+        QVERIFY(!f->CB_Fall->isChecked());
         QVERIFY(faenger.meldungen.isEmpty());
     }
 };

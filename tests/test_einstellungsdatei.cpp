@@ -47,6 +47,8 @@ private Q_SLOTS:
         QCOMPARE(l.werte[std::size_t(Einstellung::Winkel)], std::optional(60));
         QCOMPARE(l.werte[std::size_t(Einstellung::vgleichf)], std::nullopt);
         QCOMPARE(l.zeichnen, std::nullopt);
+        // Named, so a typo does not vanish; only keys of the group count.
+        QCOMPARE(l.unbekannt, QStringList{QStringLiteral("Zeile 9: „farbe“")});
     }
 
     void schlechteDateien_data()
@@ -82,6 +84,24 @@ private Q_SLOTS:
                                            << "Zeile 3, „draw“: erlaubt sind uniform";
         QTest::newRow("no key=value") << kopf + "angle 30\n"
                                       << "Zeile 3: „Schlüssel=Wert“";
+        // Strict UTF-8 to the last byte: a sequence cut off at the end is no text either.
+        QTest::newRow("cut UTF-8 at the end")
+            << QByteArray("[Parabolix]\nversion=1\nangle=30\n; \xc3") << "keine Textdatei";
+        QTest::newRow("cut 3-byte UTF-8 at the end")
+            << QByteArray("[Parabolix]\nversion=1\n\xe2\x82") << "keine Textdatei";
+        QTest::newRow("overlong UTF-8") << kopf + "; \xc0\xaf\n"
+                                        << "keine Textdatei";
+        QTest::newRow("UTF-8 surrogate") << kopf + "; \xed\xa0\x80\n"
+                                         << "keine Textdatei";
+        // A value quoted from the file: control characters shown, cut to 60 characters.
+        QTest::newRow("control characters in the value") << kopf + "angle=\x1b]0;x\x07\n"
+                                                         << "nicht „\\x1B]0;x\\x07“.";
+        QTest::newRow("long value")
+            << kopf + "angle=" + QByteArray(5000, '7') + "\n"
+            << "nicht „" + QString(59, QLatin1Char('7')) + QChar(0x2026) + "“.";
+        QTest::newRow("long key twice")
+            << kopf + QByteArray(100, 'k') + "=1\n" + QByteArray(100, 'k') + "=1\n"
+            << "Zeile 4, „" + QString(59, QLatin1Char('k')) + QChar(0x2026) + "“: kommt zweimal";
         QTest::newRow("above 64 KiB")
             << kopf + "; " + QByteArray(EinstellungsdateiHoechstens, 'x') + "\n"
             << "zu groß";

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Replays the fuzzer's committed corpus through the same check, on every test run.
+// Replays the fuzzers' committed corpora through the same checks, on every test run.
+#include "befehlszeilenpruefung.h"
+#include "einstellungspruefung.h"
 #include "umwandlungspruefung.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+using Pruefung = std::string (*)(const std::uint8_t*, std::size_t);
+Q_DECLARE_METATYPE(Pruefung)
 
 class TestFuzzkorpus : public QObject
 {
@@ -13,19 +18,28 @@ private Q_SLOTS:
     void korpus_data()
     {
         QTest::addColumn<QByteArray>("daten");
-        const QDir ordner(QStringLiteral(PARABOLIX_KORPUS));
-        const auto dateien = ordner.entryList(QDir::Files, QDir::Name);
-        QVERIFY(!dateien.isEmpty());
-        for (const QString& name : dateien) {
-            QFile datei(ordner.filePath(name));
-            QVERIFY(datei.open(QIODevice::ReadOnly));
-            QTest::newRow(qPrintable(name)) << datei.readAll();
+        QTest::addColumn<Pruefung>("pruefung");
+        const std::pair<const char*, Pruefung> korpora[] = {
+            {PARABOLIX_KORPUS, &PruefeUmwandlung},
+            {PARABOLIX_KORPUS "_einstellungen", &PruefeEinstellungen},
+            {PARABOLIX_KORPUS "_befehlszeile", &PruefeBefehlszeile}};
+        for (const auto& [pfad, pruefung] : korpora) {
+            const QDir ordner(QString::fromUtf8(pfad));
+            const auto dateien = ordner.entryList(QDir::Files, QDir::Name);
+            QVERIFY(!dateien.isEmpty());
+            for (const QString& name : dateien) {
+                QFile datei(ordner.filePath(name));
+                QVERIFY(datei.open(QIODevice::ReadOnly));
+                QTest::addRow("%s/%s", qPrintable(ordner.dirName()), qPrintable(name))
+                    << datei.readAll() << pruefung;
+            }
         }
     }
     void korpus()
     {
         QFETCH(QByteArray, daten);
-        const std::string fehler = PruefeUmwandlung(
+        QFETCH(Pruefung, pruefung);
+        const std::string fehler = pruefung(
             reinterpret_cast<const std::uint8_t*>(daten.constData()), std::size_t(daten.size()));
         QVERIFY2(fehler.empty(), fehler.c_str());
     }

@@ -425,7 +425,7 @@ private Q_SLOTS:
     }
 
     // A failed save names the file and the reason and leaves nothing behind.
-    void fehlschlag_data() { Speicherfehlschlaege(); }
+    void fehlschlag_data() { Speicherfehlschlaege(QStringLiteral("pdf")); }
     void fehlschlag()
     {
         auto f = NeuesFenster();

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -49,8 +50,25 @@ void Meldungsfaenger::Pruefe()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    meldungen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                      box->parentWidget() != nullptr});
+    Meldung m;
+    m.titel = box->windowTitle();
+    m.text = box->text();
+    m.symbol = box->icon();
+    m.knoepfe = box->standardButtons();
+    m.hatEigentuemer = box->parentWidget() != nullptr;
+    m.format = box->textFormat();
+    m.einzelheiten = box->detailedText();
+    // The details open below the text; the box must fit with them open.
+    if (!m.einzelheiten.isEmpty()) {
+        for (QAbstractButton* knopf : box->buttons())
+            if (box->buttonRole(knopf) == QMessageBox::ActionRole)
+                knopf->click();
+        box->adjustSize();
+    }
+    const QSize frei = box->screen() ? box->screen()->availableGeometry().size() : QSize();
+    const QSize groesse = box->frameGeometry().size();
+    m.passtAufBildschirm = groesse.width() <= frei.width() && groesse.height() <= frei.height();
+    meldungen.append(m);
     if (beimOeffnen)
         beimOeffnen(*box);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
@@ -307,23 +325,23 @@ QString Speicherordner::Veraendert() const
     return {};
 }
 
-void Speicherfehlschlaege()
+void Speicherfehlschlaege(const QString& endung)
 {
     QTest::addColumn<QString>("ziel");
     QTest::addColumn<QString>("grund");
     QTest::newRow("a folder as the name")
         << QStringLiteral("ordner") << QStringLiteral("gibt es einen Ordner");
     QTest::newRow("a missing folder")
-        << QStringLiteral("fehlt/neu.dat") << QStringLiteral("gibt es nicht");
-    QTest::newRow("a read-only folder")
-        << QStringLiteral("nurlesen/vorhanden.dat") << QStringLiteral("nicht geschrieben werden");
+        << QStringLiteral("fehlt/neu.") + endung << QStringLiteral("gibt es nicht");
+    QTest::newRow("a read-only folder") << QStringLiteral("nurlesen/vorhanden.") + endung
+                                        << QStringLiteral("nicht geschrieben werden");
 }
 
 QString SpeicherzielOderSys(const Speicherordner& ordner, const QString& ziel, QString& grund)
 {
     if (ziel.startsWith(QStringLiteral("nurlesen/")) && !ordner.NurLesenWirkt()) {
         grund.clear();
-        return QStringLiteral("/sys/parabolix-test.dat");
+        return QStringLiteral("/sys/parabolix-test.") + QFileInfo(ziel).suffix();
     }
     return ordner.Pfad(ziel);
 }

@@ -33,6 +33,9 @@ public:
         QMessageBox::Icon symbol = QMessageBox::NoIcon;
         QMessageBox::StandardButtons knoepfe;
         bool hatEigentuemer = false;
+        Qt::TextFormat format = Qt::AutoText;
+        QString einzelheiten;           // the details, shown on request
+        bool passtAufBildschirm = true; // within the screen's free area, details shown
     };
 
     Meldungsfaenger();
@@ -143,8 +146,8 @@ private:
 
 // The table of failed saves, columns "ziel" (a path inside a Speicherordner) and "grund" (a
 // part of the reason the user is told): a folder as the name, a missing folder, a read-only
-// folder.
-void Speicherfehlschlaege();
+// folder. The files end in `endung`, a suffix the type saved writes.
+void Speicherfehlschlaege(const QString& endung);
 // The path of `ziel` in `ordner`. Where the read-only folder does not stop this user (root), a
 // folder that refuses even the superuser stands in, and `grund` is cleared: its reason is the
 // system's own.

@@ -210,6 +210,10 @@
         <translation>&apos;%1&apos; needs a value</translation>
     </message>
     <message>
+        <source>„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt</source>
+        <translation>&apos;--draw %1&apos;: use uniform, fall, throw, uniform-lines, fall-lines, grid and adapt, separated by commas</translation>
+    </message>
+    <message>
         <source>Aufruf: parabolix [Optionen] [DATEI.parabolix]
 
 Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.
@@ -232,7 +236,11 @@ Startwerte, als wären sie eingetippt (ganze Zahlen):
                          adapt (anpassen bei Änderungen),
                          stop-at-ground (Am Boden anhalten)
 
+Jede Option höchstens einmal.
+
 DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.
+Startwerte und --draw daneben gelten vor den Werten der Datei,
+gleich in welcher Reihenfolge.
 
 Der freie Fall rechnet mit g = 981 cm/s². Esc hält einen Wurf an, ein zweites
 Esc löscht danach das Bild.
@@ -261,7 +269,11 @@ Start values, as if typed (whole numbers):
                           adapt (redraw on changes),
                           stop-at-ground (stop at the ground)
 
+Each option at most once.
+
 FILE.parabolix: settings the program loads at start.
+Start values and --draw beside it override the file&apos;s values,
+in any order.
 
 The free fall uses g = 981 cm/s². Esc halts a throw; a second Esc then
 clears the picture.
@@ -272,6 +284,10 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt</source>
         <translation>&apos;--draw %1&apos;: use uniform, fall, throw, uniform-lines, fall-lines, grid, adapt and stop-at-ground, separated by commas</translation>
+    </message>
+    <message>
+        <source>„--%1“ kommt zweimal vor</source>
+        <translation>&apos;--%1&apos; is given twice</translation>
     </message>
 </context>
 <context>
@@ -423,6 +439,57 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>Die Datei wäre größer, als das System erlaubt (%1).</source>
         <translation>The file would be larger than the system allows (%1).</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht gespeichert: Die Endung „.%2“ passt nicht zu dem, was hier gespeichert wird. Möglich: %3.</source>
+        <translation>&quot;%1&quot; was not saved: the suffix &quot;.%2&quot; does not fit what is saved here. Possible: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Dateieingabe</name>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei darf nicht gelesen werden (keine Berechtigung).</source>
+        <translation>The file may not be read (no permission).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Der Name führt über zu viele symbolische Verknüpfungen, vielleicht im Kreis.</source>
+        <translation>The name leads through too many symbolic links, perhaps in a loop.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Das ist eine benannte Pipe, keine gewöhnliche Datei.</source>
+        <translation>This is a named pipe, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät, keine gewöhnliche Datei.</source>
+        <translation>This is a device, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Socket, keine gewöhnliche Datei.</source>
+        <translation>This is a socket, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß (mehr als %1).</source>
+        <translation>The file is too large (more than %1).</translation>
     </message>
 </context>
 <context>
@@ -611,6 +678,24 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>The file &quot;%1&quot; cannot be loaded:
 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>… und %n weitere</source>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist geladen, bis auf Schlüssel, die das Programm nicht kennt; es hat sie übergangen:</source>
+        <translation>The file &quot;%1&quot; is loaded, except for keys the program does not know; it passed them over:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Schlüssel, aufgeführt unter „Details“.</source>
+        <translation>
+            <numerusform>%n key, listed under &quot;Details&quot;.</numerusform>
+            <numerusform>%n keys, listed under &quot;Details&quot;.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Einstellungsdatei</name>
@@ -653,6 +738,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt, nicht „%1“.</source>
         <translation>use uniform, fall, throw, uniform-lines, fall-lines, grid, adapt and stop-at-ground, separated by commas, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“</source>
+        <translation>Line %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
