@@ -478,19 +478,9 @@ private Q_SLOTS:
         Lauf l;
         GanzerLauf(l);
         const auto blatt = [&](bool messwerte) {
-            QByteArray daten;
-            QBuffer puffer(&daten);
-            puffer.open(QIODevice::WriteOnly);
-            QSvgGenerator svg;
-            svg.setOutputDevice(&puffer);
-            svg.setResolution(254);
-            svg.setSize(QSize(2100, 2970)); // A4 in tenths of a millimetre
-            svg.setViewBox(QRect(0, 0, 2100, 2970));
-            QPainter maler(&svg);
-            MaleArbeitsblatt(maler, QRectF(150, 150, 1800, 2670), 10, *l.f, messwerte,
-                             QDate(2026, 12, 15));
-            maler.end();
-            return LiesSvg(daten);
+            Svgbild svg;
+            Blatt(*l.f, messwerte, svg);
+            return svg;
         };
         const Svgbild leer = blatt(false);
         const Svgbild voll = blatt(true);
