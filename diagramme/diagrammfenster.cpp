@@ -3,6 +3,7 @@
 
 #include "diagramme/markenbild.h"
 #include "diagramme/messwertmodell.h"
+#include "diagramme/spaltenbreiten.h"
 #include "modell/ausgabetext.h"
 #include "modell/zeichenauswahl.h"
 
@@ -243,8 +244,8 @@ QWidget* Diagrammfenster::BaueWerteansicht()
     ansicht->setTabKeyNavigation(false);
     ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ansicht->setAlternatingRowColors(true);
-    ansicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ansicht->verticalHeader()->setDefaultSectionSize(ansicht->fontMetrics().height() + 6);
+    FolgeDenZeilen(*ansicht);
     // As a shortcut Ctrl+C comes before the view's own copy of the current cell alone.
     auto* kopieren = new QAction(tr("Auswahl &kopieren"), ansicht);
     kopieren->setShortcut(QKeySequence::Copy);
@@ -355,11 +356,13 @@ void Diagrammfenster::Nachfuehren()
                 const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
                 if (!r.marken)
                     continue;
-                QList<QPointF> punkte;
-                punkte.reserve(qsizetype(zeilen.size() - m_gezeigt));
+                // A list appended is laid out again for each of its points, all the series
+                // each time; replaced, once.
+                QList<QPointF> punkte = r.marken->points();
+                punkte.reserve(qsizetype(zeilen.size()));
                 for (std::size_t i = m_gezeigt; i < zeilen.size(); ++i)
                     punkte.append({zeilen[i].t, Wert(art, bewegung, zeilen[i])});
-                r.marken->append(punkte);
+                r.marken->replace(punkte);
             }
         }
         m_gezeigt = zeilen.size();
