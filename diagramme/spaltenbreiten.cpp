@@ -32,7 +32,10 @@ void FolgeDenZeilen(QTableView& ansicht)
     const QAbstractItemModel* modell = ansicht.model();
     const auto alle = [&ansicht, modell] { Miss(ansicht, 0, modell->rowCount() - 1, true); };
     alle();
+    // Rows gone or columns new: measured anew, as seldom as that happens.
     QObject::connect(modell, &QAbstractItemModel::modelReset, &ansicht, alle);
+    QObject::connect(modell, &QAbstractItemModel::rowsRemoved, &ansicht, alle);
+    QObject::connect(modell, &QAbstractItemModel::columnsInserted, &ansicht, alle);
     QObject::connect(
         modell, &QAbstractItemModel::rowsInserted, &ansicht,
         [&ansicht](const QModelIndex&, int von, int bis) { Miss(ansicht, von, bis, false); });
