@@ -21,12 +21,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -224,6 +227,60 @@ void BM_DiagrammPunkt(benchmark::State& zustand)
     fenster->close();
 }
 BENCHMARK(BM_DiagrammPunkt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The long throw's start velocity (300 cm/s at 60°) and its flash every 1/20 s.
+constexpr float langVx = 150, langVy = 259.8076f;
+
+Messzeile LangerWurf(int blitz)
+{
+    return Augenblick(langVx, langVy, float(blitz) * 0.05f);
+}
+
+// One flash's row reaching the open window and the window painted, as at each update of a
+// run. Under callgrind with --collect-atstart=no only this is counted.
+void NeuerPunkt(Diagrammfenster& fenster, int blitz)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    Messwerte().Anfuegen(LangerWurf(blitz));
+    fenster.Nachfuehren();
+    QCoreApplication::processEvents();
+    CALLGRIND_TOGGLE_COLLECT;
+}
+
+// The n-th point of a long run: the table holds n - 1 rows, shown and painted, then the n-th
+// comes; with the second argument 1 on the tab "Messwerte" instead of the charts. The cost
+// should not grow with n.
+void BM_DiagrammPunktBei(benchmark::State& zustand)
+{
+    auto* fenster = qobject_cast<Diagrammfenster*>(DiagrammeOffen());
+    if (!fenster) {
+        zustand.SkipWithError("no diagram window");
+        return;
+    }
+    const int n = int(zustand.range(0));
+    fenster->reiter()->setCurrentIndex(int(zustand.range(1)));
+    fenster->SetzeMindestabstand(0);
+    std::vector<Messzeile> vorher;
+    for (int blitz = 0; blitz < n - 1; ++blitz)
+        vorher.push_back(LangerWurf(blitz));
+    for (auto _ : zustand) {
+        zustand.PauseTiming();
+        Messwerte().Zurueck(vorher, langVx, langVy, alleDrei);
+        fenster->Nachfuehren();
+        QCoreApplication::processEvents();
+        zustand.ResumeTiming();
+        NeuerPunkt(*fenster, n - 1);
+    }
+    if (Messwerte().zeilen().size() != std::size_t(n))
+        zustand.SkipWithError("the table does not hold n rows");
+    fenster->SetzeMindestabstand(200);
+    fenster->reiter()->setCurrentIndex(0);
+    fenster->close();
+}
+BENCHMARK(BM_DiagrammPunktBei)
+    ->ArgsProduct({{10, 100, 1000, 10000}, {0, 1}})
+    ->Iterations(10)
+    ->Unit(benchmark::kMicrosecond);
 
 // The window "Kennwerte" following a new run or redraw with another speed: the seven values
 // computed and put into its table; with argument 1 also painted.

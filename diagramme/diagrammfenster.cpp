@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
+#include "diagramme/markenbild.h"
 #include "diagramme/messwertmodell.h"
 #include "diagramme/spaltenkopf.h"
+#include "diagramme/spaltenbreiten.h"
 #include "modell/ausgabetext.h"
 #include "modell/zeichenauswahl.h"
 
@@ -254,6 +256,7 @@ Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, int bewegung)
     } else {
         r.marken->setBorderColor(a.farbe.darker(130));
     }
+    StempleMarken(*r.marken, qApp->devicePixelRatio());
     for (QXYSeries* reihe : {static_cast<QXYSeries*>(r.kurve), static_cast<QXYSeries*>(r.marken)}) {
         d.chart->addSeries(reihe);
         reihe->attachAxis(d.t);
@@ -273,8 +276,8 @@ QWidget* Diagrammfenster::BaueWerteansicht()
     ansicht->setTabKeyNavigation(false);
     ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ansicht->setAlternatingRowColors(true);
-    ansicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ansicht->verticalHeader()->setDefaultSectionSize(ansicht->fontMetrics().height() + 6);
+    FolgeDenZeilen(*ansicht);
     // As a shortcut Ctrl+C comes before the view's own copy of the current cell alone.
     auto* kopieren = new QAction(tr("Auswahl &kopieren"), ansicht);
     kopieren->setShortcut(QKeySequence::Copy);
@@ -396,11 +399,13 @@ void Diagrammfenster::Nachfuehren()
                 const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
                 if (!r.marken)
                     continue;
-                QList<QPointF> punkte;
-                punkte.reserve(qsizetype(zeilen.size() - m_gezeigt));
+                // A list appended is laid out again for each of its points, all the series
+                // each time; replaced, once.
+                QList<QPointF> punkte = r.marken->points();
+                punkte.reserve(qsizetype(zeilen.size()));
                 for (std::size_t i = m_gezeigt; i < zeilen.size(); ++i)
                     punkte.append({zeilen[i].t, Wert(art, bewegung, zeilen[i])});
-                r.marken->append(punkte);
+                r.marken->replace(punkte);
             }
         }
         m_gezeigt = zeilen.size();
