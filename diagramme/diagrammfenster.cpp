@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
-#include "diagramme/markenbild.h"
 #include "diagramme/messwertmodell.h"
 #include "diagramme/spaltenkopf.h"
 #include "diagramme/spaltenbreiten.h"
@@ -256,7 +255,6 @@ Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, int bewegung)
     } else {
         r.marken->setBorderColor(a.farbe.darker(130));
     }
-    StempleMarken(*r.marken, qApp->devicePixelRatio());
     for (QXYSeries* reihe : {static_cast<QXYSeries*>(r.kurve), static_cast<QXYSeries*>(r.marken)}) {
         d.chart->addSeries(reihe);
         reihe->attachAxis(d.t);
