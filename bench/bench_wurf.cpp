@@ -26,9 +26,9 @@
 #include <QToolButton>
 #include <QWindow>
 #include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
 #include <cstdint>
 #include <cstdlib>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {

@@ -2,8 +2,8 @@
 #include "diagramme/diagrammfenster.h"
 
 #include "diagramme/messwertmodell.h"
-#include "diagramme/spaltenkopf.h"
 #include "diagramme/spaltenbreiten.h"
+#include "diagramme/spaltenkopf.h"
 #include "modell/ausgabetext.h"
 #include "modell/zeichenauswahl.h"
 

@@ -103,14 +103,14 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
         if (schluessel == QLatin1String("draw")) {
             l.zeichnen = LiesZeichenliste(wert);
             if (!l.zeichnen) {
-                l.fehler = InZeile(
-                    nummer, schluessel,
-                    QCoreApplication::translate("Einstellungsdatei",
-                                                "erlaubt sind uniform, fall, throw, "
-                                                "uniform-lines, fall-lines, grid, adapt und "
-                                                "stop-at-ground, durch Kommas getrennt, nicht "
-                                                "„%1“.")
-                        .arg(Zitat(wert)));
+                l.fehler =
+                    InZeile(nummer, schluessel,
+                            QCoreApplication::translate(
+                                "Einstellungsdatei", "erlaubt sind uniform, fall, throw, "
+                                                     "uniform-lines, fall-lines, grid, adapt und "
+                                                     "stop-at-ground, durch Kommas getrennt, nicht "
+                                                     "„%1“.")
+                                .arg(Zitat(wert)));
                 return l;
             }
             continue;
