@@ -114,7 +114,7 @@ def main():
         return 1
     abhaengig, anbieter = installiert()
     gedeckt = huelle(bauliste, abhaengig, anbieter) | GRUNDPAKETE | BEI_GELEGENHEIT
-    fehler = 0
+    fehlend = set()
     for datei, pakete in besitzer(gefunden).items():
         if not pakete:
             # Built or copied by hand: no package can be named for it.
@@ -123,9 +123,9 @@ def main():
         if not pakete & gedeckt:
             print(f"FEHLER: {' oder '.join(sorted(pakete))} fehlt in {listenname} "
                   f"(gebraucht für {datei})")
-            fehler += 1
-    print(f"{len(gefunden)} Dateien geprüft; fehlende Pakete: {fehler}")
-    return 1 if fehler else 0
+            fehlend.add(min(pakete))
+    print(f"{len(gefunden)} Dateien geprüft; fehlende Pakete: {len(fehlend)}")
+    return 1 if fehlend else 0
 
 
 if __name__ == "__main__":
