@@ -6,9 +6,9 @@
 //   bench_langlauf [seconds, default 40] [diagramme: with the diagram window open
 //                  [messwerte: on its table of values]]
 // Prints one line per second and a summary line: early is seconds 2 to 7, late the last five.
-#include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
+#include "diagrammfenster_oeffnen.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/messwerte.h"
 #include "programm/befehlszeile.h"
@@ -55,12 +55,7 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     if (diagramme) {
-        SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
-        ZeigeDiagramme(&fenster);
-        if (messwerte)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* reiter = w->findChild<QTabWidget*>(); reiter && w->isVisible())
-                    reiter->setCurrentIndex(1);
+        OeffneDiagramme(fenster, messwerte);
     }
     warten.restart();
     while (warten.elapsed() < 500)

@@ -5,8 +5,8 @@
 // pauses.
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
 //              [diagramme: with the diagram window open [messwerte: on its table of values]]
-#include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
+#include "diagrammfenster_oeffnen.h"
 #include "erstesbild.h"
 #include "hilfsmittel/zeitgeber.h"
 
@@ -47,12 +47,7 @@ int main(int argc, char* argv[])
     }
 
     if (diagramme) {
-        SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
-        ZeigeDiagramme(&fenster);
-        if (messwerte)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* reiter = w->findChild<QTabWidget*>(); reiter && w->isVisible())
-                    reiter->setCurrentIndex(1);
+        OeffneDiagramme(fenster, messwerte);
         warten.restart();
         while (warten.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
