@@ -5,7 +5,7 @@
 #include "hilfsmittel/eingabe.h"
 #include "modell/parameter.h"
 #include "modell/zahltext.h"
-#include "programm/befehlszeile.h"
+#include "modell/befehlszeile.h"
 
 #include <QAction>
 #include <QApplication>

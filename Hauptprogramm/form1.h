@@ -4,7 +4,7 @@
 
 #include "Hauptprogramm/wiederherstellen.h"
 #include "modell/zeichenauswahl.h"
-#include "programm/befehlszeile.h"
+#include "modell/befehlszeile.h"
 
 #include <QWidget>
 

@@ -11,7 +11,7 @@
 #include "diagrammfenster_oeffnen.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/messwerte.h"
-#include "programm/befehlszeile.h"
+#include "modell/befehlszeile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

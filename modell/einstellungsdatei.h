@@ -3,7 +3,7 @@
 // what is ticked, written and read back, with the reason when a file cannot be taken.
 #pragma once
 
-#include "programm/befehlszeile.h"
+#include "modell/befehlszeile.h"
 
 #include <QByteArray>
 #include <QString>

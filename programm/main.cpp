@@ -2,8 +2,8 @@
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "modell/meldungstext.h"
-#include "programm/befehlszeile.h"
-#include "programm/sprache.h"
+#include "modell/befehlszeile.h"
+#include "modell/sprache.h"
 
 #include <QApplication>
 #include <QScreen>

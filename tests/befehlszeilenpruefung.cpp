@@ -2,7 +2,7 @@
 #include "befehlszeilenpruefung.h"
 
 #include "modell/meldungstext.h"
-#include "programm/befehlszeile.h"
+#include "modell/befehlszeile.h"
 
 #include <QStringList>
 

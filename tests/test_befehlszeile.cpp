@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/meldungstext.h"
-#include "programm/befehlszeile.h"
-#include "programm/sprache.h"
+#include "modell/befehlszeile.h"
+#include "modell/sprache.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/zeitgeber.h"
-#include "programm/befehlszeile.h"
+#include "modell/befehlszeile.h"
 #include "testhilfe.h"
 
 #include <QApplication>

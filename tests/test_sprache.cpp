@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own windows speak the program's language: the save dialog's buttons and labels.
 #include "hilfsmittel/dateiausgabe.h"
-#include "programm/sprache.h"
+#include "modell/sprache.h"
 
 #include <QApplication>
 #include <QFileDialog>

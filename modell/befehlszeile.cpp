@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "programm/befehlszeile.h"
+#include "modell/befehlszeile.h"
 
 #include "modell/meldungstext.h"
 #include "modell/umwandlung.h"

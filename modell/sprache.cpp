@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "programm/sprache.h"
+#include "modell/sprache.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
