@@ -2,7 +2,7 @@
 // Showing the parameters, and taking them from the scroll bars. Setting a control's value
 // runs its change handler at once when the value really changes; the first picture arises
 // from that cascade.
-#include "Hauptprogramm/bildbeschreiber.h"
+#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/weltfenster.h"
@@ -39,8 +39,7 @@ void Anzeigen()
     Zeige(f.E_Winkel, f.SB_Winkel, Szene.Winkel);
     Zeige(f.E_FaktZeit, f.SB_FaktZeit, Szene.FaktZeit);
     Nachzeichnen();
-    // The picture's description names the parameters.
-    f.Beschreiber->Vormerken();
+    Q_EMIT f.anschluss->werteGeaendert();
 }
 
 void TForm1::SB_vgleichfChange()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/arbeitsblatt.h"
 
-#include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "Hauptprogramm/vektorbild.h"
 #include "hilfsmittel/meldung.h"
@@ -10,6 +9,7 @@
 #include "modell/blattmarken.h"
 #include "modell/massstab.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -140,13 +140,14 @@ Vorschauanzeige& Arbeitsblattanzeige()
 }
 
 std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, double proMm,
-                                          const TForm1& f, bool messwerte, const QDate& datum)
+                                          const Fensterstand& stand, bool messwerte,
+                                          const QDate& datum)
 {
     const TWeltfenster& w = Weltfenster;
     const std::vector<Blattmarke> innen =
         Blattmarken(Messwerte().zeilen(), Messwerte().auswahl(), w.Links, w.Rechts, w.Oben, w.Unten,
                     std::numeric_limits<int>::max());
-    const QString zeile = Parameterzeile(Parameterwerte(Szene), datum);
+    const QString zeile = Parameterzeile(stand.werte, datum);
 
     maler.save();
     maler.setFont(Schrift(14, true));
@@ -197,7 +198,7 @@ std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, 
     if (const int weniger = Tabellenzeilen(int(nummern.size())); weniger < zeilen)
         plane(weniger);
 
-    const QRectF bild = MaleVektorbild(maler, bildecke, proMm, n, f, nummern);
+    const QRectF bild = MaleVektorbild(maler, bildecke, proMm, n, stand, nummern);
     MaleUnterschrift(maler,
                      QRectF(bild.bottomLeft(), QSizeF(seite.width(), unterschriftMm * proMm)),
                      proMm, n, zeile);
@@ -206,14 +207,16 @@ std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, 
     return nummern;
 }
 
-void ArbeitsblattDrucken(TForm1& f)
+void ArbeitsblattDrucken(Hauptfenster& f)
 {
     const QDate heute = QDate::currentDate();
+    // The sheet shows the picture as it was when the user asked.
+    const Fensterstand stand = f.Stand();
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Parabolix"));
     drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    QPrintPreviewDialog vorschau(&drucker, &f);
+    QPrintPreviewDialog vorschau(&drucker, &f.Fenster());
     const QString titel = QCoreApplication::translate("Arbeitsblatt", "Arbeitsblatt drucken");
     vorschau.setWindowTitle(titel);
     auto* eintragen =
@@ -235,7 +238,8 @@ void ArbeitsblattDrucken(TForm1& f)
             return;
         }
         const QRectF seite(QPointF(0, 0), p->pageLayout().paintRectPixels(p->resolution()).size());
-        MaleArbeitsblatt(maler, seite, p->resolution() / 25.4, f, eintragen->isChecked(), heute);
+        MaleArbeitsblatt(maler, seite, p->resolution() / 25.4, stand, eintragen->isChecked(),
+                         heute);
     });
     Arbeitsblattanzeige()(vorschau);
 }

@@ -12,7 +12,8 @@ class QDate;
 class QPainter;
 class QPrintPreviewDialog;
 class QRectF;
-class TForm1;
+class Hauptfenster;
+struct Fensterstand;
 
 // Shows the preview until the user closes it. Replaceable, so a test looks at the dialog
 // instead of waiting for a user.
@@ -23,6 +24,7 @@ Vorschauanzeige& Arbeitsblattanzeige();
 // fills the table with the program's values, as for the teacher's answer sheet. Returns the
 // numbered marks with where their numbers stand.
 std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, double proMm,
-                                          const TForm1& f, bool messwerte, const QDate& datum);
+                                          const Fensterstand& stand, bool messwerte,
+                                          const QDate& datum);
 
-void ArbeitsblattDrucken(TForm1& f);
+void ArbeitsblattDrucken(Hauptfenster& f);

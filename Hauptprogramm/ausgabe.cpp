@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/ausgabe.h"
 
-#include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/szene.h"
-#include "hilfsmittel/beschriftung.h"
-#include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -42,22 +38,12 @@ Druckwahl& Druckdialog()
     return wahl;
 }
 
-QImage BildMitBeschriftung(const TForm1& f)
+QImage BildMitBeschriftung(const Hauptfenster& f)
 {
-    QPixmap bild = f.Image1->grab();
-    QPainter maler(&bild);
-    // The labels are the picture's siblings on the panel, in stacking order; one without
-    // text, the empty read-out, would stand as a bare grey notch.
-    for (QObject* kind : f.Panel1->children()) {
-        auto* beschriftung = qobject_cast<Beschriftung*>(kind);
-        if (beschriftung && !beschriftung->isHidden() && !beschriftung->text().trimmed().isEmpty())
-            maler.drawPixmap(beschriftung->pos() - f.Image1->pos(), beschriftung->grab());
-    }
-    maler.end();
-    return bild.toImage();
+    return f.Bildschirmbild();
 }
 
-void BildKopieren(const TForm1& f)
+void BildKopieren(const Hauptfenster& f)
 {
     const QImage bild = BildMitBeschriftung(f);
     auto* daten = new QMimeData;
@@ -66,11 +52,11 @@ void BildKopieren(const TForm1& f)
     QGuiApplication::clipboard()->setMimeData(daten);
 }
 
-void BildSpeichern(TForm1& f)
+void BildSpeichern(Hauptfenster& f)
 {
     // The picture as it was when the user asked; a run may go on while the dialog is open.
     const QByteArray png = PngDaten(BildMitBeschriftung(f));
-    SpeichereDatei(&f, QCoreApplication::translate("Ausgabe", "Bild speichern"),
+    SpeichereDatei(&f.Fenster(), QCoreApplication::translate("Ausgabe", "Bild speichern"),
                    QCoreApplication::translate("Ausgabe", "parabolix.png"),
                    QCoreApplication::translate("Ausgabe", "PNG-Bild (*.png)"),
                    QStringLiteral("png"), png);
@@ -81,24 +67,24 @@ void MesswerteKopieren()
     QGuiApplication::clipboard()->setText(Tabellentext(Messwerte().zeilen()));
 }
 
-void MesswerteSpeichern(TForm1& f)
+void MesswerteSpeichern(Hauptfenster& f)
 {
     // With the byte order mark, spreadsheets take the file for UTF-8 rather than the
     // system's old code page.
-    const QByteArray csv = "\xEF\xBB\xBF" + CsvText(Messwerte().zeilen()).toUtf8();
-    SpeichereDatei(&f, QCoreApplication::translate("Ausgabe", "Messwerte speichern"),
+    const QByteArray csv = "\xEF\xBB\xBF" + CsvText(f.Messtabelle().zeilen()).toUtf8();
+    SpeichereDatei(&f.Fenster(), QCoreApplication::translate("Ausgabe", "Messwerte speichern"),
                    QCoreApplication::translate("Ausgabe", "messwerte.csv"),
                    QCoreApplication::translate("Ausgabe", "CSV-Datei (*.csv)"),
                    QStringLiteral("csv"), csv);
 }
 
-void BildDrucken(TForm1& f)
+void BildDrucken(Hauptfenster& f)
 {
     const QImage bild = BildMitBeschriftung(f);
-    const QString zeile = Parameterzeile(Parameterwerte(Szene), QDate::currentDate());
+    const QString zeile = Parameterzeile(f.Stand().werte, QDate::currentDate());
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Parabolix"));
-    Druckdialog()(&f, drucker, [&](QPrinter& p) {
+    Druckdialog()(&f.Fenster(), drucker, [&](QPrinter& p) {
         QPainter maler;
         if (!maler.begin(&p)) {
             ZeigeFehler(

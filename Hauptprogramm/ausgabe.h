@@ -10,7 +10,7 @@ class QPainter;
 class QPrinter;
 class QRectF;
 class QWidget;
-class TForm1;
+class Hauptfenster;
 
 // Lets the user choose and set up the printer; `drucken` paints the page on the printer the
 // user accepted. False when cancelled. Replaceable so that a test gives the answer.
@@ -20,13 +20,13 @@ Druckwahl& Druckdialog();
 
 // The picture as the user sees it, with the labels that have text on it, without the moving
 // discs and the help text; with the screen's device pixels.
-QImage BildMitBeschriftung(const TForm1& f);
+QImage BildMitBeschriftung(const Hauptfenster& f);
 
-void BildKopieren(const TForm1& f);
-void BildSpeichern(TForm1& f);
-void BildDrucken(TForm1& f);
+void BildKopieren(const Hauptfenster& f);
+void BildSpeichern(Hauptfenster& f);
+void BildDrucken(Hauptfenster& f);
 void MesswerteKopieren();
-void MesswerteSpeichern(TForm1& f);
+void MesswerteSpeichern(Hauptfenster& f);
 
 // One printed page inside `seite`: the picture as wide as the page allows, aspect kept and
 // pixels unsmoothed, and the text line under it.

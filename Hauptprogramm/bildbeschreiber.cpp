@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/bildbeschreiber.h"
 
-#include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/szene.h"
-#include "hilfsmittel/bildfeld.h"
-#include "hilfsmittel/zeitgeber.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QAccessible>
+#include <QWidget>
 
-Bildbeschreiber::Bildbeschreiber(TForm1& fenster)
+Bildbeschreiber::Bildbeschreiber(Hauptfenster& fenster)
     : QObject(&fenster)
     , m_fenster(fenster)
 {
@@ -17,14 +15,22 @@ Bildbeschreiber::Bildbeschreiber(TForm1& fenster)
     m_spaeter.setInterval(0);
     connect(&m_spaeter, &QTimer::timeout, this, &Bildbeschreiber::Beschreibe);
     // Each new row is one flash, drawn for the motions ticked when its run began.
-    connect(&Messwerte(), &TMesswerte::angefuegt, this, [this] {
-        const Zeichenauswahl& a = Messwerte().auswahl();
+    const TMesswerte& messwerte = fenster.Messtabelle();
+    connect(&messwerte, &TMesswerte::angefuegt, this, [this, &messwerte] {
+        const Zeichenauswahl& a = messwerte.auswahl();
         m_marken.wurf += a.ueberl;
         m_marken.fall += a.fall;
         m_marken.gleichf += a.gleichf;
         Vormerken();
     });
-    connect(&Messwerte(), &TMesswerte::geleert, this, &Bildbeschreiber::Vormerken);
+    connect(&messwerte, &TMesswerte::geleert, this, &Bildbeschreiber::Vormerken);
+    connect(&fenster, &Hauptfenster::bildGeleert, this, &Bildbeschreiber::Geloescht);
+    // The description names the parameters, and the marks once a run is over.
+    for (const auto signal : {&Hauptfenster::werteGeaendert, &Hauptfenster::laufBeendet,
+                              &Hauptfenster::bildWiederhergestellt})
+        connect(&fenster, signal, this, &Bildbeschreiber::Vormerken);
+    connect(&fenster, &Hauptfenster::laufAngehalten, this, &Bildbeschreiber::Vormerken);
+    Beschreibe();
 }
 
 void Bildbeschreiber::Geloescht()
@@ -41,11 +47,11 @@ void Bildbeschreiber::Vormerken()
 void Bildbeschreiber::Beschreibe()
 {
     // A flash every few ticks would make a screen reader talk all through the run.
-    if (m_fenster.T_Uhr->intervall() != 0)
+    if (m_fenster.Laeuft())
         return;
-    const QString text =
-        Bildbeschreibung(Parameterwerte(Szene), m_marken, m_fenster.Auswahl().raster);
-    Bildfeld* bild = m_fenster.Image1;
+    const Fensterstand stand = m_fenster.Stand();
+    const QString text = Bildbeschreibung(stand.werte, m_marken, stand.auswahl.raster);
+    QWidget* bild = &m_fenster.Bildflaeche();
     if (text == bild->accessibleDescription())
         return;
     bild->setAccessibleDescription(text);

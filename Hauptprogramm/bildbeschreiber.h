@@ -7,13 +7,13 @@
 #include <QObject>
 #include <QTimer>
 
-class TForm1;
+class Hauptfenster;
 
 class Bildbeschreiber : public QObject
 {
     Q_OBJECT
 public:
-    explicit Bildbeschreiber(TForm1& fenster);
+    explicit Bildbeschreiber(Hauptfenster& fenster);
 
     // The picture was cleared: no marks on it.
     void Geloescht();
@@ -28,7 +28,7 @@ Q_SIGNALS:
     void angesagt();
 
 private:
-    TForm1& m_fenster;
+    Hauptfenster& m_fenster;
     Markenzahl m_marken;
     QTimer m_spaeter;
 };

@@ -1,38 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/bildmenue.h"
 
-#include "Hauptprogramm/animation.h"
 #include "Hauptprogramm/arbeitsblatt.h"
 #include "Hauptprogramm/ausgabe.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/einstellungen.h"
-#include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
-#include "Hauptprogramm/laufaufnahme.h"
 #include "Hauptprogramm/vektorbild.h"
 #include "Hauptprogramm/vorhersageuebung.h"
-#include "hilfsmittel/bildfeld.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 
-Bildmenue::Bildmenue(TForm1& fenster)
+Bildmenue::Bildmenue(Hauptfenster& fenster, Vorhersageuebung& vorhersage, Animation animation)
     : QObject(&fenster)
     , m_fenster(fenster)
-    , m_menue(new QMenu(&fenster))
+    , m_vorhersage(vorhersage)
+    , m_animation(std::move(animation))
+    , m_menue(new QMenu(&fenster.Fenster()))
 {
     Baue();
     // The labels on the picture let the mouse through, so this covers them too.
-    fenster.Image1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(fenster.Image1, &QWidget::customContextMenuRequested, this, &Bildmenue::Zeige);
+    QWidget& bild = fenster.Bildflaeche();
+    bild.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&bild, &QWidget::customContextMenuRequested, this, &Bildmenue::Zeige);
+    fenster.SetzeBildmenue(m_menue);
 }
 
 void Bildmenue::Baue()
 {
-    TForm1& f = m_fenster;
+    Hauptfenster& f = m_fenster;
+    const TMesswerte& messwerte = f.Messtabelle();
     Eintrag(tr("Bild &kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
             [&f] { BildKopieren(f); });
     Eintrag(tr("Bild &speichern …"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -42,16 +44,15 @@ void Bildmenue::Baue()
     Eintrag(tr("Bild &drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P), [&f] { BildDrucken(f); });
     QAction* arbeitsblatt =
         Eintrag(tr("&Arbeitsblatt drucken …"), QKeySequence(), [&f] { ArbeitsblattDrucken(f); });
-    m_wiederherstellen = Eintrag(tr("Bild wieder&herstellen"), QKeySequence(),
-                                 [&f] { f.wiederherstellung.Zurueck(f); });
+    m_wiederherstellen =
+        Eintrag(tr("Bild wieder&herstellen"), QKeySequence(), [&f] { f.Wiederherstellen(); });
     m_wiederherstellen->setEnabled(false);
-    connect(&Messwerte(), &TMesswerte::begonnen, this, [&f] { f.wiederherstellung.Vergiss(); });
     // There is no run to save until one has started.
     QAction* animation =
-        Eintrag(tr("An&imation speichern …"), QKeySequence(), [&f] { AnimationSpeichern(f); });
+        Eintrag(tr("An&imation speichern …"), QKeySequence(), m_animation.speichern);
     animation->setEnabled(false);
-    connect(&Messwerte(), &TMesswerte::begonnen, animation,
-            [&f, animation] { animation->setEnabled(LetzterLauf(f) != nullptr); });
+    connect(&messwerte, &TMesswerte::begonnen, animation,
+            [this, animation] { animation->setEnabled(m_animation.laufDa()); });
     m_menue->addSeparator();
     QAction* kopieren = Eintrag(tr("&Messwerte kopieren"), QKeySequence(Qt::CTRL | Qt::Key_M),
                                 [] { MesswerteKopieren(); });
@@ -59,19 +60,20 @@ void Bildmenue::Baue()
         Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                 [&f] { MesswerteSpeichern(f); });
     // An empty table would give a header alone, and a picture without marks an empty page.
-    const auto folgen = [kopieren, speichern, vektorbild, arbeitsblatt] {
-        const bool werte = !Messwerte().zeilen().empty();
+    const auto folgen = [&messwerte, kopieren, speichern, vektorbild, arbeitsblatt] {
+        const bool werte = !messwerte.zeilen().empty();
         kopieren->setEnabled(werte);
         speichern->setEnabled(werte);
-        const Zeichenauswahl& a = Messwerte().auswahl();
+        const Zeichenauswahl& a = messwerte.auswahl();
         const bool marken = werte && (a.ueberl || a.fall || a.gleichf);
         vektorbild->setEnabled(marken);
         arbeitsblatt->setEnabled(marken);
     };
     folgen();
-    connect(&Messwerte(), &TMesswerte::geleert, this, folgen);
-    connect(&Messwerte(), &TMesswerte::angefuegt, this, folgen);
-    Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { ZeigeDiagramme(&f); });
+    connect(&messwerte, &TMesswerte::geleert, this, folgen);
+    connect(&messwerte, &TMesswerte::angefuegt, this, folgen);
+    Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G),
+            [&f] { ZeigeDiagramme(&f.Fenster()); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
     Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });
@@ -79,9 +81,13 @@ void Bildmenue::Baue()
             [&f] { EinstellungenLaden(f); });
     QAction* vorhersage = Eintrag(tr("Vo&rhersage"), QKeySequence());
     vorhersage->setCheckable(true);
-    connect(vorhersage, &QAction::toggled, f.vorhersage, &Vorhersageuebung::Schalte);
-    f.AmBoden = Eintrag(tr("Am &Boden anhalten"), QKeySequence());
-    f.AmBoden->setCheckable(true);
+    connect(vorhersage, &QAction::toggled, &m_vorhersage, &Vorhersageuebung::Schalte);
+    QAction* amBoden = Eintrag(tr("Am &Boden anhalten"), QKeySequence());
+    amBoden->setCheckable(true);
+    connect(amBoden, &QAction::toggled, &f, &Hauptfenster::SetzeAmBoden);
+    // A settings file or the command line may set it too.
+    connect(&f, &Hauptfenster::werteGeaendert, amBoden,
+            [&f, amBoden] { amBoden->setChecked(f.Stand().amBoden); });
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,
@@ -90,7 +96,7 @@ QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,
     QAction* eintrag = m_menue->addAction(text);
     eintrag->setShortcut(taste);
     // On the window as well, so the shortcut works wherever the focus is in it.
-    m_fenster.addAction(eintrag);
+    m_fenster.Fenster().addAction(eintrag);
     if (tun)
         connect(eintrag, &QAction::triggered, this, tun);
     return eintrag;
@@ -101,11 +107,11 @@ void Bildmenue::Zeige(const QPoint& stelle)
     // A right click during a drag of the origin would take the mouse from the drag.
     if (QGuiApplication::mouseButtons() & Qt::LeftButton)
         return;
-    m_wiederherstellen->setEnabled(m_fenster.wiederherstellung.Moeglich(m_fenster));
-    m_menue->popup(m_fenster.Image1->mapToGlobal(stelle));
+    m_wiederherstellen->setEnabled(m_fenster.KannWiederherstellen());
+    m_menue->popup(m_fenster.Bildflaeche().mapToGlobal(stelle));
 }
 
 void Bildmenue::ZeigeInBildmitte()
 {
-    Zeige(m_fenster.Image1->rect().center());
+    Zeige(m_fenster.Bildflaeche().rect().center());
 }

@@ -9,13 +9,19 @@ class QAction;
 class QKeySequence;
 class QMenu;
 class QPoint;
-class TForm1;
+class Hauptfenster;
+class Vorhersageuebung;
 
 class Bildmenue : public QObject
 {
     Q_OBJECT
 public:
-    explicit Bildmenue(TForm1& fenster);
+    // The saved animation replays the latest run, which `laufDa` says is kept.
+    struct Animation {
+        std::function<void()> speichern;
+        std::function<bool()> laufDa;
+    };
+    Bildmenue(Hauptfenster& fenster, Vorhersageuebung& vorhersage, Animation animation);
 
     QMenu* menue() const { return m_menue; }
     // From the keyboard, where no mouse position says where.
@@ -27,7 +33,9 @@ private:
                      const std::function<void()>& tun = {});
     void Zeige(const QPoint& stelle);
 
-    TForm1& m_fenster;
+    Hauptfenster& m_fenster;
+    Vorhersageuebung& m_vorhersage;
+    Animation m_animation;
     QMenu* m_menue = nullptr;
     QAction* m_wiederherstellen = nullptr;
 };

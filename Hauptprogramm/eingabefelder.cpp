@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typed entry into the six parameter fields: the key filter, Enter, and leaving a field.
+#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
+#include "modell/befehlszeile.h"
 #include "modell/parameter.h"
 #include "modell/zahltext.h"
-#include "modell/befehlszeile.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -109,8 +109,7 @@ void TForm1::Startwerte(const std::array<std::optional<std::int32_t>, einstellun
             {SB_Anpassen, zeichnen->anpassen}};
         for (const auto& [knopf, an] : knoepfe)
             knopf->setChecked(an);
-        if (AmBoden)
-            AmBoden->setChecked(zeichnen->amBoden);
+        anschluss->SetzeAmBoden(zeichnen->amBoden);
     }
     QLineEdit* const felder[einstellungen] = {E_vgleichf, E_Winkel, E_Hoehe,
                                               E_yMax,     E_dt,     E_FaktZeit};

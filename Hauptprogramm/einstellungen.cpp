@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/einstellungen.h"
 
-#include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/szene.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/dateieingabe.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/einstellungsdatei.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
-#include <QToolButton>
+#include <QWidget>
 
 namespace {
 
@@ -20,18 +19,19 @@ QString Filter()
     return QCoreApplication::translate("Einstellungen", "Parabolix-Einstellungen (*.parabolix)");
 }
 
-Einstellungen Jetzt(const TForm1& f)
+Einstellungen Jetzt(const Hauptfenster& f)
 {
+    const Fensterstand s = f.Stand();
     Einstellungen e;
-    e.werte = {Szene.vgleichf,
-               Szene.Winkel,
-               Szene.Hoehe,
-               Szene.yMax,
-               static_cast<std::int32_t>(qRound(Szene.dt * 100)),
-               Szene.FaktZeit};
-    e.zeichnen.auswahl = f.Auswahl();
-    e.zeichnen.anpassen = f.SB_Anpassen->isChecked();
-    e.zeichnen.amBoden = f.AmBodenAnhalten();
+    e.werte = {s.werte.vgleichf,
+               s.werte.Winkel,
+               s.werte.Hoehe,
+               s.werte.yMax,
+               static_cast<std::int32_t>(qRound(s.werte.dt * 100)),
+               s.werte.FaktZeit};
+    e.zeichnen.auswahl = s.auswahl;
+    e.zeichnen.anpassen = s.anpassen;
+    e.zeichnen.amBoden = s.amBoden;
     return e;
 }
 
@@ -69,22 +69,24 @@ void MeldeUnbekannte(const QString& datei, const QStringList& unbekannt)
 
 } // namespace
 
-void EinstellungenSpeichern(TForm1& f)
+void EinstellungenSpeichern(Hauptfenster& f)
 {
-    SpeichereDatei(&f, QCoreApplication::translate("Einstellungen", "Einstellungen speichern"),
+    SpeichereDatei(&f.Fenster(),
+                   QCoreApplication::translate("Einstellungen", "Einstellungen speichern"),
                    QCoreApplication::translate("Einstellungen", "wurf.parabolix"), Filter(),
                    QStringLiteral("parabolix"), Einstellungstext(Jetzt(f)));
 }
 
-void EinstellungenLaden(TForm1& f)
+void EinstellungenLaden(Hauptfenster& f)
 {
     const QString datei = Oeffnungsauswahl()(
-        &f, QCoreApplication::translate("Einstellungen", "Einstellungen laden"), Filter());
+        &f.Fenster(), QCoreApplication::translate("Einstellungen", "Einstellungen laden"),
+        Filter());
     if (!datei.isEmpty())
         OeffneEinstellungen(f, datei);
 }
 
-bool OeffneEinstellungen(TForm1& f, const QString& datei, const Befehlszeile* vorrang)
+bool OeffneEinstellungen(Hauptfenster& f, const QString& datei, const Befehlszeile* vorrang)
 {
     const Gelesen inhalt = LiesDatei(datei, EinstellungsdateiHoechstens);
     Einstellungslesung l;
@@ -114,16 +116,16 @@ bool OeffneEinstellungen(TForm1& f, const QString& datei, const Befehlszeile* vo
     if (l.zeichnen)
         neu.zeichnen = *l.zeichnen;
     if (!(neu == jetzt))
-        f.Startwerte(l.werte, l.zeichnen);
+        f.SetzeWerte(l.werte, l.zeichnen);
     if (!l.unbekannt.isEmpty())
         MeldeUnbekannte(datei, l.unbekannt);
     return true;
 }
 
-void Beginne(TForm1& f, const Befehlszeile& befehl)
+void Beginne(Hauptfenster& f, const Befehlszeile& befehl)
 {
-    f.Startwerte(befehl.werte, befehl.zeichnen);
-    f.show();
+    f.SetzeWerte(befehl.werte, befehl.zeichnen);
+    f.Fenster().show();
     // Over the shown window, so a message about the file has its place.
     if (!befehl.datei.isEmpty())
         OeffneEinstellungen(f, befehl.datei, &befehl);

@@ -5,17 +5,18 @@
 
 #include <QString>
 
-class TForm1;
+class Hauptfenster;
 struct Befehlszeile;
 
 // Asks for the file and writes the settings as they stand.
-void EinstellungenSpeichern(TForm1& f);
+void EinstellungenSpeichern(Hauptfenster& f);
 // Asks for a file and opens it.
-void EinstellungenLaden(TForm1& f);
+void EinstellungenLaden(Hauptfenster& f);
 // Takes the file's values and ticks as if typed, except those `vorrang` gives; a file that
 // cannot be taken changes nothing and says why in a message box, and keys it does not know
 // are named in one. True when it was taken.
-bool OeffneEinstellungen(TForm1& f, const QString& datei, const Befehlszeile* vorrang = nullptr);
+bool OeffneEinstellungen(Hauptfenster& f, const QString& datei,
+                         const Befehlszeile* vorrang = nullptr);
 // The program's start: the command line's values, the window shown, then the file it names,
 // whose values give way to the command line's.
-void Beginne(TForm1& f, const Befehlszeile& befehl);
+void Beginne(Hauptfenster& f, const Befehlszeile& befehl);

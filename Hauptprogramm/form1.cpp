@@ -2,14 +2,9 @@
 // The window's layout: every control with its place, size, settings and bindings.
 #include "Hauptprogramm/form1.h"
 
-#include "Hauptprogramm/bildbeschreiber.h"
-#include "Hauptprogramm/bildmenue.h"
+#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/hilfetext.h"
-#include "Hauptprogramm/markenhinweis.h"
-#include "Hauptprogramm/menuetaste.h"
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vorhersageuebung.h"
-#include "Hauptprogramm/zugang.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/fensterstil.h"
@@ -127,17 +122,11 @@ TForm1::TForm1()
     T_Uhr = new Zeitgeber(this);
     Verbinde();
     SetzeTabulatorfolge();
-    SetzeZugang(*this);
-    vorhersage = new Vorhersageuebung(*this);
-    auto* menue = new Bildmenue(*this);
-    Memo1->SetzeMenue(menue->menue());
-    new Markenhinweis(*this);
-    new Menuetaste(*this, [menue] { menue->ZeigeInBildmitte(); });
-    Beschreiber = new Bildbeschreiber(*this);
+    SetzeZugang();
+    anschluss = new Fensteranschluss(*this);
     E_vgleichf->setFocus();
 
     FormCreate();
-    Beschreiber->Beschreibe();
 }
 
 TForm1::~TForm1()
@@ -307,11 +296,6 @@ Zeichenauswahl TForm1::Auswahl() const
             CB_VerbGleich->isChecked(), CB_VerbFall->isChecked(), CB_Raster->isChecked()};
 }
 
-bool TForm1::AmBodenAnhalten() const
-{
-    return AmBoden && AmBoden->isChecked();
-}
-
 void TForm1::FormCreate()
 {
     Grundwerte();
@@ -322,7 +306,7 @@ void TForm1::FormCreate()
     Zeichenziel.L_Y2 = L_Y2;
     Zeichenziel.BeimLoeschen = [this] {
         Szene.WinkelAlt = -1;
-        Beschreiber->Geloescht();
+        Q_EMIT anschluss->bildGeleert();
     };
     BildLoeschen(Zeichenziel.Bild);
     Anzeigen();

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Hauptprogramm/wiederherstellen.h"
-#include "modell/zeichenauswahl.h"
 #include "modell/befehlszeile.h"
+#include "modell/zeichenauswahl.h"
 
 #include <QWidget>
 
 class Beschriftung;
-class Bildbeschreiber;
+class Fensteranschluss;
 class Hinweisfeld;
 class Bildfeld;
 class QAbstractButton;
@@ -26,7 +26,6 @@ class QStyle;
 class QToolButton;
 class Scheibe;
 class Tastenvorschau;
-class Vorhersageuebung;
 class Zeitgeber;
 
 class TForm1 : public QWidget
@@ -91,14 +90,14 @@ public:
     QPushButton* BB_loeschen = nullptr;
 
     Zeitgeber* T_Uhr = nullptr;
-    // The picture's description for screen readers.
-    Bildbeschreiber* Beschreiber = nullptr;
 
-    // The prediction exercise, above the picture.
-    Vorhersageuebung* vorhersage = nullptr;
-    // The picture menu's entry "Am Boden anhalten": a run ends where the throw lands.
-    QAction* AmBoden = nullptr;
-    bool AmBodenAnhalten() const;
+    // What the additions see of the window and are told by it.
+    Fensteranschluss* anschluss = nullptr;
+    // A run ends where the throw lands.
+    bool amBoden = false;
+    bool AmBodenAnhalten() const { return amBoden; }
+    // The pointer over the picture away from the origin.
+    Qt::CursorShape bildzeiger = Qt::ArrowCursor;
 
     // The check boxes of "Zeichnen" as they stand now.
     Zeichenauswahl Auswahl() const;
@@ -141,6 +140,8 @@ private:
     void BaueKurvenauswahl();
     void Verbinde();
     void SetzeTabulatorfolge();
+    // Names for screen readers.
+    void SetzeZugang();
     void FokusWechsel(QWidget* alt, QWidget* neu);
     bool Uebernimm(QWidget* sender);
     bool OffeneEingabeBestaetigt();

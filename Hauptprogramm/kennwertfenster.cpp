@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/kennwertfenster.h"
 
-#include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/nebenfenster.h"
-#include "Hauptprogramm/szene.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,8 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
-    : QWidget(&hauptfenster, Qt::Window)
+Kennwertfenster::Kennwertfenster(Hauptfenster& hauptfenster)
+    : QWidget(&hauptfenster.Fenster(), Qt::Window)
     , m_wurfzeile(new QLabel(this))
     , m_tabelle(new QTableWidget(7, 3, this))
 {
@@ -43,8 +42,11 @@ Kennwertfenster::Kennwertfenster(TForm1& hauptfenster)
 
     // The values belong to the throw of the latest run or redraw, so neither "löschen" nor a
     // changed field changes them; before any, they are those of the parameters as set.
-    const auto folgen = [this] { Zeige(Messwerte().wurf().value_or(Parameterwerte(Szene))); };
-    connect(&Messwerte(), &TMesswerte::begonnen, this, folgen);
+    const TMesswerte& messwerte = hauptfenster.Messtabelle();
+    const auto folgen = [this, &hauptfenster, &messwerte] {
+        Zeige(messwerte.wurf().value_or(hauptfenster.Stand().werte));
+    };
+    connect(&messwerte, &TMesswerte::begonnen, this, folgen);
     folgen();
     resize(420, 300);
 }
@@ -87,13 +89,13 @@ void Kennwertfenster::Kopieren() const
     QApplication::clipboard()->setText(KennwerteText(m_werte));
 }
 
-void ZeigeKennwerte(TForm1& hauptfenster)
+void ZeigeKennwerte(Hauptfenster& hauptfenster)
 {
     static QPointer<Kennwertfenster> offen;
     if (!offen) {
         offen = new Kennwertfenster(hauptfenster);
-        SchliesseMit(*offen, hauptfenster);
-        StelleDaneben(*offen, hauptfenster);
+        SchliesseMit(*offen, hauptfenster.Fenster());
+        StelleDaneben(*offen, hauptfenster.Fenster());
     }
     HoleNachVorn(*offen);
 }

@@ -11,13 +11,13 @@
 class QLabel;
 class QTableWidget;
 struct Parameter;
-class TForm1;
+class Hauptfenster;
 
 class Kennwertfenster : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Kennwertfenster(TForm1& hauptfenster);
+    explicit Kennwertfenster(Hauptfenster& hauptfenster);
 
     QTableWidget* tabelle() const { return m_tabelle; }
     // Which throw the values belong to.
@@ -36,4 +36,4 @@ private:
 };
 
 // Opens the window beside the main window, or raises it when it is open.
-void ZeigeKennwerte(TForm1& hauptfenster);
+void ZeigeKennwerte(Hauptfenster& hauptfenster);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/markenhinweis.h"
 
-#include "Hauptprogramm/form1.h"
-#include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -16,32 +15,33 @@ namespace {
 
 // A mark is a black disc in the box from (c - 5) to (c + 4); a line through the spot, such as
 // an axis after the picture was cleared, does not count.
-bool MarkeSichtbar(const Leinwand& leinwand, const QRect& box)
+bool MarkeSichtbar(const QImage& bild, const QRect& box)
 {
-    const QRect innen = box & leinwand.bild().rect();
+    const QRect innen = box & bild.rect();
     int schwarz = 0;
     for (int y = innen.top(); y <= innen.bottom(); ++y) {
         for (int x = innen.left(); x <= innen.right(); ++x)
-            schwarz += leinwand.pixel(x, y) == QColor(Qt::black);
+            schwarz += bild.pixelColor(x, y) == QColor(Qt::black);
     }
     return schwarz >= 40;
 }
 
 } // namespace
 
-Markenhinweis::Markenhinweis(TForm1& fenster)
+Markenhinweis::Markenhinweis(Hauptfenster& fenster)
     : QObject(&fenster)
     , m_fenster(fenster)
 {
-    fenster.Image1->installEventFilter(this);
+    fenster.Bildflaeche().installEventFilter(this);
     // Qt asks for tooltips of active windows only; the marks' also while the user works in
     // another window of the program, such as the diagrams beside it.
-    fenster.setAttribute(Qt::WA_AlwaysShowToolTips);
+    fenster.Fenster().setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
 {
-    const Zeichenauswahl auswahl = m_fenster.Auswahl();
+    const Fensterstand stand = m_fenster.Stand();
+    const Zeichenauswahl& auswahl = stand.auswahl;
     struct Bewegung {
         Bewegungsart art;
         float Messzeile::*y;
@@ -61,7 +61,7 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
     const Bewegung* besteBewegung = nullptr;
     QRect besteBox;
     double besterRang = std::numeric_limits<double>::infinity();
-    for (const Messzeile& z : Messwerte().zeilen()) {
+    for (const Messzeile& z : m_fenster.Messtabelle().zeilen()) {
         for (const Bewegung& b : bewegungen) {
             const QPoint mitte = mitteVon(z, b);
             const double dx = punkt.x() - (mitte.x() - 0.5);
@@ -78,7 +78,7 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
             }
         }
     }
-    if (!beste || !MarkeSichtbar(m_fenster.Image1->leinwand(), besteBox))
+    if (!beste || !MarkeSichtbar(stand.bild, besteBox))
         return {};
     // Marks of other drawn motions on the same spot, as all three at t = 0, are named too.
     QStringList texte{Markentext(besteBewegung->art, *beste)};
@@ -100,6 +100,7 @@ bool Markenhinweis::eventFilter(QObject* objekt, QEvent* ereignis)
     if (treffer.text.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(hilfe.globalPos(), treffer.text, m_fenster.Image1, treffer.marke);
+        QToolTip::showText(hilfe.globalPos(), treffer.text, &m_fenster.Bildflaeche(),
+                           treffer.marke);
     return true;
 }

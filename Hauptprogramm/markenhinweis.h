@@ -7,13 +7,13 @@
 #include <QRect>
 #include <QString>
 
-class TForm1;
+class Hauptfenster;
 
 class Markenhinweis : public QObject
 {
     Q_OBJECT
 public:
-    explicit Markenhinweis(TForm1& fenster);
+    explicit Markenhinweis(Hauptfenster& fenster);
 
     struct Treffer {
         QString text; // empty: no mark of the latest run there
@@ -24,5 +24,5 @@ public:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    TForm1& m_fenster;
+    Hauptfenster& m_fenster;
 };

@@ -3,7 +3,6 @@
 // read-out of the mouse position in centimetres.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
@@ -16,7 +15,7 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, in
 {
     const int dx = std::abs(x - xBild(0));
     const int dy = std::abs(y - yBild(0));
-    Qt::CursorShape zeiger = vorhersage->wartet() ? Qt::CrossCursor : Qt::ArrowCursor;
+    Qt::CursorShape zeiger = bildzeiger;
     if (dx <= 9 && dy <= 9)
         zeiger = Qt::DragMoveCursor;
     Image1->setCursor(zeiger);

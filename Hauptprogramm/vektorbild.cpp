@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/vektorbild.h"
 
-#include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "hilfsmittel/beschriftung.h"
-#include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/vektorzeichner.h"
 #include "hilfsmittel/weltfenster.h"
@@ -14,13 +11,13 @@
 #include "modell/massstab.h"
 #include "modell/messwerte.h"
 #include "modell/nummernlage.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QFrame>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -83,25 +80,20 @@ QString Balkentext(std::int64_t n)
 
 // The labels on the picture, bounds and grid steps, without the mouse's read-out.
 void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const QRectF& bild,
-                        double proMm, const TForm1& f)
+                        double proMm, const Fensterstand& stand)
 {
-    const TWeltfenster& w = Weltfenster;
     maler.setFont(Schrift(schriftPunkte));
     const QFontMetricsF mass(maler.font(), maler.device());
     const double rand = 0.4 * proMm;
-    for (QObject* kind : f.Panel1->children()) {
-        auto* b = qobject_cast<Beschriftung*>(kind);
-        if (!b || b->isHidden() || b == f.L_Koordinaten || b->text().trimmed().isEmpty())
+    const QRect flaeche(QPoint(0, 0), stand.bildgroesse);
+    for (const Bildtext& b : stand.texte) {
+        if (b.text.trimmed().isEmpty())
             continue;
         // One mostly beyond the picture's edge is cut off on the screen.
-        const QRect amBild = b->geometry().translated(-f.Image1->pos());
-        if (!f.Image1->rect().contains(amBild.center()))
+        if (!flaeche.contains(QRect(b.ecke, b.groesse).center()))
             continue;
-        const QPoint stelle = amBild.topLeft();
-        const QPointF ecke =
-            zeichner.Punkt(BildZuWelt(stelle.x(), w.Links, w.Rechts, f.Image1->width()),
-                           BildZuWelt(stelle.y(), w.Oben, w.Unten, f.Image1->height()));
-        QRectF kasten(ecke, mass.size(Qt::TextSingleLine, b->text()));
+        const QPointF ecke = zeichner.Punkt(float(b.welt.x()), float(b.welt.y()));
+        QRectF kasten(ecke, mass.size(Qt::TextSingleLine, b.text));
         kasten.adjust(0, 0, 2 * rand, 2 * rand);
         // Inside the picture, also where the paper's type is larger than the screen's.
         kasten.moveRight(std::min(kasten.right(), bild.right()));
@@ -111,7 +103,7 @@ void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const Q
         maler.fillRect(kasten, Qt::white);
         maler.setPen(Qt::black);
         maler.drawText(kasten.adjusted(rand, rand, -rand, -rand),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, b->text());
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, b.text);
     }
 }
 
@@ -166,14 +158,14 @@ QRectF Vektorbildflaeche(const QPointF& linksOben, double proMm, std::int64_t n)
 }
 
 QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, std::int64_t n,
-                      const TForm1& f, const std::vector<Blattnummer>& nummern)
+                      const Fensterstand& stand, const std::vector<Blattnummer>& nummern)
 {
     const QRectF bild = Vektorbildflaeche(linksOben, proMm, n);
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
-    ZeichneSzene(zeichner, f.Auswahl().raster);
-    MaleBeschriftungen(maler, zeichner, bild, proMm, f);
+    ZeichneSzene(zeichner, stand.auswahl.raster);
+    MaleBeschriftungen(maler, zeichner, bild, proMm, stand);
     MaleNummern(maler, nummern);
     maler.restore();
     return bild;
@@ -239,7 +231,7 @@ void MaleUnterschrift(QPainter& maler, const QRectF& bereich, double proMm, std:
     maler.restore();
 }
 
-QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
+QByteArray Vektorbild(const Fensterstand& stand, Vektorformat format, const QDate& datum)
 {
     const std::int64_t n = Massstab(WeltbreiteCm(), WelthoeheCm(), raumBreiteMm, raumHoeheMm);
     const double breiteMm = WeltbreiteCm() * 10 / double(n);
@@ -255,7 +247,7 @@ QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
     const auto male = [&](QPaintDevice& geraet, double proMm) {
         QPainter maler(&geraet);
         maler.fillRect(QRectF(QPointF(0, 0), seiteMm * proMm), Qt::white);
-        const QRectF bild = MaleVektorbild(maler, QPointF(randMm, randMm) * proMm, proMm, n, f);
+        const QRectF bild = MaleVektorbild(maler, QPointF(randMm, randMm) * proMm, proMm, n, stand);
         MaleUnterschrift(maler, QRectF(bild.bottomLeft(), QSizeF(bild.width(), hoeheMm * proMm)),
                          proMm, n, zeile);
     };
@@ -283,14 +275,15 @@ QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum)
     return daten;
 }
 
-void VektorbildSpeichern(TForm1& f)
+void VektorbildSpeichern(Hauptfenster& f)
 {
     // The picture as it was when the user asked; a run may go on while the dialog is open.
     const QDate heute = QDate::currentDate();
-    const QByteArray pdf = Vektorbild(f, Vektorformat::Pdf, heute);
-    const QByteArray svg = Vektorbild(f, Vektorformat::Svg, heute);
+    const Fensterstand stand = f.Stand();
+    const QByteArray pdf = Vektorbild(stand, Vektorformat::Pdf, heute);
+    const QByteArray svg = Vektorbild(stand, Vektorformat::Svg, heute);
     SpeichereDatei(
-        &f, QCoreApplication::translate("Vektorbild", "Vektorgrafik speichern"),
+        &f.Fenster(), QCoreApplication::translate("Vektorbild", "Vektorgrafik speichern"),
         QCoreApplication::translate("Vektorbild", "parabolix.pdf"),
         QCoreApplication::translate("Vektorbild", "PDF-Dokument (*.pdf);;SVG-Grafik (*.svg)"),
         QStringLiteral("pdf"), [&](const QString& name) {

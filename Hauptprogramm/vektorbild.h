@@ -14,7 +14,8 @@ class QDate;
 class QPainter;
 class QPointF;
 class QRectF;
-class TForm1;
+class Hauptfenster;
+struct Fensterstand;
 
 // Size of the picture's world rectangle in centimetres.
 double WeltbreiteCm();
@@ -30,7 +31,7 @@ QRectF Vektorbildflaeche(const QPointF& linksOben, double proMm, std::int64_t n)
 // The picture as it stands at 1 : n in that rectangle, with the numbers of `nummern`. Returns
 // the rectangle.
 QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, std::int64_t n,
-                      const TForm1& f, const std::vector<Blattnummer>& nummern = {});
+                      const Fensterstand& stand, const std::vector<Blattnummer>& nummern = {});
 
 // The worksheet's numbers for the picture in `bild`: every k-th mark of `innen`, k from
 // `mindestschritt` on, each beside its mark and clear of every number and mark.
@@ -46,6 +47,6 @@ enum class Vektorformat { Pdf, Svg };
 
 // The document: the picture at its true scale with the text under it, and a white margin of
 // 10 mm around both.
-QByteArray Vektorbild(const TForm1& f, Vektorformat format, const QDate& datum);
+QByteArray Vektorbild(const Fensterstand& stand, Vektorformat format, const QDate& datum);
 
-void VektorbildSpeichern(TForm1& f);
+void VektorbildSpeichern(Hauptfenster& f);

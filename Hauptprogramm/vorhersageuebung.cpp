@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/vorhersageuebung.h"
 
-#include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/hilfetext.h"
-#include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
-#include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/kennwerte.h"
 #include "modell/vorhersage.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
@@ -43,34 +39,40 @@ protected:
     }
 };
 
-Beschriftung* Ueberlagert(QWidget* eltern)
+// Laid on the picture before it is given a text, so it measures the text in the picture's font.
+template <class T> T* AufsBild(Hauptfenster& fenster, T* w)
 {
-    auto* l = new Beschriftung(QString(), eltern);
+    w->hide();
+    fenster.LegeAufBild(*w);
+    return w;
+}
+
+Beschriftung* Ueberlagert(Hauptfenster& fenster)
+{
+    auto* l = AufsBild(fenster, new Beschriftung(QString(), nullptr));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->hide();
     return l;
 }
 
 } // namespace
 
-Vorhersageuebung::Vorhersageuebung(TForm1& fenster)
+Vorhersageuebung::Vorhersageuebung(Hauptfenster& fenster)
     : QObject(&fenster)
     , m_fenster(fenster)
-    , m_anweisung(Ueberlagert(fenster.Panel1))
-    , m_urteil(Ueberlagert(fenster.Panel1))
-    , m_marke(new Dreieck(fenster.Panel1))
+    , m_anweisung(Ueberlagert(fenster))
+    , m_urteil(Ueberlagert(fenster))
+    , m_marke(AufsBild(fenster, new Dreieck(nullptr)))
 {
-    m_marke->hide();
     // A screen reader reads what they say; the verdict's label, empty before a verdict, has a name
     // of its own until then.
     m_anweisung->setzeZugang(QString(), QStringLiteral("%1"));
     m_anweisung->setzeText(tr("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle."));
     m_urteil->setzeZugang(tr("Ergebnis der Vorhersage"), QStringLiteral("%1"));
-    // The help text still covers the whole picture.
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_anweisung), static_cast<QWidget*>(m_urteil), m_marke})
-        w->stackUnder(fenster.Memo1);
-    fenster.Image1->installEventFilter(this);
+    fenster.Bildflaeche().installEventFilter(this);
+    fenster.SetzeStartsperre([this] { return VorDemStart(); });
+    connect(&fenster, &Hauptfenster::schritt, this, &Vorhersageuebung::Schritt);
+    connect(&fenster, &Hauptfenster::laufBeendet, this, &Vorhersageuebung::Urteile);
+    connect(&fenster, &Hauptfenster::bildGeloescht, this, &Vorhersageuebung::Vergiss);
 }
 
 void Vorhersageuebung::Schalte(bool an)
@@ -100,10 +102,11 @@ bool Vorhersageuebung::VorDemStart()
 
 bool Vorhersageuebung::LandetImBild() const
 {
-    const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
-    const double y = -double(Szene.Hoehe);
-    return wurf.wurfweite >= Szene.xLinks && wurf.wurfweite <= Szene.xRechts && y >= Szene.yUnten &&
-           y <= Szene.yOben;
+    const Fensterstand s = m_fenster.Stand();
+    const Kennwerte wurf = BerechneKennwerte(s.werte);
+    const double y = -double(s.werte.Hoehe);
+    return wurf.wurfweite >= s.xLinks && wurf.wurfweite <= s.xRechts && y >= s.yUnten &&
+           y <= s.yOben;
 }
 
 void Vorhersageuebung::Schritt(double t)
@@ -119,7 +122,7 @@ void Vorhersageuebung::Urteile()
     m_urteilOffen = false;
     m_urteil->setzeText(Vorhersageurteil(m_vorhersage, m_wurfweite, m_cmJePixel));
     // Beside the mark, below the ground line; turned to the other side where the picture ends.
-    const QRect bild = m_fenster.Image1->geometry();
+    const QRect bild = m_fenster.Bildflaeche().geometry();
     const QRect marke = m_marke->geometry();
     QPoint ecke(marke.right() + 4, marke.top() + 1);
     if (ecke.x() + m_urteil->width() > bild.right())
@@ -144,20 +147,20 @@ void Vorhersageuebung::Warte(bool warten)
         return;
     m_wartet = warten;
     m_druck = {-1, -1};
-    Bildfeld& bild = *m_fenster.Image1;
+    const QWidget& bild = m_fenster.Bildflaeche();
     if (!warten) {
         qApp->removeEventFilter(this);
         m_anweisung->hide();
-        bild.setCursor(Qt::ArrowCursor);
+        m_fenster.SetzeBildzeiger(Qt::ArrowCursor);
         return;
     }
     // Esc must reach us before the window's cancel buttons, which would clear the picture.
     qApp->installEventFilter(this);
-    bild.setCursor(Qt::CrossCursor);
+    m_fenster.SetzeBildzeiger(Qt::CrossCursor);
     // At the top, unless the ground line runs there: then just below it.
     const QRect rahmen = bild.geometry();
     QPoint ecke(rahmen.left() + (rahmen.width() - m_anweisung->width()) / 2, rahmen.top() + 20);
-    const int boden = rahmen.top() + yBild(-float(Szene.Hoehe));
+    const int boden = rahmen.top() + yBild(-float(m_fenster.Stand().werte.Hoehe));
     if (boden >= ecke.y() - 2 && boden <= ecke.y() + m_anweisung->height() + 2)
         ecke.setY(boden + 6);
     m_anweisung->move(ecke);
@@ -169,18 +172,18 @@ void Vorhersageuebung::Vorhersagen(int x)
     m_vorhersage = std::lround(double(xWelt(x)));
     Warte(false);
     m_startFrei = true;
-    m_fenster.BB_losClick();
+    m_fenster.Starte();
     m_startFrei = false;
-    if (!m_fenster.BB_Stop->isVisibleTo(&m_fenster))
+    if (!m_fenster.Laeuft())
         return;
-    const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
+    const Fensterstand s = m_fenster.Stand();
+    const Kennwerte wurf = BerechneKennwerte(s.werte);
     m_flugzeit = wurf.flugzeit;
     m_wurfweite = wurf.wurfweite;
-    m_cmJePixel =
-        (double(Szene.yOben) - Szene.yUnten) / std::max(1, m_fenster.Image1->height() - 1);
+    const QRect rahmen = m_fenster.Bildflaeche().geometry();
+    m_cmJePixel = (double(s.yOben) - s.yUnten) / std::max(1, rahmen.height() - 1);
     m_urteilOffen = true;
-    const QRect rahmen = m_fenster.Image1->geometry();
-    const int boden = std::clamp(rahmen.top() + yBild(-float(Szene.Hoehe)), rahmen.top(),
+    const int boden = std::clamp(rahmen.top() + yBild(-float(s.werte.Hoehe)), rahmen.top(),
                                  rahmen.bottom() - m_marke->height());
     m_marke->move(rahmen.left() + xBild(float(m_vorhersage)) - m_marke->width() / 2, boden);
     m_marke->show();
@@ -196,7 +199,7 @@ bool Vorhersageuebung::eventFilter(QObject* objekt, QEvent* ereignis)
         auto* ziel = qobject_cast<QWidget*>(objekt);
         if (taste.key() == Qt::Key_Escape &&
             (taste.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ziel &&
-            ziel->window() == &m_fenster) {
+            ziel->window() == &m_fenster.Fenster()) {
             Warte(false);
             return true;
         }
@@ -209,7 +212,7 @@ bool Vorhersageuebung::eventFilter(QObject* objekt, QEvent* ereignis)
     default:
         return false;
     }
-    if (objekt != m_fenster.Image1)
+    if (objekt != &m_fenster.Bildflaeche())
         return false;
     // A click without movement is the prediction; a drag stays a drag of the origin.
     const auto& maus = static_cast<QMouseEvent&>(*ereignis);

@@ -8,14 +8,14 @@
 #include <QPoint>
 
 class Beschriftung;
+class Hauptfenster;
 class QWidget;
-class TForm1;
 
 class Vorhersageuebung : public QObject
 {
     Q_OBJECT
 public:
-    explicit Vorhersageuebung(TForm1& fenster);
+    explicit Vorhersageuebung(Hauptfenster& fenster);
 
     bool an() const { return m_an; }
     void Schalte(bool an);
@@ -46,7 +46,7 @@ private:
     void Warte(bool warten);
     void Vorhersagen(int x);
 
-    TForm1& m_fenster;
+    Hauptfenster& m_fenster;
     Beschriftung* m_anweisung = nullptr;
     Beschriftung* m_urteil = nullptr;
     QWidget* m_marke = nullptr;

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The throw run: start, tick, stop, and clearing the picture. Positions come from the
 // stopwatch, so late ticks only lower the frame rate.
-#include "Hauptprogramm/bildbeschreiber.h"
+#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/laufaufnahme.h"
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/stoppuhr.h"
@@ -31,14 +29,13 @@ void ScheibenVerbergen(TForm1& f)
     f.SH_Ueberl->hide();
     f.Sh_Fall->hide();
     f.SH_Gleichf->hide();
-    f.Beschreiber->Vormerken();
 }
 
 } // namespace
 
 void TForm1::BB_losClick()
 {
-    if (vorhersage->VorDemStart())
+    if (anschluss->Gesperrt())
         return;
     Anzeigen();
     Rahmen();
@@ -48,7 +45,7 @@ void TForm1::BB_losClick()
         ZeigeFehler(QStringLiteral("Parabolix"), tr("Nicht genügend Timer verfügbar"));
         return;
     }
-    MerkeLauf(*this);
+    Q_EMIT anschluss->laufBegonnen();
     const Zeichenauswahl auswahl = Auswahl();
     Messwerte().Neu(Szene.vx, Szene.vy, auswahl, Parameterwerte(Szene));
     StarteUhr();
@@ -87,7 +84,7 @@ void Schritt()
         Lege(f.Sh_Fall, 0, jetzt.yFall);
     if (auswahl.gleichf)
         Lege(f.SH_Gleichf, jetzt.x, jetzt.yGleichf);
-    f.vorhersage->Schritt(double(t));
+    Q_EMIT f.anschluss->schritt(double(t));
 
     if (gelandet) {
         // The flashes still due before the landing, then the landing's own.
@@ -103,7 +100,7 @@ void Schritt()
         f.BB_Stop->hide();
         f.BB_los->show();
         ScheibenVerbergen(f);
-        f.vorhersage->Urteile();
+        Q_EMIT f.anschluss->laufBeendet();
         return;
     }
     // One flash per tick at most, each at its own time, so late ticks catch up one by one.
@@ -115,22 +112,23 @@ void Schritt()
 
 void TForm1::BB_StopClick()
 {
-    // The saved animation ends where this run ends.
-    if (T_Uhr->intervall() != 0)
-        MerkeHalt(*this, static_cast<float>(double(Laufzeit()) / Szene.FaktZeit), Szene.Blitzzahl);
+    const bool lief = T_Uhr->intervall() != 0;
+    const double t = double(Laufzeit()) / Szene.FaktZeit;
     T_Uhr->setzeIntervall(0);
     BB_los->show();
     BB_Stop->hide();
     ScheibenVerbergen(*this);
+    if (lief)
+        Q_EMIT anschluss->laufAngehalten(t, Szene.Blitzzahl);
 }
 
 void TForm1::BB_loeschenClick()
 {
     wiederherstellung.Merke(*this);
-    vorhersage->Vergiss();
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
     Messwerte().Leeren();
     Szene.BahnGezeigt = false;
     wiederherstellung.Geloescht(*this);
+    Q_EMIT anschluss->bildGeloescht();
 }

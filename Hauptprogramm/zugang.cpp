@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/zugang.h"
-
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "hilfsmittel/beschriftung.h"
@@ -17,8 +15,9 @@
 
 // Names for screen readers: the parameter with its unit, so a field and its scroll bar are
 // told apart, and the two "Verbindung" boxes say which motion they join.
-void SetzeZugang(TForm1& f)
+void TForm1::SetzeZugang()
 {
+    TForm1& f = *this;
     const struct {
         QLineEdit* feld;
         QScrollBar* schieber;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture for paper: the vector picture made and written as PDF and as SVG, and the
 // worksheet's page painted, as its print preview and its printer paint it.
+#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/arbeitsblatt.h"
+#include "Hauptprogramm/ausstattung.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "Hauptprogramm/vektorbild.h"
@@ -44,7 +46,7 @@ void BM_Vektorbild(benchmark::State& zustand)
     const QString name = ordner.filePath(QStringLiteral("bild"));
     const QDate datum(2026, 12, 15);
     for (auto _ : zustand) {
-        if (!SchreibeDatei(name, Vektorbild(f, format, datum)).isEmpty())
+        if (!SchreibeDatei(name, Vektorbild(f.anschluss->Stand(), format, datum)).isEmpty())
             zustand.SkipWithError("the file was not written");
     }
 }
@@ -68,14 +70,15 @@ void BM_Arbeitsblatt(benchmark::State& zustand)
             QPainter maler(&drucker);
             const QRectF seite(QPointF(0, 0),
                                drucker.pageLayout().paintRectPixels(drucker.resolution()).size());
-            MaleArbeitsblatt(maler, seite, drucker.resolution() / 25.4, f, true, datum);
+            MaleArbeitsblatt(maler, seite, drucker.resolution() / 25.4, f.anschluss->Stand(), true,
+                             datum);
         } else {
             const double proMm = 150 / 25.4;
             QImage bild(1240, 1754, QImage::Format_RGB32);
             bild.fill(Qt::white);
             QPainter maler(&bild);
             MaleArbeitsblatt(maler, QRectF(15 * proMm, 15 * proMm, 180 * proMm, 267 * proMm), proMm,
-                             f, true, datum);
+                             f.anschluss->Stand(), true, datum);
         }
     }
 }
@@ -88,6 +91,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TForm1 fenster;
+    Ausstatten(fenster);
     fenster.show();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -3,6 +3,8 @@
 // picture, the scene frame with its grid, a full repaint of the picture and one drag step;
 // and saving a run as an animation.
 #include "Hauptprogramm/animation.h"
+#include "Hauptprogramm/anschluss.h"
+#include "Hauptprogramm/ausstattung.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
@@ -286,7 +288,7 @@ BENCHMARK(BM_DiagrammPunktBei)
 // computed and put into its table; with argument 1 also painted.
 void BM_Kennwerte(benchmark::State& zustand)
 {
-    ZeigeKennwerte(*Form1);
+    ZeigeKennwerte(*Form1->anschluss);
     QWidget* fenster = AufDemSchirm(QStringLiteral("Kennwerte"));
     if (!fenster) {
         zustand.SkipWithError("no window Kennwerte on screen");
@@ -327,6 +329,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     SetzeUhrZaehler([] { return uhrzeit; }, 1000000000);
     TForm1 fenster;
+    Ausstatten(fenster);
     fenster.show();
     // Until the window is exposed, a repaint paints nothing.
     QElapsedTimer warten;

@@ -6,12 +6,14 @@
 //   bench_langlauf [seconds, default 40] [diagramme: with the diagram window open
 //                  [messwerte: on its table of values]]
 // Prints one line per second and a summary line: early is seconds 2 to 7, late the last five.
+#include "Hauptprogramm/anschluss.h"
+#include "Hauptprogramm/ausstattung.h"
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
 #include "hilfsmittel/zeitgeber.h"
-#include "modell/messwerte.h"
 #include "modell/befehlszeile.h"
+#include "modell/messwerte.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +43,8 @@ int main(int argc, char* argv[])
     const bool messwerte = argc > 3 && std::strcmp(argv[3], "messwerte") == 0;
 
     TForm1 fenster;
-    Beginne(fenster,
+    Ausstatten(fenster);
+    Beginne(*fenster.anschluss,
             LiesBefehlszeile(
                 {QStringLiteral("parabolix"), QStringLiteral("--speed"), QStringLiteral("300"),
                  QStringLiteral("--angle"), QStringLiteral("60"), QStringLiteral("--height"),

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/anschluss.h"
+#include "Hauptprogramm/ausstattung.h"
 #include "Hauptprogramm/einstellungen.h"
 #include "Hauptprogramm/form1.h"
-#include "modell/meldungstext.h"
 #include "modell/befehlszeile.h"
+#include "modell/meldungstext.h"
 #include "modell/sprache.h"
 
 #include <QApplication>
@@ -100,6 +102,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.parabolix.Parabolix"));
     TForm1 fenster;
-    Beginne(fenster, befehl);
+    Ausstatten(fenster);
+    Beginne(*fenster.anschluss, befehl);
     return app.exec();
 }

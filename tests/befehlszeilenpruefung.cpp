@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "befehlszeilenpruefung.h"
 
-#include "modell/meldungstext.h"
 #include "modell/befehlszeile.h"
+#include "modell/meldungstext.h"
 
 #include <QStringList>
 

@@ -137,7 +137,8 @@ private Q_SLOTS:
         QCOMPARE(gif.schleifen, -1); // forever
         QCOMPARE(gif.bilder.size(), bilder);
         QCOMPARE(gif.dauern, QList<int>(bilder - 1, 40) << 2000);
-        QCOMPARE(gif.bilder.back(), BildMitBeschriftung(f).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(gif.bilder.back(),
+                 BildMitBeschriftung(Anschluss(f)).convertToFormat(QImage::Format_RGB32));
 
         // At 0.2 s of motion: the disc there, the flashes up to it, none after.
         const QImage mitten = gif.bilder[5 * zeitlupe];
@@ -182,7 +183,8 @@ private Q_SLOTS:
         QCOMPARE(gif.bilder.size(), 10 + 1);
         QCOMPARE(gif.dauern, QList<int>(10, 40) << 2000);
         QCOMPARE(ScheibeBei(gif.bilder[9], f, 0.36), QColor(Qt::yellow));
-        QCOMPARE(gif.bilder.back(), BildMitBeschriftung(f).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(gif.bilder.back(),
+                 BildMitBeschriftung(Anschluss(f)).convertToFormat(QImage::Format_RGB32));
         QVERIFY(MarkeBei(gif.bilder.back(), 0.3));
         QVERIFY(!MarkeBei(gif.bilder.back(), 0.4));
     }
@@ -222,7 +224,8 @@ private Q_SLOTS:
         const GifInhalt gif = Lies(antworten.datei);
         QCOMPARE(gif.bilder.size(), 20);
         BisZumEnde(l);
-        QCOMPARE(gif.bilder.back(), BildMitBeschriftung(f).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(gif.bilder.back(),
+                 BildMitBeschriftung(Anschluss(f)).convertToFormat(QImage::Format_RGB32));
     }
 
     // A cancel leaves no file, and a file of that name as it was.

@@ -76,7 +76,7 @@ private Q_SLOTS:
         f.BB_Hilfe->click();
         QVERIFY(f.Memo1->isVisible());
 
-        BildKopieren(f);
+        BildKopieren(Anschluss(f));
 
         const QMimeData* daten = QApplication::clipboard()->mimeData();
         QVERIFY(daten && daten->hasImage());
@@ -109,7 +109,7 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         QVERIFY(f->L_Koordinaten->text().trimmed().isEmpty());
         QVERIFY(f->L_Koordinaten->isVisible());
-        const QImage kopie = Rgb(BildMitBeschriftung(*f));
+        const QImage kopie = Rgb(BildMitBeschriftung(Anschluss(*f)));
         const QImage leinwand = Rgb(f->Image1->grab().toImage());
         const QRect notch =
             f->L_Koordinaten->geometry().translated(-f->Image1->pos()) & f->Image1->rect();
@@ -131,14 +131,14 @@ private Q_SLOTS:
         antworten.datei = ordner.filePath(QStringLiteral("wurf"));
         Marke(50, -50);
 
-        BildSpeichern(*f);
+        BildSpeichern(Anschluss(*f));
 
         QCOMPARE(antworten.titel, QStringList{QStringLiteral("Bild speichern")});
         QVERIFY(antworten.filter.front().contains(QStringLiteral("*.png")));
         QCOMPARE(antworten.eltern, f.get());
         QVERIFY(meldungen.meldungen.isEmpty());
         const QImage gespeichert(ordner.filePath(QStringLiteral("wurf.png")), "PNG");
-        QCOMPARE(Pixel(gespeichert), Pixel(BildMitBeschriftung(*f)));
+        QCOMPARE(Pixel(gespeichert), Pixel(BildMitBeschriftung(Anschluss(*f))));
     }
 
     // What is written follows the typed suffix: one the type does not write is refused, naming
@@ -180,11 +180,11 @@ private Q_SLOTS:
         antworten.datei = ordner.filePath(getippt);
         Marke(50, -50);
         if (was == 0)
-            BildSpeichern(*f);
+            BildSpeichern(Anschluss(*f));
         else if (was == 1)
-            VektorbildSpeichern(*f);
+            VektorbildSpeichern(Anschluss(*f));
         else
-            EinstellungenSpeichern(*f);
+            EinstellungenSpeichern(Anschluss(*f));
         const QStringList geschrieben = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden);
         if (datei.isEmpty()) {
             QVERIFY2(geschrieben.isEmpty(), qPrintable(geschrieben.join(QLatin1Char(' '))));
@@ -210,7 +210,7 @@ private Q_SLOTS:
         l.Tick(0);
         l.Tick(0.1);
 
-        MesswerteSpeichern(*l.f);
+        MesswerteSpeichern(Anschluss(*l.f));
 
         QCOMPARE(antworten.titel, QStringList{QStringLiteral("Messwerte speichern")});
         QVERIFY(antworten.filter.front().contains(QStringLiteral("*.csv")));
@@ -234,7 +234,7 @@ private Q_SLOTS:
         antworten.datei = ordner.filePath(QStringLiteral("leer.csv"));
 
         MesswerteKopieren();
-        MesswerteSpeichern(*f);
+        MesswerteSpeichern(Anschluss(*f));
 
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral(
@@ -257,8 +257,8 @@ private Q_SLOTS:
         const QString vorher = QDir::currentPath();
         QDir::setCurrent(ordner.path());
 
-        BildSpeichern(*f);
-        MesswerteSpeichern(*f);
+        BildSpeichern(Anschluss(*f));
+        MesswerteSpeichern(Anschluss(*f));
 
         QDir::setCurrent(vorher);
         QCOMPARE(antworten.titel.size(), 2);
@@ -274,8 +274,8 @@ private Q_SLOTS:
         Meldungsfaenger meldungen;
         QString datei;
         PruefeSpeicherfehler(
-            meldungen, [&f] { MesswerteSpeichern(*f); }, QStringLiteral("Messwerte speichern"),
-            &datei);
+            meldungen, [&f] { MesswerteSpeichern(Anschluss(*f)); },
+            QStringLiteral("Messwerte speichern"), &datei);
         if (QTest::currentTestFailed())
             return;
         const QString text = meldungen.meldungen.front().text;
@@ -293,7 +293,7 @@ private Q_SLOTS:
         f->CB_Raster->setChecked(true);
         Rahmen();
         Blitz(0.3f);
-        const QImage bild = Rgb(BildMitBeschriftung(*f));
+        const QImage bild = Rgb(BildMitBeschriftung(Anschluss(*f)));
         QImage seite(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi
         seite.fill(Qt::white);
         QPainter maler(&seite);
@@ -353,7 +353,7 @@ private Q_SLOTS:
             malen(drucker);
             return true;
         };
-        BildDrucken(*f);
+        BildDrucken(Anschluss(*f));
         Druckdialog() = vorher;
 
         QCOMPARE(eltern, f.get());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modell/meldungstext.h"
 #include "modell/befehlszeile.h"
+#include "modell/meldungstext.h"
 #include "modell/sprache.h"
 
 #include <QTest>

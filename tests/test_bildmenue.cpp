@@ -235,10 +235,10 @@ private Q_SLOTS:
         for (int k = 0; l.Laeuft(); ++k)
             l.Tick(k * 0.05);
         f.CB_Raster->setChecked(true);
-        const QImage vorher = BildMitBeschriftung(f);
+        const QImage vorher = BildMitBeschriftung(Anschluss(f));
 
         f.BB_loeschen->click();
-        QVERIFY(BildMitBeschriftung(f) != vorher);
+        QVERIFY(BildMitBeschriftung(Anschluss(f)) != vorher);
         // The menu, as it opens, says whether the entry is on.
         Q_EMIT f.Image1->customContextMenuRequested(QPoint(400, 400));
         Menue(f)->hide();
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(eintrag->isEnabled());
         eintrag->trigger();
 
-        const QImage nachher = BildMitBeschriftung(f);
+        const QImage nachher = BildMitBeschriftung(Anschluss(f));
         QCOMPARE(nachher.size(), vorher.size());
         int anders = 0;
         for (int y = 0; y < vorher.height(); ++y) {

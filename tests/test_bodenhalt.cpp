@@ -199,7 +199,8 @@ private Q_SLOTS:
         Eintrag(f, QStringLiteral("An&imation speichern …"))->trigger();
         const GifInhalt gif = LiesGif(Dateiinhalt(antworten.datei));
         QVERIFY(!gif.bilder.isEmpty());
-        QCOMPARE(gif.bilder.back(), BildMitBeschriftung(f).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(gif.bilder.back(),
+                 BildMitBeschriftung(Anschluss(f)).convertToFormat(QImage::Format_RGB32));
         // 25 frames a second while the throw flies 0.523 s, then the one held.
         QCOMPARE(gif.bilder.size(), 14 + 1);
     }
@@ -221,12 +222,12 @@ private Q_SLOTS:
         QApplication::sendEvent(f.Image1, &los);
         QVERIFY(l.Laeuft());
         l.Tick(0.5);
-        QVERIFY(!f.vorhersage->urteil().isVisible());
+        QVERIFY(!Vorhersage(f).urteil().isVisible());
         l.Tick(0.6);
         QVERIFY(!l.Laeuft());
-        QVERIFY(f.vorhersage->urteil().isVisible());
+        QVERIFY(Vorhersage(f).urteil().isVisible());
         const long geklickt = std::lround(double(xWelt(p.x())));
-        QCOMPARE(f.vorhersage->urteil().text(),
+        QCOMPARE(Vorhersage(f).urteil().text(),
                  QStringLiteral("Vorhersage %1 cm, Wurf 100 cm: %2 cm zu kurz")
                      .arg(geklickt)
                      .arg(100 - geklickt));

@@ -721,7 +721,7 @@ void TestDiagramme::markenAmRandGanz()
 void TestDiagramme::nebenDenKennwerten()
 {
     Lauf lauf;
-    ZeigeKennwerte(*lauf.f);
+    ZeigeKennwerte(Anschluss(*lauf.f));
     QWidget* kennwerte = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == QStringLiteral("Kennwerte"))

@@ -132,7 +132,7 @@ private Q_SLOTS:
 
         // The same file as the program's only argument.
         auto gestartet = NeuesFenster(false);
-        Beginne(*gestartet, LiesBefehlszeile({QStringLiteral("parabolix"), datei}));
+        Beginne(Anschluss(*gestartet), LiesBefehlszeile({QStringLiteral("parabolix"), datei}));
         QVERIFY(gestartet->isVisible());
         QCOMPARE(Stand(*gestartet), gespeichert);
         QVERIFY(faenger.meldungen.isEmpty());
@@ -164,7 +164,7 @@ private Q_SLOTS:
             lauf.Tick(t);
         const QStringList vorher = Stand(*lauf.f);
         const QImage bild = lauf.Bild();
-        QVERIFY(!OeffneEinstellungen(*lauf.f, datei));
+        QVERIFY(!OeffneEinstellungen(Anschluss(*lauf.f), datei));
         QCOMPARE(faenger.meldungen.size(), 1);
         QCOMPARE(faenger.meldungen[0].titel, QStringLiteral("Einstellungen laden"));
         QVERIFY2(faenger.meldungen[0].text.contains(QDir::toNativeSeparators(datei)) &&
@@ -192,13 +192,13 @@ private Q_SLOTS:
         e.werte = {200, 0, 0, 150, 10, 1};
         e.zeichnen.auswahl = lauf.f->Auswahl();
         Schreibe(datei, Einstellungstext(e));
-        QVERIFY(OeffneEinstellungen(*lauf.f, datei));
+        QVERIFY(OeffneEinstellungen(Anschluss(*lauf.f), datei));
         QVERIFY(lauf.Bild() == bild);
         QCOMPARE(Messwerte().zeilen().size(), zeilen);
 
         e.werte[std::size_t(Einstellung::Winkel)] = 30;
         Schreibe(datei, Einstellungstext(e));
-        QVERIFY(OeffneEinstellungen(*lauf.f, datei));
+        QVERIFY(OeffneEinstellungen(Anschluss(*lauf.f), datei));
         QVERIFY(!(lauf.Bild() == bild));
         QCOMPARE(lauf.f->E_Winkel->text(), QStringLiteral("30"));
         QVERIFY(faenger.meldungen.isEmpty());
@@ -266,7 +266,7 @@ private Q_SLOTS:
         Schreibe(datei, "[Parabolix]\nversion=1\nangle=60\n" + zusatz + "height=20\n");
         auto f = NeuesFenster();
         Meldungsfaenger faenger;
-        QVERIFY(OeffneEinstellungen(*f, datei));
+        QVERIFY(OeffneEinstellungen(Anschluss(*f), datei));
         QCOMPARE(f->E_Winkel->text(), QStringLiteral("60"));
         QCOMPARE(f->E_Hoehe->text(), QStringLiteral("20"));
         QCOMPARE(faenger.meldungen.size(), 1);
@@ -303,7 +303,7 @@ private Q_SLOTS:
         argumente.prepend(QStringLiteral("parabolix"));
         Meldungsfaenger faenger;
         auto f = NeuesFenster(false);
-        Beginne(*f, LiesBefehlszeile(argumente));
+        Beginne(Anschluss(*f), LiesBefehlszeile(argumente));
         QCOMPARE(f->E_vgleichf->text(), QStringLiteral("300"));
         QCOMPARE(f->E_Winkel->text(), QStringLiteral("20"));
         QVERIFY(f->CB_Raster->isChecked());

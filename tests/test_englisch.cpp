@@ -121,7 +121,7 @@ QList<Fundstelle> Zusatztexte()
     }
     for (const QString& kopf : Spaltenkoepfe())
         texte << Fundstelle{QStringLiteral("Spaltenkopf"), kopf};
-    texte << Fundstelle{QStringLiteral("Vorhersage"), f->vorhersage->anweisung().text()}
+    texte << Fundstelle{QStringLiteral("Vorhersage"), Vorhersage(*f).anweisung().text()}
           << Fundstelle{QStringLiteral("Urteil"), Vorhersageurteil(150, 176.3)}
           << Fundstelle{QStringLiteral("Urteil"), Vorhersageurteil(176, 176.3)};
     texte << Fundstelle{QStringLiteral("Druckzeile"),
@@ -130,9 +130,9 @@ QList<Fundstelle> Zusatztexte()
 
     {
         const Dateiantwort antwort;
-        BildSpeichern(*f);
-        MesswerteSpeichern(*f);
-        VektorbildSpeichern(*f);
+        BildSpeichern(Anschluss(*f));
+        MesswerteSpeichern(Anschluss(*f));
+        VektorbildSpeichern(Anschluss(*f));
         for (qsizetype i = 0; i < antwort.titel.size(); ++i)
             texte << Fundstelle{QStringLiteral("Dialogtitel"), antwort.titel.at(i)}
                   << Fundstelle{QStringLiteral("Dateityp"), antwort.filter.at(i)}
@@ -144,7 +144,7 @@ QList<Fundstelle> Zusatztexte()
         if (const auto* k = vorschau.findChild<QCheckBox*>())
             texte << Fundstelle{QStringLiteral("Arbeitsblatt"), k->text()};
     };
-    ArbeitsblattDrucken(*f);
+    ArbeitsblattDrucken(Anschluss(*f));
     Arbeitsblattanzeige() = vorher;
     return texte;
 }
@@ -166,7 +166,7 @@ QString Papiertexte()
 {
     auto f = NeuesFenster();
     const QDate datum(2026, 12, 15);
-    QString text = SvgText(Vektorbild(*f, Vektorformat::Svg, datum));
+    QString text = SvgText(Vektorbild(Anschluss(*f).Stand(), Vektorformat::Svg, datum));
     QByteArray blatt;
     QBuffer puffer(&blatt);
     puffer.open(QIODevice::WriteOnly);
@@ -176,7 +176,8 @@ QString Papiertexte()
     svg.setSize(QSize(2100, 2970));
     {
         QPainter maler(&svg);
-        MaleArbeitsblatt(maler, QRectF(150, 150, 1800, 2670), 10, *f, false, datum);
+        MaleArbeitsblatt(maler, QRectF(150, 150, 1800, 2670), 10, Anschluss(*f).Stand(), false,
+                         datum);
     }
     return text + SvgText(blatt);
 }

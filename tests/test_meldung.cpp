@@ -73,7 +73,7 @@ private Q_SLOTS:
 
         auto fenster = NeuesFenster();
         Meldungsfaenger faenger;
-        QVERIFY(!OeffneEinstellungen(*fenster, datei));
+        QVERIFY(!OeffneEinstellungen(Anschluss(*fenster), datei));
         QCOMPARE(faenger.meldungen.size(), 1);
         const Meldungsfaenger::Meldung& m = faenger.meldungen.front();
         QCOMPARE(m.format, Qt::PlainText);

@@ -121,8 +121,9 @@ std::vector<Blattnummer> Blatt(TForm1& f, bool messwerte, Svgbild& svg)
     erzeuger.setSize(QSize(2100, 2970));
     erzeuger.setViewBox(QRect(0, 0, 2100, 2970));
     QPainter maler(&erzeuger);
-    const std::vector<Blattnummer> nummern = MaleArbeitsblatt(
-        maler, QRectF(150, 150, 1800, 2670), 10, f, messwerte, QDate(2026, 12, 15));
+    const std::vector<Blattnummer> nummern =
+        MaleArbeitsblatt(maler, QRectF(150, 150, 1800, 2670), 10, Anschluss(f).Stand(), messwerte,
+                         QDate(2026, 12, 15));
     maler.end();
     svg = LiesSvg(daten);
     return nummern;
@@ -159,7 +160,7 @@ private Q_SLOTS:
         Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("wurf.svg"));
 
-        VektorbildSpeichern(*l.f);
+        VektorbildSpeichern(Anschluss(*l.f));
 
         QCOMPARE(antworten.titel, QStringList{QStringLiteral("Vektorgrafik speichern")});
         const QStringList filter = antworten.filter.front().split(QStringLiteral(";;"));
@@ -217,7 +218,8 @@ private Q_SLOTS:
             k->setChecked(true);
         l.f->SB_Winkel->setValue(45);
         GanzerLauf(l);
-        const QByteArray daten = Vektorbild(*l.f, Vektorformat::Svg, QDate(2026, 12, 15));
+        const QByteArray daten =
+            Vektorbild(Anschluss(*l.f).Stand(), Vektorformat::Svg, QDate(2026, 12, 15));
         const Svgbild svg = LiesSvg(daten);
         // Dark grey dashes for the connecting lines, light grey for the grid: neither the
         // screen's white nor its yellow.
@@ -260,7 +262,8 @@ private Q_SLOTS:
         l.Los();
         for (int k = 0; l.Laeuft(); ++k)
             l.Tick(k * 0.1);
-        const QByteArray daten = Vektorbild(*l.f, Vektorformat::Svg, QDate(2026, 12, 15));
+        const QByteArray daten =
+            Vektorbild(Anschluss(*l.f).Stand(), Vektorformat::Svg, QDate(2026, 12, 15));
         const Svgbild svg = LiesSvg(daten);
         const QStringList woerter = svg.text.split(u'\n');
         QVERIFY2(woerter.contains(massstab), qPrintable(svg.text));
@@ -374,7 +377,7 @@ private Q_SLOTS:
         QTemporaryDir ordner;
         Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("wurf"));
-        VektorbildSpeichern(*l.f);
+        VektorbildSpeichern(Anschluss(*l.f));
         const QByteArray pdf = Dateiinhalt(ordner.filePath(QStringLiteral("wurf.pdf")));
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(pdf.count("/Type /Page\n"), 1);
@@ -383,7 +386,8 @@ private Q_SLOTS:
             QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
                 .match(QString::fromLatin1(pdf));
         QVERIFY(treffer.hasMatch());
-        const Svgbild svg = LiesSvg(Vektorbild(*l.f, Vektorformat::Svg, QDate::currentDate()));
+        const Svgbild svg =
+            LiesSvg(Vektorbild(Anschluss(*l.f).Stand(), Vektorformat::Svg, QDate::currentDate()));
         const double mmProPunkt = 25.4 / 72;
         QVERIFY(std::abs(treffer.captured(1).toDouble() * mmProPunkt - svg.mm.width()) <= 1);
         QVERIFY(std::abs(treffer.captured(2).toDouble() * mmProPunkt - svg.mm.height()) <= 1);
@@ -431,7 +435,8 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         Meldungsfaenger meldungen;
         PruefeSpeicherfehler(
-            meldungen, [&f] { VektorbildSpeichern(*f); }, QStringLiteral("Vektorgrafik speichern"));
+            meldungen, [&f] { VektorbildSpeichern(Anschluss(*f)); },
+            QStringLiteral("Vektorgrafik speichern"));
     }
 
     // The worksheet's preview renders one page; the check box fills the table.
@@ -462,7 +467,7 @@ private Q_SLOTS:
             ausgefuellt = ansicht->grab().toImage();
             vorschau.close();
         };
-        ArbeitsblattDrucken(*l.f);
+        ArbeitsblattDrucken(Anschluss(*l.f));
         Arbeitsblattanzeige() = vorher;
 
         QCOMPARE(titel, QStringLiteral("Arbeitsblatt drucken"));
@@ -514,7 +519,8 @@ private Q_SLOTS:
             QImage bild(a4, QImage::Format_RGB32);
             bild.fill(Qt::white);
             QPainter maler(&bild);
-            MaleArbeitsblatt(maler, seite, proMm, *l.f, messwerte, QDate(2026, 12, 15));
+            MaleArbeitsblatt(maler, seite, proMm, Anschluss(*l.f).Stand(), messwerte,
+                             QDate(2026, 12, 15));
             return bild;
         };
         const QImage blatt = male(false);

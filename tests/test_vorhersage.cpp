@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(!schalter->isChecked());
         lauf.Los();
         QVERIFY(lauf.Laeuft());
-        QVERIFY(!lauf.f->vorhersage->anweisung().isVisible());
+        QVERIFY(!Vorhersage(*lauf.f).anweisung().isVisible());
     }
 
     // Esc takes back the waiting, not the picture: it would click "löschen" otherwise.
@@ -109,7 +109,7 @@ private Q_SLOTS:
 
         f.BB_los->click();
         QVERIFY(!lauf.Laeuft());
-        const Beschriftung& anweisung = f.vorhersage->anweisung();
+        const Beschriftung& anweisung = Vorhersage(f).anweisung();
         QVERIFY(anweisung.isVisible());
         QCOMPARE(anweisung.text(),
                  QStringLiteral("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle."));
@@ -118,7 +118,7 @@ private Q_SLOTS:
 
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f,
                         Qt::Key_Escape);
-        QVERIFY(!f.vorhersage->wartet());
+        QVERIFY(!Vorhersage(f).wartet());
         QVERIFY(!anweisung.isVisible());
         QCOMPARE(f.Image1->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(!lauf.Laeuft());
@@ -143,7 +143,7 @@ private Q_SLOTS:
         Rahmen();
         Schalter(f)->setChecked(true);
         f.BB_los->click();
-        const QRect anweisung = f.vorhersage->anweisung().geometry();
+        const QRect anweisung = Vorhersage(f).anweisung().geometry();
         const int boden = f.Image1->y() + Boden();
         QVERIFY2(boden < anweisung.top() || boden > anweisung.bottom(),
                  qPrintable(QStringLiteral("ground line %1, label %2..%3")
@@ -173,10 +173,10 @@ private Q_SLOTS:
         QCOMPARE(Vorhersage(x), std::lround(x));
         Klick({xBild(x), 300});
         QVERIFY(lauf.Laeuft());
-        QVERIFY(!f.vorhersage->anweisung().isVisible());
+        QVERIFY(!Vorhersage(f).anweisung().isVisible());
 
         // A red triangle with its tip on the ground line at the predicted x, above the bitmap.
-        QWidget& marke = f.vorhersage->marke();
+        QWidget& marke = Vorhersage(f).marke();
         QVERIFY(marke.isVisible());
         QCOMPARE(marke.geometry().center().x(), f.Image1->x() + xBild(x));
         QCOMPARE(marke.y(), f.Image1->y() + Boden());
@@ -188,9 +188,9 @@ private Q_SLOTS:
         const Kennwerte wurf = BerechneKennwerte(Parameterwerte(Szene));
         QCOMPARE(QString::number(wurf.flugzeit, 'f', 3), QStringLiteral("0.523"));
         lauf.Tick(wurf.flugzeit - 0.01);
-        QVERIFY(!f.vorhersage->urteil().isVisible());
+        QVERIFY(!Vorhersage(f).urteil().isVisible());
         lauf.Tick(wurf.flugzeit + 0.002);
-        const Beschriftung& text = f.vorhersage->urteil();
+        const Beschriftung& text = Vorhersage(f).urteil();
         QVERIFY(text.isVisible());
         QCOMPARE(text.text(), urteil);
         QCOMPARE(text.text(), Vorhersageurteil(Vorhersage(x), wurf.wurfweite));
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(std::abs(xWelt(spalte) - wurf.wurfweite) > 0.02 * wurf.wurfweite);
         Klick({spalte, 300});
         lauf.Tick(wurf.flugzeit + 0.01);
-        QVERIFY(f.vorhersage->urteil().text().endsWith(QStringLiteral(": getroffen")));
+        QVERIFY(Vorhersage(f).urteil().text().endsWith(QStringLiteral(": getroffen")));
     }
 
     // A landing point off the picture cannot be clicked: a box says so and no run starts; once
@@ -248,8 +248,8 @@ private Q_SLOTS:
                                         "hinein."));
         QCOMPARE(m.symbol, QMessageBox::Information);
         QVERIFY(!lauf.Laeuft());
-        QVERIFY(!f.vorhersage->wartet());
-        QVERIFY(!f.vorhersage->anweisung().isVisible());
+        QVERIFY(!Vorhersage(f).wartet());
+        QVERIFY(!Vorhersage(f).anweisung().isVisible());
         QVERIFY(Messwerte().zeilen().empty());
         QCOMPARE(lauf.Bild(), vorher);
 
@@ -258,7 +258,7 @@ private Q_SLOTS:
         f.Startwerte(werte, std::nullopt);
         f.BB_los->click();
         QCOMPARE(lauf.meldungen.meldungen.size(), 1);
-        QVERIFY(f.vorhersage->wartet());
+        QVERIFY(Vorhersage(f).wartet());
     }
 
     // A drag moves the origin and the exercise keeps waiting; the click after it counts.
@@ -277,13 +277,13 @@ private Q_SLOTS:
         Maus(QEvent::MouseMove, ursprung + QPoint(20, 10), Qt::LeftButton);
         Maus(QEvent::MouseButtonRelease, ursprung + QPoint(20, 10), Qt::NoButton);
         QCOMPARE(xBild(0), ursprung.x() + 20);
-        QVERIFY(f.vorhersage->wartet());
-        QVERIFY(!f.vorhersage->marke().isVisible());
+        QVERIFY(Vorhersage(f).wartet());
+        QVERIFY(!Vorhersage(f).marke().isVisible());
         QVERIFY(!lauf.Laeuft());
 
         Klick({xBild(80), 200});
         QVERIFY(lauf.Laeuft());
-        QVERIFY(f.vorhersage->marke().isVisible());
+        QVERIFY(Vorhersage(f).marke().isVisible());
     }
 
     void verschwindet_data()
@@ -303,7 +303,7 @@ private Q_SLOTS:
         lauf.Tick(1);
         lauf.Tick(5);
         QVERIFY(!lauf.Laeuft());
-        QVERIFY(f.vorhersage->urteil().isVisible());
+        QVERIFY(Vorhersage(f).urteil().isVisible());
 
         if (wie == QStringLiteral("löschen"))
             f.BB_loeschen->click();
@@ -311,11 +311,11 @@ private Q_SLOTS:
             f.BB_los->click();
         else
             Schalter(f)->setChecked(false);
-        QVERIFY(!f.vorhersage->marke().isVisible());
-        QVERIFY(!f.vorhersage->urteil().isVisible());
+        QVERIFY(!Vorhersage(f).marke().isVisible());
+        QVERIFY(!Vorhersage(f).urteil().isVisible());
         // Only a new run waits for a new prediction.
-        QCOMPARE(f.vorhersage->wartet(), wie == QStringLiteral("Los!"));
-        QCOMPARE(f.vorhersage->anweisung().isVisible(), wie == QStringLiteral("Los!"));
+        QCOMPARE(Vorhersage(f).wartet(), wie == QStringLiteral("Los!"));
+        QCOMPARE(Vorhersage(f).anweisung().isVisible(), wie == QStringLiteral("Los!"));
         QVERIFY(!lauf.Laeuft());
     }
 };

@@ -182,7 +182,7 @@ private Q_SLOTS:
                  qPrintable(leer));
         QVERIFY(leer.contains(QStringLiteral("Keine Marken.")));
 
-        QSignalSpy angesagt(lauf.f->Beschreiber, &Bildbeschreiber::angesagt);
+        QSignalSpy angesagt(&Beschreiber(*lauf.f), &Bildbeschreiber::angesagt);
         lauf.Los();
         double t = 0;
         while (lauf.Laeuft() && t < 5) {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testhilfe.h"
 
+#include "Hauptprogramm/anschluss.h"
+#include "Hauptprogramm/ausstattung.h"
+#include "Hauptprogramm/bildbeschreiber.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "Hauptprogramm/vorhersageuebung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/stoppuhr.h"
@@ -104,6 +108,7 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
     Weltfenster = {};
     Messwerte().Neu(0, 0, {}, {});
     auto fenster = std::make_unique<TForm1>();
+    Ausstatten(*fenster);
     if (zeigen) {
         fenster->show();
         fenster->activateWindow();
@@ -381,4 +386,19 @@ GifInhalt LiesGif(const QByteArray& gif)
         g.dauern.append(leser.nextImageDelay());
     }
     return g;
+}
+
+Hauptfenster& Anschluss(TForm1& f)
+{
+    return *f.anschluss;
+}
+
+Vorhersageuebung& Vorhersage(TForm1& f)
+{
+    return *f.findChild<Vorhersageuebung*>();
+}
+
+Bildbeschreiber& Beschreiber(TForm1& f)
+{
+    return *f.findChild<Bildbeschreiber*>();
 }

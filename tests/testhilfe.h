@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hilfsmittel/dateiausgabe.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QColor>
 #include <QImage>
@@ -20,7 +21,9 @@
 class QLineEdit;
 class QScrollBar;
 class QWidget;
+class Bildbeschreiber;
 class TForm1;
+class Vorhersageuebung;
 
 // Records and accepts every modal box while it lives. Boxes are closed from inside their
 // own event loop, so code that opens one returns as it would after a user's click.
@@ -68,6 +71,11 @@ private:
 // A new window as at program start: the scene and world window zeroed first, the window
 // shown and active.
 std::unique_ptr<TForm1> NeuesFenster(bool zeigen = true);
+
+// The window's interface for its additions, and additions the tests look into.
+Hauptfenster& Anschluss(TForm1& f);
+Vorhersageuebung& Vorhersage(TForm1& f);
+Bildbeschreiber& Beschreiber(TForm1& f);
 
 // A window whose run ticks only when the test says so: the timer takes its interval but
 // starts no real QTimer, and time comes from the test clock.

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/anschluss.h"
+
+#include "Hauptprogramm/form1.h"
+#include "Hauptprogramm/hilfetext.h"
+#include "Hauptprogramm/szene.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/meldung.h"
+#include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeitgeber.h"
+#include "modell/abbildung.h"
+#include "modell/messwerte.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+Fensteranschluss::Fensteranschluss(TForm1& fenster)
+    : Hauptfenster(&fenster)
+    , m_fenster(fenster)
+{
+    // A run or redraw draws over what a clearing took away.
+    connect(&Messwerte(), &TMesswerte::begonnen, this,
+            [this] { m_fenster.wiederherstellung.Vergiss(); });
+}
+
+Fensterstand Fensteranschluss::Stand() const
+{
+    const TForm1& f = m_fenster;
+    Fensterstand s;
+    s.werte = Parameterwerte(Szene);
+    s.auswahl = f.Auswahl();
+    s.anpassen = f.SB_Anpassen->isChecked();
+    s.amBoden = f.AmBodenAnhalten();
+    s.laeuft = Laeuft();
+    s.xLinks = Szene.xLinks;
+    s.xRechts = Szene.xRechts;
+    s.yOben = Szene.yOben;
+    s.yUnten = Szene.yUnten;
+    s.xUrsprung = Szene.xUrsprung;
+    s.yUrsprung = Szene.yUrsprung;
+    s.winkelAlt = Szene.WinkelAlt;
+    const Bildfeld& bild = *f.Image1;
+    for (QObject* kind : f.Panel1->children()) {
+        auto* b = qobject_cast<Beschriftung*>(kind);
+        if (!b || b->isHidden() || b == f.L_Koordinaten)
+            continue;
+        const QPoint ecke = b->pos() - bild.pos();
+        s.texte.push_back(
+            {b->text(), ecke, b->size(),
+             QPointF(BildZuWelt(ecke.x(), Weltfenster.Links, Weltfenster.Rechts, bild.width()),
+                     BildZuWelt(ecke.y(), Weltfenster.Oben, Weltfenster.Unten, bild.height()))});
+    }
+    s.bild = bild.leinwand().bild();
+    s.bildgroesse = bild.size();
+    return s;
+}
+
+const TMesswerte& Fensteranschluss::Messtabelle() const
+{
+    return Messwerte();
+}
+
+QWidget& Fensteranschluss::Fenster()
+{
+    return m_fenster;
+}
+
+QWidget& Fensteranschluss::Bildflaeche()
+{
+    return *m_fenster.Image1;
+}
+
+void Fensteranschluss::Starte()
+{
+    m_fenster.BB_losClick();
+}
+
+void Fensteranschluss::SetzeWerte(
+    const std::array<std::optional<std::int32_t>, einstellungen>& werte,
+    const std::optional<Zeichenwahl>& zeichnen)
+{
+    m_fenster.Startwerte(werte, zeichnen);
+}
+
+void Fensteranschluss::SetzeAmBoden(bool an)
+{
+    if (an == m_fenster.amBoden)
+        return;
+    m_fenster.amBoden = an;
+    Q_EMIT werteGeaendert();
+}
+
+void Fensteranschluss::SetzeBildzeiger(Qt::CursorShape zeiger)
+{
+    m_fenster.bildzeiger = zeiger;
+    m_fenster.Image1->setCursor(zeiger);
+}
+
+bool Fensteranschluss::KannWiederherstellen() const
+{
+    return m_fenster.wiederherstellung.Moeglich(m_fenster);
+}
+
+void Fensteranschluss::Wiederherstellen()
+{
+    if (!KannWiederherstellen())
+        return;
+    m_fenster.wiederherstellung.Zurueck(m_fenster);
+    Q_EMIT bildWiederhergestellt();
+}
+
+void Fensteranschluss::ZeigeMeldung(const QString& titel, const QString& text)
+{
+    ZeigeHinweis(titel, text);
+}
+
+bool Fensteranschluss::Laeuft() const
+{
+    return m_fenster.T_Uhr->intervall() != 0;
+}
+
+QImage Fensteranschluss::Bildschirmbild() const
+{
+    const TForm1& f = m_fenster;
+    QPixmap bild = f.Image1->grab();
+    QPainter maler(&bild);
+    // The labels are the picture's siblings on the panel, in stacking order; one without
+    // text, the empty read-out, would stand as a bare grey notch.
+    for (QObject* kind : f.Panel1->children()) {
+        auto* beschriftung = qobject_cast<Beschriftung*>(kind);
+        if (beschriftung && !beschriftung->isHidden() && !beschriftung->text().trimmed().isEmpty())
+            maler.drawPixmap(beschriftung->pos() - f.Image1->pos(), beschriftung->grab());
+    }
+    maler.end();
+    return bild.toImage();
+}
+
+void Fensteranschluss::LegeAufBild(QWidget& w)
+{
+    w.setParent(m_fenster.Panel1);
+    // The help text still covers the whole picture.
+    w.stackUnder(m_fenster.Memo1);
+}
+
+void Fensteranschluss::SetzeBildmenue(const QMenu* menue)
+{
+    m_fenster.Memo1->SetzeMenue(menue);
+}

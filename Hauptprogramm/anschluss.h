@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as its additions see it.
+#pragma once
+
+#include "schnittstelle/hauptfenster.h"
+
+class TForm1;
+
+class Fensteranschluss : public Hauptfenster
+{
+    Q_OBJECT
+public:
+    explicit Fensteranschluss(TForm1& fenster);
+
+    Fensterstand Stand() const override;
+    const TMesswerte& Messtabelle() const override;
+    QWidget& Fenster() override;
+    QWidget& Bildflaeche() override;
+    bool Laeuft() const override;
+    QImage Bildschirmbild() const override;
+    void LegeAufBild(QWidget& w) override;
+    void Starte() override;
+    void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
+                    const std::optional<Zeichenwahl>& zeichnen) override;
+    void SetzeAmBoden(bool an) override;
+    void SetzeBildzeiger(Qt::CursorShape zeiger) override;
+    bool KannWiederherstellen() const override;
+    void Wiederherstellen() override;
+    void SetzeBildmenue(const QMenu* menue) override;
+    void ZeigeMeldung(const QString& titel, const QString& text) override;
+
+private:
+    TForm1& m_fenster;
+};

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the additions are made and tied to the main window: the window knows none of them.
+#pragma once
+
+class TForm1;
+
+void Ausstatten(TForm1& f);

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// All an addition sees of the main window and may ask of it: a snapshot of what the window
+// shows, notifications when that changes, and the few commands a user could give by hand.
+// Additions get it handed in; the window's controls stay its own.
+#pragma once
+
+#include "modell/befehlszeile.h"
+#include "modell/parameter.h"
+#include "modell/zeichenauswahl.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QMenu;
+class QWidget;
+class TMesswerte;
+
+// A text standing on the picture.
+struct Bildtext {
+    QString text;
+    QPoint ecke; // top-left corner, in the picture's pixels
+    QSize groesse;
+    QPointF welt; // the corner in world centimetres
+};
+
+// What the window shows at one moment.
+struct Fensterstand {
+    Parameter werte;
+    Zeichenauswahl auswahl;
+    bool anpassen = false; // "anpassen bei Änderungen" is down
+    bool amBoden = false;  // a run ends where the throw lands
+    bool laeuft = false;   // a run is going on
+    // The visible world, in centimetres, and the origin as fractions of the picture.
+    float xLinks = 0;
+    float xRechts = 0;
+    float yOben = 0;
+    float yUnten = 0;
+    float xUrsprung = 0;
+    float yUrsprung = 0;
+    int winkelAlt = -1; // degrees of the direction indicator on the picture; -1 none
+    // The labels on the picture, without the mouse's read-out, which follows the mouse alone.
+    std::vector<Bildtext> texte;
+    QImage bild; // the picture as drawn, without what stands on it
+    QSize bildgroesse;
+};
+
+class Hauptfenster : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual Fensterstand Stand() const = 0;
+    virtual bool Laeuft() const = 0;
+    // The picture with its labels as the screen shows it.
+    virtual QImage Bildschirmbild() const = 0;
+    // The latest run's value table, with its own notifications row by row.
+    virtual const TMesswerte& Messtabelle() const = 0;
+
+    // The window, as the parent of an addition's dialogs and the owner of its shortcuts.
+    virtual QWidget& Fenster() = 0;
+    // The picture, where an addition may lay its own things, menus and tooltips.
+    virtual QWidget& Bildflaeche() = 0;
+    // Lays `w` over the picture, in the coordinates the picture's geometry has, under the help
+    // text that covers it.
+    virtual void LegeAufBild(QWidget& w) = 0;
+
+    // As if "Los!" were pressed.
+    virtual void Starte() = 0;
+    // Values and ticks taken as if typed and confirmed with Enter; what is not given stays.
+    virtual void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
+                            const std::optional<Zeichenwahl>& zeichnen) = 0;
+    // Whether a run ends where the throw lands.
+    virtual void SetzeAmBoden(bool an) = 0;
+    // The mouse pointer over the picture where the window has no other of its own.
+    virtual void SetzeBildzeiger(Qt::CursorShape zeiger) = 0;
+    // Brings back what the last "löschen" removed, while nothing was drawn since.
+    virtual bool KannWiederherstellen() const = 0;
+    virtual void Wiederherstellen() = 0;
+    // The picture's menu, also on the help text that covers the picture.
+    virtual void SetzeBildmenue(const QMenu* menue) = 0;
+    virtual void ZeigeMeldung(const QString& titel, const QString& text) = 0;
+
+    // Asked as "Los!" begins; a run waits while it returns true.
+    void SetzeStartsperre(std::function<bool()> sperre) { m_sperre = std::move(sperre); }
+    bool Gesperrt() const { return m_sperre && m_sperre(); }
+
+Q_SIGNALS:
+    // The run's frame is drawn and its first tick is due.
+    void laufBegonnen();
+    // The motion time of a tick.
+    void schritt(double t);
+    // A run ended on its own, or was stopped at motion time t after `blitze` flashes.
+    void laufBeendet();
+    void laufAngehalten(double t, int blitze);
+    // The picture was cleared, by "löschen" or to be drawn anew.
+    void bildGeleert();
+    // "löschen" cleared the picture.
+    void bildGeloescht();
+    void bildWiederhergestellt();
+    // A parameter or a tick changed, or the picture was set up anew.
+    void werteGeaendert();
+
+private:
+    std::function<bool()> m_sperre;
+};
