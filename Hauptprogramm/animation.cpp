@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/animation.h"
 
-#include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/laufaufnahme.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/gifschreiber.h"
@@ -24,7 +23,7 @@ QString Fortschrittstext(bool gekuerzt)
                .arg(hoechstdauer);
 }
 
-void AnimationSpeichern(TForm1& f)
+void AnimationSpeichern(Hauptfenster& f)
 {
     const Laufaufnahme* lauf = LetzterLauf(f);
     if (!lauf)
@@ -32,7 +31,7 @@ void AnimationSpeichern(TForm1& f)
     const QString titel = QCoreApplication::translate("Animation", "Animation speichern");
     const QString endung = QStringLiteral("gif");
     const QString name =
-        Speichername(&f, titel, QCoreApplication::translate("Animation", "parabolix.gif"),
+        Speichername(&f.Fenster(), titel, QCoreApplication::translate("Animation", "parabolix.gif"),
                      QCoreApplication::translate("Animation", "GIF-Animation (*.gif)"), endung);
     if (name.isEmpty())
         return;
@@ -42,7 +41,7 @@ void AnimationSpeichern(TForm1& f)
     Gifschreiber gif(lauf->start.bild().size());
     QProgressDialog fortschritt(Fortschrittstext(nachspiel.folge().gekuerzt),
                                 QCoreApplication::translate("Animation", "Abbrechen"), 0, bilder,
-                                &f);
+                                &f.Fenster());
     fortschritt.setWindowTitle(titel);
     fortschritt.setWindowModality(Qt::WindowModal);
     fortschritt.setAutoClose(false);

@@ -3,11 +3,11 @@
 #pragma once
 
 class QString;
-class TForm1;
+class Hauptfenster;
 
 // Asks for the file, then makes the frames one at a time under a progress dialog that the user
 // may cancel; a cancel leaves no file. Does nothing before the first run.
-void AnimationSpeichern(TForm1& f);
+void AnimationSpeichern(Hauptfenster& f);
 
 // What the progress dialog says; it tells when the run is longer than the animation.
 QString Fortschrittstext(bool gekuerzt);

@@ -7,6 +7,7 @@
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/meldung.h"
+#include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/abbildung.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+#include <array>
 
 Fensteranschluss::Fensteranschluss(TForm1& fenster)
     : Hauptfenster(&fenster)
@@ -53,7 +55,14 @@ Fensterstand Fensteranschluss::Stand() const
              QPointF(BildZuWelt(ecke.x(), Weltfenster.Links, Weltfenster.Rechts, bild.width()),
                      BildZuWelt(ecke.y(), Weltfenster.Oben, Weltfenster.Unten, bild.height()))});
     }
-    s.bild = bild.leinwand().bild();
+    s.welt = Weltfenster;
+    s.lauf = {Szene.vx, Szene.vy, Szene.dt, Szene.FaktZeit, Szene.xRechts, Szene.yUnten};
+    if (s.amBoden) {
+        s.lauf.landung = Landezeit();
+        s.lauf.hoehe = Szene.Hoehe;
+    }
+    s.leinwand = bild.leinwand();
+    s.leinwand.geaendert = nullptr;
     s.bildgroesse = bild.size();
     return s;
 }
@@ -138,6 +147,45 @@ QImage Fensteranschluss::Bildschirmbild() const
     return bild.toImage();
 }
 
+namespace {
+
+// At the picture's own scale, whatever the screen's: one pixel per canvas pixel.
+QImage Abbild(QWidget& w, QWidget::RenderFlags art)
+{
+    QImage bild(w.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    w.render(&bild, QPoint(), QRegion(), art);
+    return bild;
+}
+
+} // namespace
+
+std::vector<Auflage> Fensteranschluss::Auflagen() const
+{
+    const TForm1& f = m_fenster;
+    const QPoint bildecke = f.Image1->pos();
+    const std::array<Scheibe*, 3> scheiben{f.SH_Ueberl, f.Sh_Fall, f.SH_Gleichf};
+    std::vector<Auflage> auflagen;
+    for (QObject* kind : f.Panel1->children()) {
+        // A label without text, the empty read-out, would stand as a bare grey notch.
+        if (auto* beschriftung = qobject_cast<Beschriftung*>(kind);
+            beschriftung && !beschriftung->isHidden() &&
+            !beschriftung->text().trimmed().isEmpty()) {
+            auflagen.push_back(
+                {Abbild(*beschriftung, QWidget::DrawWindowBackground | QWidget::DrawChildren),
+                 beschriftung->pos() - bildecke, -1});
+        }
+        // The discs stand on the panel where the picture's coordinates put them.
+        for (int i = 0; i < 3; ++i) {
+            // The corners outside the circle stay clear.
+            if (kind == scheiben[size_t(i)])
+                auflagen.push_back(
+                    {Abbild(*scheiben[size_t(i)], QWidget::DrawChildren), -bildecke, i});
+        }
+    }
+    return auflagen;
+}
+
 void Fensteranschluss::LegeAufBild(QWidget& w)
 {
     w.setParent(m_fenster.Panel1);
@@ -148,4 +196,14 @@ void Fensteranschluss::LegeAufBild(QWidget& w)
 void Fensteranschluss::SetzeBildmenue(const QMenu* menue)
 {
     m_fenster.Memo1->SetzeMenue(menue);
+}
+
+std::unique_ptr<QWidget> NeuesHauptfenster()
+{
+    return std::make_unique<TForm1>();
+}
+
+Hauptfenster& AnschlussVon(QWidget& hauptfenster)
+{
+    return *hauptfenster.findChild<Hauptfenster*>(QString(), Qt::FindDirectChildrenOnly);
 }

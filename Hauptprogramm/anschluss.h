@@ -4,7 +4,10 @@
 
 #include "schnittstelle/hauptfenster.h"
 
+#include <memory>
+
 class TForm1;
+class QWidget;
 
 class Fensteranschluss : public Hauptfenster
 {
@@ -18,6 +21,7 @@ public:
     QWidget& Bildflaeche() override;
     bool Laeuft() const override;
     QImage Bildschirmbild() const override;
+    std::vector<Auflage> Auflagen() const override;
     void LegeAufBild(QWidget& w) override;
     void Starte() override;
     void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
@@ -32,3 +36,7 @@ public:
 private:
     TForm1& m_fenster;
 };
+
+// The main window, made as at program start, and the interface it gives its additions.
+std::unique_ptr<QWidget> NeuesHauptfenster();
+Hauptfenster& AnschlussVon(QWidget& hauptfenster);

@@ -2,6 +2,6 @@
 // Where the additions are made and tied to the main window: the window knows none of them.
 #pragma once
 
-class TForm1;
+class Hauptfenster;
 
-void Ausstatten(TForm1& f);
+void Ausstatten(Hauptfenster& fenster);

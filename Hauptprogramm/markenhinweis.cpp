@@ -78,7 +78,7 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
             }
         }
     }
-    if (!beste || !MarkeSichtbar(stand.bild, besteBox))
+    if (!beste || !MarkeSichtbar(stand.leinwand.bild(), besteBox))
         return {};
     // Marks of other drawn motions on the same spot, as all three at t = 0, are named too.
     QStringList texte{Markentext(besteBewegung->art, *beste)};

@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TForm1 fenster;
-    Ausstatten(fenster);
+    Ausstatten(*fenster.anschluss);
     fenster.show();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

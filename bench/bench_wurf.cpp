@@ -83,7 +83,7 @@ void BM_Animation(benchmark::State& zustand)
     Dateiauswahl() = [&datei](QWidget*, const QString&, const QString&, const QString&,
                               const QString&) { return datei; };
     for (auto _ : zustand)
-        AnimationSpeichern(f);
+        AnimationSpeichern(*f.anschluss);
     Dateiauswahl() = vorher;
     f.SB_FaktZeit->setValue(1);
     const qint64 groesse = QFileInfo(datei).size();
@@ -329,7 +329,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     SetzeUhrZaehler([] { return uhrzeit; }, 1000000000);
     TForm1 fenster;
-    Ausstatten(fenster);
+    Ausstatten(*fenster.anschluss);
     fenster.show();
     // Until the window is exposed, a repaint paints nothing.
     QElapsedTimer warten;

@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     const bool messwerte = argc > 3 && std::strcmp(argv[3], "messwerte") == 0;
 
     TForm1 fenster;
-    Ausstatten(fenster);
+    Ausstatten(*fenster.anschluss);
     Beginne(*fenster.anschluss,
             LiesBefehlszeile(
                 {QStringLiteral("parabolix"), QStringLiteral("--speed"), QStringLiteral("300"),

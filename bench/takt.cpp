@@ -5,6 +5,7 @@
 // pauses.
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
 //              [diagramme: with the diagram window open [messwerte: on its table of values]]
+#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/ausstattung.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
@@ -32,7 +33,7 @@ int main(int argc, char* argv[])
     const bool messwerte = argc > 5 && std::strcmp(argv[5], "messwerte") == 0;
 
     TForm1 fenster;
-    Ausstatten(fenster);
+    Ausstatten(*fenster.anschluss);
     fenster.show();
     // Ticks only count once the window is on screen and painting.
     QElapsedTimer warten;

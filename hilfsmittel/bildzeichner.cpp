@@ -2,52 +2,85 @@
 // The screen's picture: its colours, and a direction indicator drawn by inversion, so drawing
 // the old indicator again erases it.
 #include "hilfsmittel/bildfeld.h"
-#include "hilfsmittel/weltfenster.h"
-#include "hilfsmittel/zeichner.h"
+#include "hilfsmittel/leinwandzeichner.h"
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
 
 #include <cmath>
 
+Leinwandzeichner::Leinwandzeichner(Leinwand& leinwand, const TWeltfenster& welt, QSize groesse)
+    : m_leinwand(leinwand)
+    , m_welt(welt)
+    , m_groesse(groesse)
+{
+}
+
+int Leinwandzeichner::xBild(float x) const
+{
+    PruefeGrenzen(m_welt.Links, m_welt.Rechts);
+    return WeltZuBild(x, m_welt.Links, m_welt.Rechts, m_groesse.width());
+}
+
+int Leinwandzeichner::yBild(float y) const
+{
+    PruefeGrenzen(m_welt.Oben, m_welt.Unten);
+    return WeltZuBild(y, m_welt.Oben, m_welt.Unten, m_groesse.height());
+}
+
+void Leinwandzeichner::Linie(Strich art, float x1, float y1, float x2, float y2)
+{
+    const QColor farbe = m_leinwand.stiftfarbe;
+    if (art == Strich::Raster)
+        m_leinwand.stiftfarbe = QColor(255, 255, 0);
+    else if (art == Strich::Verbindung)
+        m_leinwand.stiftfarbe = Qt::white;
+    const int y1Bild = yBild(y1);
+    m_leinwand.GeheZu(xBild(x1), y1Bild);
+    const int y2Bild = yBild(y2);
+    m_leinwand.LinieZu(xBild(x2), y2Bild);
+    m_leinwand.stiftfarbe = farbe;
+}
+
+void Leinwandzeichner::Marke(float x, float y)
+{
+    m_leinwand.pinselfarbe = Qt::black;
+    const int spalte = xBild(x);
+    const int zeile = yBild(y);
+    m_leinwand.Ellipse(spalte - 5, zeile - 5, spalte + 5, zeile + 5);
+}
+
+// 1000 pixels long from the origin, so it reaches past every edge.
+void Leinwandzeichner::Richtungszeiger(int grad)
+{
+    const long double a = Bogenmass(grad);
+    const int x0 = xBild(0);
+    const int y0 = yBild(0);
+    const Leinwand::Stiftmodus modus = m_leinwand.stiftmodus;
+    m_leinwand.stiftmodus = Leinwand::Stiftmodus::NichtXor;
+    m_leinwand.GeheZu(x0, y0);
+    m_leinwand.LinieZu(x0 + static_cast<int>(RundeGerade(double(1000 * std::cos(a)))),
+                       y0 - static_cast<int>(RundeGerade(double(1000 * std::sin(a)))));
+    m_leinwand.stiftmodus = modus;
+}
+
 namespace {
 
+// The window's picture and world window as they stand at each call.
 class Bitmapzeichner : public Zeichner
 {
 public:
     void Linie(Strich art, float x1, float y1, float x2, float y2) override
     {
-        Leinwand& leinwand = Zeichenziel.Bild->leinwand();
-        const QColor farbe = leinwand.stiftfarbe;
-        if (art == Strich::Raster)
-            leinwand.stiftfarbe = QColor(255, 255, 0);
-        else if (art == Strich::Verbindung)
-            leinwand.stiftfarbe = Qt::white;
-        ::Linie(x1, y1, x2, y2);
-        leinwand.stiftfarbe = farbe;
+        Jetzt().Linie(art, x1, y1, x2, y2);
     }
+    void Marke(float x, float y) override { Jetzt().Marke(x, y); }
+    void Richtungszeiger(int grad) override { Jetzt().Richtungszeiger(grad); }
 
-    void Marke(float x, float y) override
+private:
+    static Leinwandzeichner Jetzt()
     {
-        Leinwand& leinwand = Zeichenziel.Bild->leinwand();
-        leinwand.pinselfarbe = Qt::black;
-        const int spalte = xBild(x);
-        const int zeile = yBild(y);
-        leinwand.Ellipse(spalte - 5, zeile - 5, spalte + 5, zeile + 5);
-    }
-
-    // 1000 pixels long from the origin, so it reaches past every edge.
-    void Richtungszeiger(int grad) override
-    {
-        const long double a = Bogenmass(grad);
-        const int x0 = xBild(0);
-        const int y0 = yBild(0);
-        Leinwand& leinwand = Zeichenziel.Bild->leinwand();
-        const Leinwand::Stiftmodus modus = leinwand.stiftmodus;
-        leinwand.stiftmodus = Leinwand::Stiftmodus::NichtXor;
-        leinwand.GeheZu(x0, y0);
-        leinwand.LinieZu(x0 + static_cast<int>(RundeGerade(double(1000 * std::cos(a)))),
-                         y0 - static_cast<int>(RundeGerade(double(1000 * std::sin(a)))));
-        leinwand.stiftmodus = modus;
+        Bildfeld& bild = *Zeichenziel.Bild;
+        return {bild.leinwand(), Weltfenster, bild.size()};
     }
 };
 

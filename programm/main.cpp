@@ -2,14 +2,15 @@
 #include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/ausstattung.h"
 #include "Hauptprogramm/einstellungen.h"
-#include "Hauptprogramm/form1.h"
 #include "modell/befehlszeile.h"
 #include "modell/meldungstext.h"
 #include "modell/sprache.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -101,8 +102,9 @@ int main(int argc, char* argv[])
     sprache.installiere();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.parabolix.Parabolix"));
-    TForm1 fenster;
-    Ausstatten(fenster);
-    Beginne(*fenster.anschluss, befehl);
+    const std::unique_ptr<QWidget> fenster = NeuesHauptfenster();
+    Hauptfenster& anschluss = AnschlussVon(*fenster);
+    Ausstatten(anschluss);
+    Beginne(anschluss, befehl);
     return app.exec();
 }

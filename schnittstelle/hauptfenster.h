@@ -4,7 +4,10 @@
 // Additions get it handed in; the window's controls stay its own.
 #pragma once
 
+#include "hilfsmittel/leinwand.h"
+#include "hilfsmittel/weltfenster.h"
 #include "modell/befehlszeile.h"
+#include "modell/bildfolge.h"
 #include "modell/parameter.h"
 #include "modell/zeichenauswahl.h"
 
@@ -47,10 +50,22 @@ struct Fensterstand {
     float xUrsprung = 0;
     float yUrsprung = 0;
     int winkelAlt = -1; // degrees of the direction indicator on the picture; -1 none
+    TWeltfenster welt;  // what the picture's outermost columns and rows show
+    // The values of the latest run's motion, as its start set them.
+    Laufwerte lauf;
     // The labels on the picture, without the mouse's read-out, which follows the mouse alone.
     std::vector<Bildtext> texte;
-    QImage bild; // the picture as drawn, without what stands on it
+    // The picture as drawn, without what stands on it, with its pen and brush.
+    Leinwand leinwand{QSize(1, 1)};
     QSize bildgroesse;
+};
+
+// What stands on the picture as the screen shows it.
+struct Auflage {
+    QImage bild;      // at the picture's own scale
+    QPoint ecke;      // a label's top-left corner on the picture; for a disc, what to add to the
+                      // corner at (x - 4, y - 4) of its centre
+    int scheibe = -1; // a disc: 0 throw, 1 fall, 2 uniform motion; -1 a label
 };
 
 class Hauptfenster : public QObject
@@ -63,6 +78,8 @@ public:
     virtual bool Laeuft() const = 0;
     // The picture with its labels as the screen shows it.
     virtual QImage Bildschirmbild() const = 0;
+    // The labels with text and the discs, in stacking order.
+    virtual std::vector<Auflage> Auflagen() const = 0;
     // The latest run's value table, with its own notifications row by row.
     virtual const TMesswerte& Messtabelle() const = 0;
 

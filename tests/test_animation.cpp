@@ -176,7 +176,7 @@ private Q_SLOTS:
         Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("halt.gif"));
 
-        AnimationSpeichern(f);
+        AnimationSpeichern(Anschluss(f));
 
         const GifInhalt gif = Lies(antworten.datei);
         // Frames at 0, 0.04, …, 0.36 s while the discs move.
@@ -210,7 +210,7 @@ private Q_SLOTS:
         Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("lauf.gif"));
 
-        AnimationSpeichern(f);
+        AnimationSpeichern(Anschluss(f));
 
         QCOMPARE(l.Bild(), vorher);
         QCOMPARE(f.SH_Ueberl->pos(), scheibe);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         Fortschrittsbeobachter fortschritt;
         fortschritt.abbrechenBei = 3;
 
-        AnimationSpeichern(*l.f);
+        AnimationSpeichern(Anschluss(*l.f));
 
         QVERIFY(!QFile::exists(antworten.datei));
         QCOMPARE(ordner.Veraendert(), QString());
@@ -259,7 +259,7 @@ private Q_SLOTS:
         antworten.datei = ordner.filePath(QStringLiteral("lang.gif"));
         Fortschrittsbeobachter fortschritt;
 
-        AnimationSpeichern(*l.f);
+        AnimationSpeichern(Anschluss(*l.f));
 
         QCOMPARE(fortschritt.texte.size(), 1);
         QVERIFY2(fortschritt.texte.front().contains(QStringLiteral("60 s")),
@@ -273,7 +273,7 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         Dateiantwort antworten;
         QVERIFY(!Eintrag(*f)->isEnabled());
-        AnimationSpeichern(*f);
+        AnimationSpeichern(Anschluss(*f));
         QVERIFY(antworten.titel.isEmpty());
     }
 
@@ -294,7 +294,8 @@ private Q_SLOTS:
         Lauf l;
         l.Los();
         PruefeSpeicherfehler(
-            l.meldungen, [&l] { AnimationSpeichern(*l.f); }, QStringLiteral("Animation speichern"));
+            l.meldungen, [&l] { AnimationSpeichern(Anschluss(*l.f)); },
+            QStringLiteral("Animation speichern"));
     }
 };
 

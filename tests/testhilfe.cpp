@@ -108,7 +108,7 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
     Weltfenster = {};
     Messwerte().Neu(0, 0, {}, {});
     auto fenster = std::make_unique<TForm1>();
-    Ausstatten(*fenster);
+    Ausstatten(*fenster->anschluss);
     if (zeigen) {
         fenster->show();
         fenster->activateWindow();

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen's drawing rules on any canvas, through a world window of its own: the screen's
+// picture draws through it, and so does a run replayed off the screen.
+#pragma once
+
+#include "hilfsmittel/leinwand.h"
+#include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeichner.h"
+
+#include <QPoint>
+#include <QSize>
+
+class Leinwandzeichner : public Zeichner
+{
+public:
+    // `groesse` is the picture's size in pixels, which the world window spans.
+    Leinwandzeichner(Leinwand& leinwand, const TWeltfenster& welt, QSize groesse);
+
+    void Linie(Strich art, float x1, float y1, float x2, float y2) override;
+    void Marke(float x, float y) override;
+    void Richtungszeiger(int grad) override;
+
+    int xBild(float x) const;
+    int yBild(float y) const;
+
+private:
+    Leinwand& m_leinwand;
+    TWeltfenster m_welt;
+    QSize m_groesse;
+};
