@@ -3,9 +3,9 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
-#include "modell/parameter.h"
-#include "modell/zahltext.h"
 #include "modell/befehlszeile.h"
+#include "modell/wertebereiche.h"
+#include "modell/zahltext.h"
 
 #include <QAction>
 #include <QApplication>
