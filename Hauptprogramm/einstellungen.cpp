@@ -23,12 +23,7 @@ QString Filter()
 Einstellungen Jetzt(const TForm1& f)
 {
     Einstellungen e;
-    e.werte = {Szene.vgleichf,
-               Szene.Winkel,
-               Szene.Hoehe,
-               Szene.yMax,
-               static_cast<std::int32_t>(qRound(Szene.dt * 100)),
-               Szene.FaktZeit};
+    e.parameter = Parameterwerte(Szene);
     e.zeichnen.auswahl = f.Auswahl();
     e.zeichnen.anpassen = f.SB_Anpassen->isChecked();
     e.zeichnen.amBoden = f.AmBodenAnhalten();
@@ -108,9 +103,9 @@ bool OeffneEinstellungen(TForm1& f, const QString& datei, const Befehlszeile* vo
     // The same settings keep the picture and its marks.
     const Einstellungen jetzt = Jetzt(f);
     Einstellungen neu = jetzt;
-    for (int i = 0; i < einstellungen; ++i)
-        if (const auto& wert = l.werte[std::size_t(i)])
-            neu.werte[std::size_t(i)] = *wert;
+    for (const Wertebereich& b : wertebereiche)
+        if (const auto& wert = l.werte[std::size_t(b.einstellung)])
+            SetzeFeldwert(neu.parameter, b.einstellung, *wert);
     if (l.zeichnen)
         neu.zeichnen = *l.zeichnen;
     if (!(neu == jetzt))

@@ -2,6 +2,10 @@
 // The six values the user sets, as one plain value.
 #pragma once
 
+#include "modell/wertebereiche.h"
+
+#include <cstdint>
+
 struct Parameter {
     int vgleichf = 0; // cm/s, speed along the launch direction
     int Winkel = 0;   // degrees above the horizontal
@@ -12,3 +16,8 @@ struct Parameter {
 
     bool operator==(const Parameter&) const = default;
 };
+
+// One value as its field shows it and a settings file or the command line gives it: whole
+// numbers, dt in 1/100 s. Setting converts as typing into the field does.
+std::int32_t Feldwert(const Parameter& p, Einstellung e);
+void SetzeFeldwert(Parameter& p, Einstellung e, std::int32_t wert);
