@@ -5,7 +5,7 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
 #include "modell/befehlszeile.h"
-#include "modell/parameter.h"
+#include "modell/wertebereiche.h"
 #include "modell/zahltext.h"
 
 #include <QApplication>

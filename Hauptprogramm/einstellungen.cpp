@@ -23,12 +23,7 @@ Einstellungen Jetzt(const Hauptfenster& f)
 {
     const Fensterstand s = f.Stand();
     Einstellungen e;
-    e.werte = {s.werte.vgleichf,
-               s.werte.Winkel,
-               s.werte.Hoehe,
-               s.werte.yMax,
-               static_cast<std::int32_t>(qRound(s.werte.dt * 100)),
-               s.werte.FaktZeit};
+    e.parameter = s.werte;
     e.zeichnen.auswahl = s.auswahl;
     e.zeichnen.anpassen = s.anpassen;
     e.zeichnen.amBoden = s.amBoden;
@@ -110,9 +105,9 @@ bool OeffneEinstellungen(Hauptfenster& f, const QString& datei, const Befehlszei
     // The same settings keep the picture and its marks.
     const Einstellungen jetzt = Jetzt(f);
     Einstellungen neu = jetzt;
-    for (int i = 0; i < einstellungen; ++i)
-        if (const auto& wert = l.werte[std::size_t(i)])
-            neu.werte[std::size_t(i)] = *wert;
+    for (const Wertebereich& b : wertebereiche)
+        if (const auto& wert = l.werte[std::size_t(b.einstellung)])
+            SetzeFeldwert(neu.parameter, b.einstellung, *wert);
     if (l.zeichnen)
         neu.zeichnen = *l.zeichnen;
     if (!(neu == jetzt))

@@ -12,6 +12,7 @@
 #include "hilfsmittel/tastenvorschau.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/wertebereiche.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,12 +78,13 @@ QLineEdit* Feld(const QString& text, QWidget* eltern, int links, int oben)
     return e;
 }
 
-QScrollBar* Rollbalken(QWidget* eltern, QStyle* stil, int links, int oben, int min, int max,
+QScrollBar* Rollbalken(QWidget* eltern, QStyle* stil, int links, int oben, Einstellung wert,
                        int position)
 {
     auto* s = Platziert(new QScrollBar(Qt::Horizontal, eltern), links, oben, 97, 18);
     s->setStyle(stil);
-    s->setRange(min, max);
+    const Wertebereich& b = BereichVon(wert);
+    s->setRange(b.min, b.max);
     s->setValue(position);
     s->setSingleStep(1);
     s->setPageStep(10);
@@ -203,9 +205,9 @@ void TForm1::BaueLinkeTafel()
     BitBtn1 = Knopf(tr("Ende"), QStringLiteral(":/bilder/glyph-ende.png"), Panel2, 16, 524, 70, 26);
     BitBtn1->setFocusPolicy(Qt::ClickFocus);
     E_vgleichf = Feld(QStringLiteral("E_vgleichf"), Panel2, 12, 24);
-    SB_vgleichf = Rollbalken(Panel2, m_stil, 68, 24, 0, 100000, 0);
+    SB_vgleichf = Rollbalken(Panel2, m_stil, 68, 24, Einstellung::vgleichf, 0);
     E_yMax = Feld(QStringLiteral("E_yMax"), Panel2, 12, 148);
-    SB_yMax = Rollbalken(Panel2, m_stil, 68, 148, 10, 100000, 10);
+    SB_yMax = Rollbalken(Panel2, m_stil, 68, 148, Einstellung::yMax, 10);
     StaticText1 = Platziert(new QLabel(tr("Startwinkel in °"), Panel2), 12, 52, 91, 17);
     BB_Stop = Knopf(tr("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16, 492, 65, 26);
     BB_los = Knopf(tr("Los!"), QStringLiteral(":/bilder/glyph-los.png"), Panel2, 16, 492, 70, 26);
@@ -214,13 +216,13 @@ void TForm1::BaueLinkeTafel()
     GB_Kurvenauswahl = Platziert(new QGroupBox(tr("Zeichnen"), Panel2), 8, 260, 169, 193);
     BaueKurvenauswahl();
     E_Winkel = Feld(QStringLiteral("Winkel"), Panel2, 12, 67);
-    SB_Winkel = Rollbalken(Panel2, m_stil, 68, 68, 0, 90, 0);
+    SB_Winkel = Rollbalken(Panel2, m_stil, 68, 68, Einstellung::Winkel, 0);
     E_FaktZeit = Feld(QStringLiteral("FaktZeit"), Panel2, 12, 232);
-    SB_FaktZeit = Rollbalken(Panel2, m_stil, 68, 233, 1, 100, 10);
+    SB_FaktZeit = Rollbalken(Panel2, m_stil, 68, 233, Einstellung::FaktZeit, 10);
     E_dt = Feld(QStringLiteral("dt"), Panel2, 12, 190);
-    SB_dt = Rollbalken(Panel2, m_stil, 68, 191, 5, 100, 10);
+    SB_dt = Rollbalken(Panel2, m_stil, 68, 191, Einstellung::dt, 10);
     E_Hoehe = Feld(QStringLiteral("Höhe"), Panel2, 12, 109);
-    SB_Hoehe = Rollbalken(Panel2, m_stil, 68, 110, 0, 10000, 0);
+    SB_Hoehe = Rollbalken(Panel2, m_stil, 68, 110, Einstellung::Hoehe, 0);
     BB_Hilfe = Knopf(tr("&Hinweis"), QStringLiteral(":/bilder/glyph-hinweis.png"), Panel2, 16, 460,
                      70, 26);
 }

@@ -113,42 +113,44 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         return Fehler(parser.errorText());
     }
     if (parser.isSet(hilfe)) {
-        return {
-            Befehlszeile::Art::Hilfe, 1,
-            QCoreApplication::translate(
-                "Befehlszeile",
-                "Aufruf: parabolix [Optionen] [DATEI.parabolix]\n"
-                "\n"
-                "Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.\n"
-                "\n"
-                "Optionen:\n"
-                "  -h, --help      diese Hilfe zeigen\n"
-                "  -v, --version   die Version zeigen\n"
-                "  --zoom FAKTOR   das ganze Fenster FAKTOR-mal so groß zeigen, etwa für\n"
-                "                  den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)\n"
-                "\n"
-                "Startwerte, als wären sie eingetippt (ganze Zahlen):\n"
-                "  --speed WERT           Geschwindigkeit in cm/s, 0 bis 100000\n"
-                "  --angle WERT           Startwinkel in Grad, 0 bis 90\n"
-                "  --height WERT          Starthöhe in cm, 0 bis 10000\n"
-                "  --picture-height WERT  Bildhöhe in cm, 10 bis 100000\n"
-                "  --interval WERT        Stroboskopblitz alle WERT/100 s, 5 bis 100\n"
-                "  --slow-motion WERT     Zeitlupe Faktor, 1 bis 100\n"
-                "  --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,\n"
-                "                         fall, throw, uniform-lines, fall-lines, grid,\n"
-                "                         adapt (anpassen bei Änderungen),\n"
-                "                         stop-at-ground (Am Boden anhalten)\n"
-                "\n"
-                "Jede Option höchstens einmal.\n"
-                "\n"
-                "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
-                "Startwerte und --draw daneben gelten vor den Werten der Datei,\n"
-                "gleich in welcher Reihenfolge.\n"
-                "\n"
-                "Der freie Fall rechnet mit g = 981 cm/s². Esc hält einen Wurf an, ein zweites\n"
-                "Esc löscht danach das Bild.\n"
-                "\n"
-                "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n")};
+        //: %1 to %12: the smallest and largest value of each start value, in this order
+        QString text = QCoreApplication::translate(
+            "Befehlszeile",
+            "Aufruf: parabolix [Optionen] [DATEI.parabolix]\n"
+            "\n"
+            "Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.\n"
+            "\n"
+            "Optionen:\n"
+            "  -h, --help      diese Hilfe zeigen\n"
+            "  -v, --version   die Version zeigen\n"
+            "  --zoom FAKTOR   das ganze Fenster FAKTOR-mal so groß zeigen, etwa für\n"
+            "                  den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)\n"
+            "\n"
+            "Startwerte, als wären sie eingetippt (ganze Zahlen):\n"
+            "  --speed WERT           Geschwindigkeit in cm/s, %1 bis %2\n"
+            "  --angle WERT           Startwinkel in Grad, %3 bis %4\n"
+            "  --height WERT          Starthöhe in cm, %5 bis %6\n"
+            "  --picture-height WERT  Bildhöhe in cm, %7 bis %8\n"
+            "  --interval WERT        Stroboskopblitz alle WERT/100 s, %9 bis %10\n"
+            "  --slow-motion WERT     Zeitlupe Faktor, %11 bis %12\n"
+            "  --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,\n"
+            "                         fall, throw, uniform-lines, fall-lines, grid,\n"
+            "                         adapt (anpassen bei Änderungen),\n"
+            "                         stop-at-ground (Am Boden anhalten)\n"
+            "\n"
+            "Jede Option höchstens einmal.\n"
+            "\n"
+            "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
+            "Startwerte und --draw daneben gelten vor den Werten der Datei,\n"
+            "gleich in welcher Reihenfolge.\n"
+            "\n"
+            "Der freie Fall rechnet mit g = 981 cm/s². Esc hält einen Wurf an, ein zweites\n"
+            "Esc löscht danach das Bild.\n"
+            "\n"
+            "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n");
+        for (const Wertebereich& b : wertebereiche)
+            text = text.arg(IntText(b.min, 0), IntText(b.max, 0));
+        return {Befehlszeile::Art::Hilfe, 1, text};
     }
     if (parser.isSet(version)) {
         return {Befehlszeile::Art::Version, 1, QStringLiteral("parabolix " PARABOLIX_VERSION "\n")};

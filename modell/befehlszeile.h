@@ -3,7 +3,7 @@
 // object, so it runs before the scale factor is fixed.
 #pragma once
 
-#include "modell/parameter.h"
+#include "modell/wertebereiche.h"
 #include "modell/zeichenauswahl.h"
 
 #include <QByteArray>

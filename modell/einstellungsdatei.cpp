@@ -28,9 +28,9 @@ QByteArray Einstellungstext(const Einstellungen& e)
 {
     QString text = QLatin1String(gruppe) + QLatin1Char('\n');
     text += QStringLiteral("version=%1\n").arg(Einstellungsversion);
-    for (std::size_t i = 0; i < wertebereiche.size(); ++i)
-        text += QStringLiteral("%1=%2\n").arg(QLatin1String(wertebereiche[i].option),
-                                              IntText(e.werte[i], 0));
+    for (const Wertebereich& b : wertebereiche)
+        text += QStringLiteral("%1=%2\n").arg(QLatin1String(b.option),
+                                              IntText(Feldwert(e.parameter, b.einstellung), 0));
     text += QStringLiteral("draw=%1\n").arg(Zeichenlistentext(e.zeichnen));
     return text.toUtf8();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modell/befehlszeile.h"
+#include "modell/parameter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,9 +15,9 @@ inline constexpr int Einstellungsversion = 1;
 // Larger files are refused unread: a settings file has a few hundred bytes.
 inline constexpr qsizetype EinstellungsdateiHoechstens = 64 * 1024;
 
-// Values and ticks, the same as the command line gives them.
+// The six values and what is ticked; the file holds the values as their fields show them.
 struct Einstellungen {
-    std::array<std::int32_t, einstellungen> werte{};
+    Parameter parameter;
     Zeichenwahl zeichnen;
     bool operator==(const Einstellungen&) const = default;
 };

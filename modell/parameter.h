@@ -2,8 +2,8 @@
 // The six values the user sets, as one plain value.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include "modell/wertebereiche.h"
+
 #include <cstdint>
 
 struct Parameter {
@@ -17,27 +17,7 @@ struct Parameter {
     bool operator==(const Parameter&) const = default;
 };
 
-// The six values in the order of the window, with the range a typed entry must keep to and
-// the name of the command-line option that sets it.
-enum class Einstellung { vgleichf, Winkel, Hoehe, yMax, dt, FaktZeit };
-inline constexpr int einstellungen = 6;
-
-struct Wertebereich {
-    Einstellung einstellung;
-    std::int32_t min;
-    std::int32_t max;
-    const char* option; // without the leading dashes
-};
-inline constexpr std::array<Wertebereich, einstellungen> wertebereiche{{
-    {Einstellung::vgleichf, 0, 100000, "speed"},
-    {Einstellung::Winkel, 0, 90, "angle"},
-    {Einstellung::Hoehe, 0, 10000, "height"},
-    {Einstellung::yMax, 10, 100000, "picture-height"},
-    {Einstellung::dt, 5, 100, "interval"}, // in 1/100 s
-    {Einstellung::FaktZeit, 1, 100, "slow-motion"},
-}};
-
-constexpr const Wertebereich& BereichVon(Einstellung e)
-{
-    return wertebereiche[static_cast<std::size_t>(e)];
-}
+// One value as its field shows it and a settings file or the command line gives it: whole
+// numbers, dt in 1/100 s. Setting converts as typing into the field does.
+std::int32_t Feldwert(const Parameter& p, Einstellung e);
+void SetzeFeldwert(Parameter& p, Einstellung e, std::int32_t wert);

@@ -39,7 +39,7 @@ std::string PruefeEinstellungen(const std::uint8_t* daten, std::size_t groesse)
         if (l.werte[i] && (*l.werte[i] < b.min || *l.werte[i] > b.max))
             return std::string("value out of range: ") + b.option + "=" +
                    std::to_string(*l.werte[i]);
-        e.werte[i] = l.werte[i].value_or(b.min);
+        SetzeFeldwert(e.parameter, b.einstellung, l.werte[i].value_or(b.min));
     }
     if (l.zeichnen)
         e.zeichnen = *l.zeichnen;
@@ -47,9 +47,9 @@ std::string PruefeEinstellungen(const std::uint8_t* daten, std::size_t groesse)
     const Einstellungslesung wieder = LiesEinstellungen(geschrieben);
     if (!wieder.fehler.isEmpty() || !wieder.unbekannt.isEmpty())
         return "the written file is refused: " + wieder.fehler.toStdString();
-    for (std::size_t i = 0; i < wertebereiche.size(); ++i)
-        if (wieder.werte[i] != e.werte[i])
-            return std::string("read back differently: ") + wertebereiche[i].option;
+    for (const Wertebereich& b : wertebereiche)
+        if (wieder.werte[std::size_t(b.einstellung)] != Feldwert(e.parameter, b.einstellung))
+            return std::string("read back differently: ") + b.option;
     if (wieder.zeichnen != e.zeichnen)
         return "draw read back differently: " + geschrieben.toStdString();
     return {};

@@ -13,6 +13,7 @@
 #include "modell/abbildung.h"
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
+#include "modell/wertebereiche.h"
 #include "modell/zahltext.h"
 #include "testhilfe.h"
 
@@ -345,12 +346,17 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
 QString TestAffe::Invarianten(bool eingabeBestaetigt) const
 {
     const TForm1& f = *Form1;
-    const auto ausserhalb = [](int wert, int min, int max) { return wert < min || wert > max; };
-    if (ausserhalb(Szene.vgleichf, 0, 100000) || ausserhalb(Szene.Winkel, 0, 90) ||
-        ausserhalb(Szene.Hoehe, 0, 10000) || ausserhalb(Szene.yMax, 10, 100000) ||
-        ausserhalb(Szene.FaktZeit, 1, 100) ||
-        ausserhalb(int(RundeGerade(double(Szene.dt) * 100)), 5, 100))
-        return QStringLiteral("a parameter left its range");
+    const std::array<int, einstellungen> werte{Szene.vgleichf,
+                                               Szene.Winkel,
+                                               Szene.Hoehe,
+                                               Szene.yMax,
+                                               int(RundeGerade(double(Szene.dt) * 100)),
+                                               Szene.FaktZeit};
+    for (const Wertebereich& b : wertebereiche) {
+        const int wert = werte[std::size_t(b.einstellung)];
+        if (wert < b.min || wert > b.max)
+            return QStringLiteral("a parameter left its range");
+    }
 
     const std::array<std::pair<const QScrollBar*, int>, 6> balken{{
         {f.SB_vgleichf, Szene.vgleichf},

@@ -2,7 +2,10 @@
 #include "modell/befehlszeile.h"
 #include "modell/meldungstext.h"
 #include "modell/sprache.h"
+#include "modell/wertebereiche.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using Art = Befehlszeile::Art;
@@ -180,6 +183,48 @@ private Q_SLOTS:
             QVERIFY(QRegularExpression(QStringLiteral("^parabolix \\d+\\.\\d+\\.\\d+\\n$"))
                         .match(b.text)
                         .hasMatch());
+    }
+
+    // The texts that describe the options state each start value's range in words. The man
+    // pages and the README are written by hand, so they are held to the table here.
+    void bereicheInDenTexten_data()
+    {
+        QTest::addColumn<QString>("text");
+        const auto lies = [](const char* name) {
+            QFile datei(QStringLiteral(PARABOLIX_QUELLEN "/") + QLatin1String(name));
+            return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+        };
+        QTest::newRow("--help")
+            << LiesBefehlszeile({QStringLiteral("parabolix"), QStringLiteral("--help")}).text;
+        QTest::newRow("man page") << lies("data/parabolix.1.in");
+        QTest::newRow("English man page") << lies("data/parabolix.en.1.in");
+        QTest::newRow("README") << lies("README.md");
+    }
+    void bereicheInDenTexten()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!text.isEmpty());
+        text.replace(QStringLiteral("\\-"), QStringLiteral("-")); // roff's escaped hyphen
+        // An option's entry runs from the line that introduces it to the next entry or paragraph.
+        static const QRegularExpression naechstes(QStringLiteral("^(\\.TP|\\.PP|\\.SH|\\||  --)"),
+                                                  QRegularExpression::MultilineOption);
+        static const QRegularExpression bereich(QStringLiteral("(\\d+) (?:bis|to) (\\d+)"));
+        for (const Wertebereich& b : wertebereiche) {
+            const QString option = QLatin1String(b.option);
+            const QRegularExpression kopf(QStringLiteral("^(\\.BI |\\| `|  )--%1 ").arg(option),
+                                          QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch k = kopf.match(text);
+            QVERIFY2(k.hasMatch(), qPrintable(option));
+            const qsizetype zeilenende = text.indexOf(QLatin1Char('\n'), k.capturedEnd());
+            const QRegularExpressionMatch n = naechstes.match(text, zeilenende + 1);
+            const QString eintrag =
+                text.mid(k.capturedStart(),
+                         (n.hasMatch() ? n.capturedStart() : text.size()) - k.capturedStart());
+            const QRegularExpressionMatch r = bereich.match(eintrag);
+            QVERIFY2(r.hasMatch(), qPrintable(eintrag));
+            QVERIFY2(r.captured(1).toInt() == b.min && r.captured(2).toInt() == b.max,
+                     qPrintable(eintrag));
+        }
     }
 
     // The window of 800 x 580 pixels at factor 1 on the screen's free pixels.

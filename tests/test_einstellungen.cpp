@@ -189,14 +189,14 @@ private Q_SLOTS:
         const auto zeilen = Messwerte().zeilen().size();
         QVERIFY(zeilen > 0);
         Einstellungen e;
-        e.werte = {200, 0, 0, 150, 10, 1};
+        e.parameter = {200, 0, 0, 150, 0.1f, 1};
         e.zeichnen.auswahl = lauf.f->Auswahl();
         Schreibe(datei, Einstellungstext(e));
         QVERIFY(OeffneEinstellungen(Anschluss(*lauf.f), datei));
         QVERIFY(lauf.Bild() == bild);
         QCOMPARE(Messwerte().zeilen().size(), zeilen);
 
-        e.werte[std::size_t(Einstellung::Winkel)] = 30;
+        e.parameter.Winkel = 30;
         Schreibe(datei, Einstellungstext(e));
         QVERIFY(OeffneEinstellungen(Anschluss(*lauf.f), datei));
         QVERIFY(!(lauf.Bild() == bild));

@@ -12,7 +12,7 @@ private Q_SLOTS:
     void geschriebenUndGelesen()
     {
         Einstellungen e;
-        e.werte = {300, 45, 50, 400, 5, 10};
+        e.parameter = {300, 45, 50, 400, 0.05f, 10};
         e.zeichnen.auswahl = {true, false, true, true, false, true};
         e.zeichnen.anpassen = true;
         const QByteArray text = Einstellungstext(e);
@@ -21,8 +21,9 @@ private Q_SLOTS:
                                   "draw=uniform,throw,uniform-lines,grid,adapt\n"));
         const Einstellungslesung l = LiesEinstellungen(text);
         QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
-        for (int i = 0; i < einstellungen; ++i)
-            QCOMPARE(l.werte[std::size_t(i)], std::optional(e.werte[std::size_t(i)]));
+        for (const Wertebereich& b : wertebereiche)
+            QCOMPARE(l.werte[std::size_t(b.einstellung)],
+                     std::optional(Feldwert(e.parameter, b.einstellung)));
         QCOMPARE(l.zeichnen, std::optional(e.zeichnen));
 
         e.zeichnen.amBoden = true;

@@ -225,12 +225,12 @@ Optionen:
                   den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)
 
 Startwerte, als wären sie eingetippt (ganze Zahlen):
-  --speed WERT           Geschwindigkeit in cm/s, 0 bis 100000
-  --angle WERT           Startwinkel in Grad, 0 bis 90
-  --height WERT          Starthöhe in cm, 0 bis 10000
-  --picture-height WERT  Bildhöhe in cm, 10 bis 100000
-  --interval WERT        Stroboskopblitz alle WERT/100 s, 5 bis 100
-  --slow-motion WERT     Zeitlupe Faktor, 1 bis 100
+  --speed WERT           Geschwindigkeit in cm/s, %1 bis %2
+  --angle WERT           Startwinkel in Grad, %3 bis %4
+  --height WERT          Starthöhe in cm, %5 bis %6
+  --picture-height WERT  Bildhöhe in cm, %7 bis %8
+  --interval WERT        Stroboskopblitz alle WERT/100 s, %9 bis %10
+  --slow-motion WERT     Zeitlupe Faktor, %11 bis %12
   --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,
                          fall, throw, uniform-lines, fall-lines, grid,
                          adapt (anpassen bei Änderungen),
@@ -247,6 +247,7 @@ Esc löscht danach das Bild.
 
 Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
 </source>
+        <extracomment>%1 to %12: the smallest and largest value of each start value, in this order</extracomment>
         <translation>Usage: parabolix [options] [FILE.parabolix]
 
 Parabolix shows a throw as a uniform motion plus a free fall.
@@ -258,12 +259,12 @@ Options:
                   projector; FACTOR from 1 to 4 with a decimal point (1.5)
 
 Start values, as if typed (whole numbers):
-  --speed VALUE           launch speed in cm/s, 0 to 100000
-  --angle VALUE           launch angle in degrees, 0 to 90
-  --height VALUE          start height in cm, 0 to 10000
-  --picture-height VALUE  picture height in cm, 10 to 100000
-  --interval VALUE        strobe interval in 1/100 s, 5 to 100
-  --slow-motion VALUE     slow-motion factor, 1 to 100
+  --speed VALUE           launch speed in cm/s, %1 to %2
+  --angle VALUE           launch angle in degrees, %3 to %4
+  --height VALUE          start height in cm, %5 to %6
+  --picture-height VALUE  picture height in cm, %7 to %8
+  --interval VALUE        strobe interval in 1/100 s, %9 to %10
+  --slow-motion VALUE     slow-motion factor, %11 to %12
   --draw LIST             what is ticked, separated by commas: uniform,
                           fall, throw, uniform-lines, fall-lines, grid,
                           adapt (redraw on changes),
