@@ -755,39 +755,47 @@ void TestDiagramme::ladefehlerSagtEs_data()
     QTest::addColumn<QString>("modul"); // put in the module's place; empty: nothing there
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<bool>("fabrikGerufen");
-    const QString kein = QStringLiteral("Zusatzmodul für die Diagramme: Der Bibliothek fehlt der "
-                                        "Einstieg „%1“.");
-    QTest::newRow("nothing there") << QString() << QStringLiteral("wurde nicht gefunden") << false;
-    QTest::newRow("no library") << QStringLiteral("text")
-                                << QStringLiteral("ist keine Bibliothek, die sich als Zusatzmodul "
-                                                  "für die Diagramme laden lässt")
-                                << false;
-    QTest::newRow("Qt Charts missing")
-        << QStringLiteral(PARABOLIX_FREMD_CHARTS)
-        << QStringLiteral("Ist Qt Charts (Paket libqt6charts6) installiert?") << false;
-    QTest::newRow("no entries") << QStringLiteral(PARABOLIX_FREMD_LEER)
-                                << kein.arg(QLatin1String("parabolix_diagramm_version")) << false;
+    QTest::addColumn<bool>("geladen"); // any of its code ran
+    const QString keineBibliothek = QStringLiteral(
+        "ist keine Bibliothek, die sich als Zusatzmodul für die Diagramme laden lässt");
+    const QString keinEinstieg =
+        QStringLiteral("Zusatzmodul für die Diagramme: Der Bibliothek fehlt der Einstieg „%1“.")
+            .arg(QLatin1String(PARABOLIX_DIAGRAMMMODUL_IID));
+    QTest::newRow("nothing there")
+        << QString() << QStringLiteral("wurde nicht gefunden") << false << false;
+    QTest::newRow("no library") << QStringLiteral("text") << keineBibliothek << false << false;
+    QTest::newRow("a library without plug-in data")
+        << QStringLiteral(PARABOLIX_FREMD_LEER) << keineBibliothek << false << false;
+    QTest::newRow("a plug-in of another interface")
+        << QStringLiteral(PARABOLIX_FREMD_ANDERE_IID) << keinEinstieg << false << false;
+    QTest::newRow("no version in its data")
+        << QStringLiteral(PARABOLIX_FREMD_OHNE_VERSION)
+        << QStringLiteral("Seinen Angaben fehlt die Version der Schnittstelle.") << false << false;
     QTest::newRow("another version")
         << QStringLiteral(PARABOLIX_FREMD_VERSION)
         << QStringLiteral("gehört zu einer anderen Version von Parabolix (Schnittstelle %1, dieses "
                           "Programm braucht %2)")
                .arg(DiagrammSchnittstellenVersion + 1)
                .arg(DiagrammSchnittstellenVersion)
-        << false;
-    QTest::newRow("no factory") << QStringLiteral(PARABOLIX_FREMD_OHNE_FABRIK)
-                                << kein.arg(QLatin1String("parabolix_diagrammfenster")) << false;
+        << false << false;
+    QTest::newRow("Qt Charts missing")
+        << QStringLiteral(PARABOLIX_FREMD_CHARTS)
+        << QStringLiteral("Ist Qt Charts (Paket libqt6charts6) installiert?") << false << false;
+    QTest::newRow("the data right, the interface missing")
+        << QStringLiteral(PARABOLIX_FREMD_OHNE_SCHNITTSTELLE) << keinEinstieg << false << true;
     QTest::newRow("no window from the factory")
         << QStringLiteral(PARABOLIX_FREMD_NULL)
-        << QStringLiteral("konnte das Fenster nicht anlegen") << true;
+        << QStringLiteral("konnte das Fenster nicht anlegen") << true << true;
 }
 
 // Each failure has its own message naming the file; the factory of a module that is not of
-// this program is never called, and no window opens.
+// this program is never called, one whose data say so not even loaded, and no window opens.
 void TestDiagramme::ladefehlerSagtEs()
 {
     QFETCH(QString, modul);
     QFETCH(QString, meldung);
     QFETCH(bool, fabrikGerufen);
+    QFETCH(bool, geladen);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("libparabolix_diagramme.so"));
     if (modul == QLatin1String("text")) {
@@ -819,6 +827,7 @@ void TestDiagramme::ladefehlerSagtEs()
     QFile gelaufen(spur);
     const QByteArray was = gelaufen.open(QIODevice::ReadOnly) ? gelaufen.readAll() : QByteArray();
     QCOMPARE(was.contains("fabrik"), fabrikGerufen);
+    QCOMPARE(was.contains("geladen"), geladen);
 }
 
 void TestDiagramme::modulpfad_data()
