@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibrary>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QWidget>
 
@@ -38,42 +40,49 @@ QString Nativ(const QString& pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
-// The factory of the module at `pfad`, asked for only once the module has said it is of this
-// program's interface; null after a message why not. The library is never unloaded: the
-// window's code must stay while the window lives, and a refused module may have left its
-// marks in Qt when it was loaded.
-Diagrammfabrik FabrikAus(const QString& pfad)
+// The message for a file that is no module at all, with Qt's reason.
+void KeineBibliothek(const QString& pfad, const QString& fehler)
 {
-    QLibrary bibliothek(pfad);
-    if (!bibliothek.load()) {
-        const QString fehler = bibliothek.errorString();
-        // Qt Charts is the one library the module needs beyond the program's own.
-        if (fehler.contains(QLatin1String("libQt6Charts")))
-            ZeigeFehler(Titel(),
-                        QCoreApplication::translate(
-                            "Diagramme",
-                            "Das Zusatzmodul für die Diagramme konnte nicht geladen "
-                            "werden:\n%1\n\nIst Qt Charts (Paket libqt6charts6) installiert?")
-                            .arg(fehler));
-        else
-            ZeigeFehler(Titel(), QCoreApplication::translate(
-                                     "Diagramme", "„%1“ ist keine Bibliothek, die sich als "
-                                                  "Zusatzmodul für die Diagramme laden lässt:\n%2")
-                                     .arg(Nativ(pfad), fehler));
+    ZeigeFehler(Titel(), QCoreApplication::translate(
+                             "Diagramme", "„%1“ ist keine Bibliothek, die sich als "
+                                          "Zusatzmodul für die Diagramme laden lässt:\n%2")
+                             .arg(Nativ(pfad), fehler));
+}
+
+// The plug-in object of the module at `pfad`, or null after a message why not. The module's
+// data are read from the file first: a module not of this program's interface and version is
+// refused before any of its code runs. A loaded module is never unloaded: the window's code
+// must stay while the window lives, and a refused one may have left its marks in Qt.
+Diagrammmodul* ModulAus(const QString& pfad)
+{
+    QPluginLoader lader(pfad);
+    const QJsonObject angaben = lader.metaData();
+    if (angaben.isEmpty()) {
+        KeineBibliothek(pfad, lader.errorString());
         return nullptr;
     }
-    const auto fehlt = [&](const char* einstieg) {
+    const auto keinModul = [&] {
         ZeigeFehler(Titel(), QCoreApplication::translate(
                                  "Diagramme", "„%1“ ist kein Zusatzmodul für die Diagramme: Der "
                                               "Bibliothek fehlt der Einstieg „%2“.")
-                                 .arg(Nativ(pfad), QLatin1String(einstieg)));
+                                 .arg(Nativ(pfad), QLatin1String(PARABOLIX_DIAGRAMMMODUL_IID)));
     };
-    const auto version = reinterpret_cast<Diagrammversion>(bibliothek.resolve(DiagrammversionName));
-    if (!version) {
-        fehlt(DiagrammversionName);
+    if (angaben.value(QLatin1String("IID")).toString() !=
+        QLatin1String(PARABOLIX_DIAGRAMMMODUL_IID)) {
+        keinModul();
         return nullptr;
     }
-    if (const int seine = version(); seine != DiagrammSchnittstellenVersion) {
+    const QJsonValue version = angaben.value(QLatin1String("MetaData"))
+                                   .toObject()
+                                   .value(QLatin1String(DiagrammversionSchluessel));
+    if (!version.isDouble()) {
+        ZeigeFehler(Titel(), QCoreApplication::translate(
+                                 "Diagramme", "„%1“ ist kein Zusatzmodul für die Diagramme: "
+                                              "Seinen Angaben fehlt die Version der Schnittstelle.")
+                                 .arg(Nativ(pfad)));
+        return nullptr;
+    }
+    if (const double seine = version.toDouble(); seine != DiagrammSchnittstellenVersion) {
         ZeigeFehler(Titel(),
                     QCoreApplication::translate(
                         "Diagramme",
@@ -84,10 +93,25 @@ Diagrammfabrik FabrikAus(const QString& pfad)
                              QString::number(DiagrammSchnittstellenVersion)));
         return nullptr;
     }
-    const auto fabrik = reinterpret_cast<Diagrammfabrik>(bibliothek.resolve(DiagrammfabrikName));
-    if (!fabrik)
-        fehlt(DiagrammfabrikName);
-    return fabrik;
+    QObject* objekt = lader.instance();
+    if (!objekt) {
+        const QString fehler = lader.errorString();
+        // Qt Charts is the one library the module needs beyond the program's own.
+        if (fehler.contains(QLatin1String("libQt6Charts")))
+            ZeigeFehler(Titel(),
+                        QCoreApplication::translate(
+                            "Diagramme",
+                            "Das Zusatzmodul für die Diagramme konnte nicht geladen "
+                            "werden:\n%1\n\nIst Qt Charts (Paket libqt6charts6) installiert?")
+                            .arg(fehler));
+        else
+            KeineBibliothek(pfad, fehler);
+        return nullptr;
+    }
+    auto* modul = qobject_cast<Diagrammmodul*>(objekt);
+    if (!modul)
+        keinModul();
+    return modul;
 }
 
 // The module's file, or an empty text after a message where it was looked for.
@@ -112,11 +136,11 @@ Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster)
     const QString pfad = Modul();
     if (pfad.isEmpty())
         return nullptr;
-    const Diagrammfabrik fabrik = FabrikAus(pfad);
-    if (!fabrik)
+    Diagrammmodul* modul = ModulAus(pfad);
+    if (!modul)
         return nullptr;
     static const Tabellenquelle quelle;
-    Diagrammanzeige* anzeige = fabrik(quelle, ProgrammDiagrammdienste(), hauptfenster);
+    Diagrammanzeige* anzeige = modul->NeueAnzeige(quelle, ProgrammDiagrammdienste(), hauptfenster);
     if (!anzeige || !anzeige->Fenster()) {
         ZeigeFehler(Titel(), QCoreApplication::translate(
                                  "Diagramme", "Das Zusatzmodul für die Diagramme „%1“ konnte das "

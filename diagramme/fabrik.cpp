@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The module's entries, found by name when the program loads the module.
+// The module's plug-in object. The program reads its data, the interface's id and version,
+// before it loads the module; the build writes the version into diagramme.json.
 #include "diagramme/diagrammfenster.h"
 #include "schnittstelle/diagrammschnittstelle.h"
 
-extern "C" Q_DECL_EXPORT int parabolix_diagramm_version()
-{
-    return DiagrammSchnittstellenVersion;
-}
+#include <QObject>
 
-extern "C" Q_DECL_EXPORT Diagrammanzeige* parabolix_diagrammfenster(const Messtabelle& tabelle,
-                                                                    Diagrammdienste& dienste,
-                                                                    QWidget* hauptfenster)
+class Diagrammplugin final : public QObject, public Diagrammmodul
 {
-    return new Diagrammfenster(tabelle, dienste, hauptfenster);
-}
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID PARABOLIX_DIAGRAMMMODUL_IID FILE "diagramme.json")
+    Q_INTERFACES(Diagrammmodul)
+
+public:
+    Diagrammanzeige* NeueAnzeige(const Messtabelle& tabelle, Diagrammdienste& dienste,
+                                 QWidget* hauptfenster) override
+    {
+        return new Diagrammfenster(tabelle, dienste, hauptfenster);
+    }
+};
+
+#include "fabrik.moc"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // All that the program and the diagram module share. The module sees the program only through
-// these classes, and the program the module only through its two exported functions.
+// these classes, and the program the module only through its plug-in's one interface.
 #pragma once
 
+#include <QtPlugin>
 #include <vector>
 
 class QImage;
@@ -11,8 +12,11 @@ struct Messzeile;
 struct Zeichenauswahl;
 
 // Raised with every change to this file, and to the model's types it names: a module built
-// against another number is not loaded.
+// against another number is not loaded. The build writes it into the module's plug-in data,
+// where the program reads it before it loads the module.
 inline constexpr int DiagrammSchnittstellenVersion = 3;
+// The key of that number in the plug-in data.
+inline constexpr char DiagrammversionSchluessel[] = "Schnittstelle";
 
 // The value table as the module reads it. The module is handed this rather than the table's
 // QObject, whose type information only the program has: a module built with the undefined-
@@ -56,11 +60,17 @@ protected:
     ~Diagrammanzeige() = default;
 };
 
-// The module's exports, C names found by the loader. The version is asked first; the factory
-// only of a module with the program's version. The table and the services outlive the window,
-// which is a child of the main window, so Qt's parent tree owns it. Null when it failed.
-using Diagrammversion = int (*)();
-using Diagrammfabrik = Diagrammanzeige* (*)(const Messtabelle& tabelle, Diagrammdienste& dienste,
-                                            QWidget* hauptfenster);
-inline constexpr char DiagrammversionName[] = "parabolix_diagramm_version";
-inline constexpr char DiagrammfabrikName[] = "parabolix_diagrammfenster";
+// What the module's plug-in object offers. The table and the services outlive the window, which
+// is a child of the main window, so Qt's parent tree owns it. Null when it failed.
+class Diagrammmodul
+{
+public:
+    virtual Diagrammanzeige* NeueAnzeige(const Messtabelle& tabelle, Diagrammdienste& dienste,
+                                         QWidget* hauptfenster) = 0;
+
+protected:
+    ~Diagrammmodul() = default;
+};
+
+#define PARABOLIX_DIAGRAMMMODUL_IID "de.parabolix.Diagrammmodul"
+Q_DECLARE_INTERFACE(Diagrammmodul, PARABOLIX_DIAGRAMMMODUL_IID)

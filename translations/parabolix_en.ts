@@ -548,6 +548,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Das Zusatzmodul für die Diagramme „%1“ konnte das Fenster nicht anlegen.</source>
         <translation>The add-on module for the diagrams &quot;%1&quot; could not create the window.</translation>
     </message>
+    <message>
+        <source>„%1“ ist kein Zusatzmodul für die Diagramme: Seinen Angaben fehlt die Version der Schnittstelle.</source>
+        <translation>&quot;%1&quot; is not an add-on module for the diagrams: its data lack the interface version.</translation>
+    </message>
 </context>
 <context>
     <name>Diagrammfenster</name>

@@ -2,16 +2,15 @@
 // The window "Diagramme": the curves and axes as plain values, the charts following the value
 // table through a run, löschen and a redraw, one window only, copying and saving.
 #include "Hauptprogramm/bildmenue.h"
-#include "Hauptprogramm/diagrammdienste.h"
 #include "Hauptprogramm/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
+#include "diagrammhilfe.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
-#include "schnittstelle/diagrammschnittstelle.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
@@ -27,7 +26,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -46,19 +44,6 @@
 #include <cmath>
 
 namespace {
-
-Diagrammfenster* OffenesFenster()
-{
-    Diagrammfenster* gefunden = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<Diagrammfenster*>(w); d && d->isVisible()) {
-            if (gefunden)
-                qFatal("two diagram windows open");
-            gefunden = d;
-        }
-    }
-    return gefunden;
-}
 
 // The window opened through the program's entry and brought up to the table.
 Diagrammfenster& Oeffnen()
@@ -148,7 +133,7 @@ QStringList Legende(const QChartView* ansicht)
 
 } // namespace
 
-class TestDiagramme : public QObject
+class TestDiagrammfenster : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -171,12 +156,6 @@ private Q_SLOTS:
     void markenAmRandGanz();
     void nebenDenKennwerten();
     void schliesstMitDemHauptfenster();
-    void ladefehlerSagtEs_data();
-    void ladefehlerSagtEs();
-    void modulpfad_data();
-    void modulpfad();
-    void fremdesModulNebenKopie_data();
-    void fremdesModulNebenKopie();
     void menue();
     void englisch();
     void kopieren();
@@ -185,19 +164,19 @@ private Q_SLOTS:
     void speichernFehlschlag();
 };
 
-void TestDiagramme::initTestCase()
+void TestDiagrammfenster::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication::setQuitOnLastWindowClosed(false);
     SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
 }
 
-void TestDiagramme::init()
+void TestDiagrammfenster::init()
 {
     Messwerte().Neu(0, 0, {}, {});
 }
 
-void TestDiagramme::nachEinemLauf_data()
+void TestDiagrammfenster::nachEinemLauf_data()
 {
     QTest::addColumn<int>("winkel");
     QTest::addColumn<int>("marken");
@@ -206,7 +185,7 @@ void TestDiagramme::nachEinemLauf_data()
     QTest::newRow("30°") << 30 << 9 << 1.0;
 }
 
-void TestDiagramme::nachEinemLauf()
+void TestDiagrammfenster::nachEinemLauf()
 {
     QFETCH(int, winkel);
     QFETCH(int, marken);
@@ -359,7 +338,7 @@ bool AlleSichtbar(const QChartView* ansicht)
 
 } // namespace
 
-void TestDiagramme::deckungsgleicheBleibenSichtbar()
+void TestDiagrammfenster::deckungsgleicheBleibenSichtbar()
 {
     Lauf lauf;
     lauf.f->CB_Fall->setChecked(true);
@@ -370,7 +349,7 @@ void TestDiagramme::deckungsgleicheBleibenSichtbar()
 }
 
 // Only the motions ticked when the run began; the value table keeps all of them.
-void TestDiagramme::nurGewaehlte_data()
+void TestDiagrammfenster::nurGewaehlte_data()
 {
     QTest::addColumn<bool>("gleichf");
     QTest::addColumn<bool>("fall");
@@ -387,7 +366,7 @@ void TestDiagramme::nurGewaehlte_data()
     QTest::newRow("none") << false << false << false << QStringList{} << QStringList{};
 }
 
-void TestDiagramme::nurGewaehlte()
+void TestDiagrammfenster::nurGewaehlte()
 {
     QFETCH(bool, gleichf);
     QFETCH(bool, fall);
@@ -444,7 +423,7 @@ int AlleMarken(const Diagrammfenster& d)
 
 // The tab "Messwerte": the value table as a table view, following the run, the same text
 // as the copied values, and Ctrl+C copying the chosen cells.
-void TestDiagramme::messwerte()
+void TestDiagrammfenster::messwerte()
 {
     Lauf lauf;
     lauf.f->SB_vgleichf->setValue(250);
@@ -502,7 +481,7 @@ void TestDiagramme::messwerte()
     QCOMPARE(modell->rowCount(), 0);
 }
 
-void TestDiagramme::leerZeigtAchsenUndHinweis()
+void TestDiagrammfenster::leerZeigtAchsenUndHinweis()
 {
     Lauf lauf;
     const Diagrammfenster& d = Oeffnen();
@@ -515,7 +494,7 @@ void TestDiagramme::leerZeigtAchsenUndHinweis()
 
 // Tab goes from the page tabs to the diagrams top to bottom, and on the second page to the
 // value table, whose cells a screen reader reads with their column header.
-void TestDiagramme::tastaturUndScreenreader()
+void TestDiagrammfenster::tastaturUndScreenreader()
 {
     Lauf lauf;
     LaufBisZumEnde(lauf);
@@ -557,7 +536,7 @@ void TestDiagramme::tastaturUndScreenreader()
     QVERIFY(lauf.meldungen.meldungen.isEmpty());
 }
 
-void TestDiagramme::loeschenLeert()
+void TestDiagrammfenster::loeschenLeert()
 {
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
@@ -572,7 +551,7 @@ void TestDiagramme::loeschenLeert()
     QVERIFY(HinweisSichtbar(d.yAnsicht()));
 }
 
-void TestDiagramme::nachzeichnenErsetzt()
+void TestDiagrammfenster::nachzeichnenErsetzt()
 {
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
@@ -590,7 +569,7 @@ void TestDiagramme::nachzeichnenErsetzt()
     QCOMPARE(Marken(d.xAnsicht(), QStringLiteral("Wurf")).size(), 21);
 }
 
-void TestDiagramme::liveEinPunktProBlitz()
+void TestDiagrammfenster::liveEinPunktProBlitz()
 {
     Lauf lauf;
     lauf.f->SB_FaktZeit->setValue(10);
@@ -618,7 +597,7 @@ void TestDiagramme::liveEinPunktProBlitz()
     QVERIFY2(ticks > 4 * 8, "most ticks draw no flash and must leave the charts alone");
 }
 
-void TestDiagramme::geschlossenHoltEsBeimOeffnenNach()
+void TestDiagrammfenster::geschlossenHoltEsBeimOeffnenNach()
 {
     Lauf lauf;
     Oeffnen().close();
@@ -631,7 +610,7 @@ void TestDiagramme::geschlossenHoltEsBeimOeffnenNach()
     QCOMPARE(AlleMarken(d), 0);
 }
 
-void TestDiagramme::einFensterNeben()
+void TestDiagrammfenster::einFensterNeben()
 {
     Lauf lauf;
     Diagrammfenster& erstes = Oeffnen();
@@ -662,7 +641,7 @@ void TestDiagramme::einFensterNeben()
 
 // The window fits the screen's free area, each chart keeps a height where its axes read in
 // full (the page scrolls instead), and the value table's nine columns need no sideways scrolling.
-void TestDiagramme::passtAufDenBildschirm()
+void TestDiagrammfenster::passtAufDenBildschirm()
 {
     Lauf lauf;
     lauf.f->SB_vgleichf->setValue(250);
@@ -696,7 +675,7 @@ void TestDiagramme::passtAufDenBildschirm()
 }
 
 // The marks at t = 0 lie on the plot area's left edge; they show whole rather than cut there.
-void TestDiagramme::markenAmRandGanz()
+void TestDiagrammfenster::markenAmRandGanz()
 {
     Lauf lauf;
     LaufBisZumEnde(lauf);
@@ -718,7 +697,7 @@ void TestDiagramme::markenAmRandGanz()
 }
 
 // Kennwerte and Diagramme open beside each other, never one exactly over the other.
-void TestDiagramme::nebenDenKennwerten()
+void TestDiagrammfenster::nebenDenKennwerten()
 {
     Lauf lauf;
     ZeigeKennwerte(Anschluss(*lauf.f));
@@ -735,7 +714,7 @@ void TestDiagramme::nebenDenKennwerten()
     kennwerte->close();
 }
 
-void TestDiagramme::schliesstMitDemHauptfenster()
+void TestDiagrammfenster::schliesstMitDemHauptfenster()
 {
     QPointer<Diagrammfenster> d;
     {
@@ -750,169 +729,7 @@ void TestDiagramme::schliesstMitDemHauptfenster()
     QVERIFY2(!d, "destroyed with the main window");
 }
 
-void TestDiagramme::ladefehlerSagtEs_data()
-{
-    QTest::addColumn<QString>("modul"); // put in the module's place; empty: nothing there
-    QTest::addColumn<QString>("meldung");
-    QTest::addColumn<bool>("fabrikGerufen");
-    const QString kein = QStringLiteral("Zusatzmodul für die Diagramme: Der Bibliothek fehlt der "
-                                        "Einstieg „%1“.");
-    QTest::newRow("nothing there") << QString() << QStringLiteral("wurde nicht gefunden") << false;
-    QTest::newRow("no library") << QStringLiteral("text")
-                                << QStringLiteral("ist keine Bibliothek, die sich als Zusatzmodul "
-                                                  "für die Diagramme laden lässt")
-                                << false;
-    QTest::newRow("Qt Charts missing")
-        << QStringLiteral(PARABOLIX_FREMD_CHARTS)
-        << QStringLiteral("Ist Qt Charts (Paket libqt6charts6) installiert?") << false;
-    QTest::newRow("no entries") << QStringLiteral(PARABOLIX_FREMD_LEER)
-                                << kein.arg(QLatin1String("parabolix_diagramm_version")) << false;
-    QTest::newRow("another version")
-        << QStringLiteral(PARABOLIX_FREMD_VERSION)
-        << QStringLiteral("gehört zu einer anderen Version von Parabolix (Schnittstelle %1, dieses "
-                          "Programm braucht %2)")
-               .arg(DiagrammSchnittstellenVersion + 1)
-               .arg(DiagrammSchnittstellenVersion)
-        << false;
-    QTest::newRow("no factory") << QStringLiteral(PARABOLIX_FREMD_OHNE_FABRIK)
-                                << kein.arg(QLatin1String("parabolix_diagrammfenster")) << false;
-    QTest::newRow("no window from the factory")
-        << QStringLiteral(PARABOLIX_FREMD_NULL)
-        << QStringLiteral("konnte das Fenster nicht anlegen") << true;
-}
-
-// Each failure has its own message naming the file; the factory of a module that is not of
-// this program is never called, and no window opens.
-void TestDiagramme::ladefehlerSagtEs()
-{
-    QFETCH(QString, modul);
-    QFETCH(QString, meldung);
-    QFETCH(bool, fabrikGerufen);
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("libparabolix_diagramme.so"));
-    if (modul == QLatin1String("text")) {
-        QFile falsch(pfad);
-        QVERIFY(falsch.open(QIODevice::WriteOnly));
-        falsch.write("keine Bibliothek");
-    } else if (!modul.isEmpty()) {
-        QVERIFY(QFile::copy(modul, pfad));
-    }
-    const QString spur = ordner.filePath(QStringLiteral("spur"));
-    qputenv("PARABOLIX_FREMDSPUR", spur.toLocal8Bit());
-    SetzeModulverzeichnis(ordner.path());
-    const auto zurueck = qScopeGuard([] {
-        SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
-        qunsetenv("PARABOLIX_FREMDSPUR");
-    });
-    Lauf lauf;
-    ZeigeDiagramme(Form1);
-
-    QCOMPARE(lauf.meldungen.meldungen.size(), 1);
-    const auto& m = lauf.meldungen.meldungen[0];
-    QCOMPARE(m.titel, QStringLiteral("Diagramme"));
-    QCOMPARE(m.symbol, QMessageBox::Critical);
-    QVERIFY2(m.text.contains(meldung), qPrintable(m.text));
-    QVERIFY2(m.text.contains(pfad), qPrintable(m.text));
-    QCOMPARE(m.text.contains(QStringLiteral("libqt6charts6")),
-             meldung.contains(QStringLiteral("libqt6charts6")));
-    QVERIFY(!OffenesFenster());
-    QFile gelaufen(spur);
-    const QByteArray was = gelaufen.open(QIODevice::ReadOnly) ? gelaufen.readAll() : QByteArray();
-    QCOMPARE(was.contains("fabrik"), fabrikGerufen);
-}
-
-void TestDiagramme::modulpfad_data()
-{
-    // In "%T": the build's program copied into bin/, a link to it, a module in lib/parabolix/.
-    QTest::addColumn<QString>("programm");
-    QTest::addColumn<bool>("ausDemBau"); // the build's module; else the installed one
-    const QFileInfo bau(QStringLiteral(PARABOLIX_PROGRAMM));
-    QTest::newRow("the build's program") << bau.filePath() << true;
-    QTest::newRow("the same by a detour")
-        << bau.path() + QStringLiteral("/../") + bau.dir().dirName() + QLatin1Char('/') +
-               bau.fileName()
-        << true;
-    QTest::newRow("a link to it") << QStringLiteral("%T/verweis") << true;
-    QTest::newRow("a copy, a module on the old path beside it")
-        << QStringLiteral("%T/bin/parabolix") << false;
-    QTest::newRow("installed") << QStringLiteral("/usr/bin/parabolix") << false;
-    QTest::newRow("unknown") << QString() << false;
-}
-
-void TestDiagramme::modulpfad()
-{
-    QFETCH(QString, programm);
-    QFETCH(bool, ausDemBau);
-    QTemporaryDir ordner;
-    const QDir dort(ordner.path());
-    QVERIFY(dort.mkpath(QStringLiteral("bin")) && dort.mkpath(QStringLiteral("lib/parabolix")));
-    QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_PROGRAMM),
-                        dort.filePath(QStringLiteral("bin/parabolix"))));
-    QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_MODUL),
-                        dort.filePath(QStringLiteral("lib/parabolix/libparabolix_diagramme.so"))));
-    QVERIFY(
-        QFile::link(QStringLiteral(PARABOLIX_PROGRAMM), dort.filePath(QStringLiteral("verweis"))));
-
-    QCOMPARE(Modulpfad(programm.replace(QStringLiteral("%T"), ordner.path())),
-             ausDemBau ? QStringLiteral(PARABOLIX_MODUL)
-                       : QStringLiteral(PARABOLIX_INSTALLIERTES_MODUL));
-}
-
-void TestDiagramme::fremdesModulNebenKopie_data()
-{
-    QTest::addColumn<bool>("kopie");
-    QTest::newRow("the build's program opens the build's module") << false;
-    QTest::newRow("a copy leaves a module on the old path beside it alone") << true;
-}
-
-// The program itself, started with the probe that opens the diagrams as a user does.
-void TestDiagramme::fremdesModulNebenKopie()
-{
-    QFETCH(bool, kopie);
-    QTemporaryDir ordner;
-    const QDir dort(ordner.path());
-    QString programm = QStringLiteral(PARABOLIX_PROGRAMM);
-    if (kopie) {
-        QVERIFY(dort.mkpath(QStringLiteral("bin")) && dort.mkpath(QStringLiteral("lib/parabolix")));
-        programm = dort.filePath(QStringLiteral("bin/parabolix"));
-        QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_PROGRAMM), programm));
-        // Of this program's interface version: only the place it lies in keeps it out.
-        QVERIFY(
-            QFile::copy(QStringLiteral(PARABOLIX_FREMD_NULL),
-                        dort.filePath(QStringLiteral("lib/parabolix/libparabolix_diagramme.so"))));
-    }
-    const QString spur = dort.filePath(QStringLiteral("spur"));
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PARABOLIX_PROBE));
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umgebung.insert(QStringLiteral("PARABOLIX_FREMDSPUR"), spur);
-    // A program built with the address sanitizer would want its runtime before the probe.
-    umgebung.insert(QStringLiteral("ASAN_OPTIONS"),
-                    umgebung.value(QStringLiteral("ASAN_OPTIONS")) +
-                        QStringLiteral(":verify_asan_link_order=0"));
-    QProcess lauf;
-    lauf.setProcessEnvironment(umgebung);
-    lauf.start(programm, {});
-    QVERIFY(lauf.waitForFinished(60000));
-    const QString aus = QString::fromUtf8(lauf.readAllStandardOutput());
-    QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0,
-             qPrintable(aus + QString::fromLocal8Bit(lauf.readAllStandardError())));
-
-    const QStringList zeilen = aus.split(QLatin1Char('\n'));
-    if (!kopie) {
-        QVERIFY2(zeilen.contains(QStringLiteral("Fenster")), qPrintable(aus));
-        QVERIFY2(zeilen.contains(QStringLiteral("Modul: ") +
-                                 QFileInfo(QStringLiteral(PARABOLIX_MODUL)).canonicalFilePath()),
-                 qPrintable(aus));
-        return;
-    }
-    QVERIFY2(!QFile::exists(spur), "the foreign module was loaded");
-    QVERIFY2(!aus.contains(ordner.path()), qPrintable(aus));
-    // Found there or not, the only place looked at is the installed module's.
-    QVERIFY2(aus.contains(QStringLiteral(PARABOLIX_INSTALLIERTES_MODUL)), qPrintable(aus));
-}
-
-void TestDiagramme::menue()
+void TestDiagrammfenster::menue()
 {
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
@@ -931,7 +748,7 @@ void TestDiagramme::menue()
 }
 
 // With the English translation every text of the window is English.
-void TestDiagramme::englisch()
+void TestDiagrammfenster::englisch()
 {
     QTranslator englisch;
     QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
@@ -973,7 +790,7 @@ void TestDiagramme::englisch()
         QVERIFY2(!deutsch.match(text).hasMatch(), qPrintable(text));
 }
 
-void TestDiagramme::kopieren()
+void TestDiagrammfenster::kopieren()
 {
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
@@ -986,7 +803,7 @@ void TestDiagramme::kopieren()
              d.yAnsicht()->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
-void TestDiagramme::speichern()
+void TestDiagrammfenster::speichern()
 {
     Lauf lauf;
     Diagrammfenster& d = Oeffnen();
@@ -1008,12 +825,12 @@ void TestDiagramme::speichern()
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("wurf.png")});
 }
 
-void TestDiagramme::speichernFehlschlag_data()
+void TestDiagrammfenster::speichernFehlschlag_data()
 {
     Speicherfehlschlaege(QStringLiteral("png"));
 }
 
-void TestDiagramme::speichernFehlschlag()
+void TestDiagrammfenster::speichernFehlschlag()
 {
     QFETCH(QString, ziel);
     QFETCH(QString, grund);
@@ -1034,5 +851,5 @@ void TestDiagramme::speichernFehlschlag()
     QVERIFY2(ordner.Veraendert().isEmpty(), qPrintable(ordner.Veraendert()));
 }
 
-QTEST_MAIN(TestDiagramme)
-#include "test_diagramme.moc"
+QTEST_MAIN(TestDiagrammfenster)
+#include "test_diagrammfenster.moc"
