@@ -2,12 +2,12 @@
 // Showing the parameters, and taking them from the scroll bars. Setting a control's value
 // runs its change handler at once when the value really changes; the first picture arises
 // from that cascade.
-#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/abbildung.h"
 #include "modell/zahltext.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

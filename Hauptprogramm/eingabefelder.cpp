@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typed entry into the six parameter fields: the key filter, Enter, and leaving a field.
-#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
 #include "modell/befehlszeile.h"
 #include "modell/wertebereiche.h"
 #include "modell/zahltext.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,7 +109,10 @@ void TForm1::Startwerte(const std::array<std::optional<std::int32_t>, einstellun
             {SB_Anpassen, zeichnen->anpassen}};
         for (const auto& [knopf, an] : knoepfe)
             knopf->setChecked(an);
-        anschluss->SetzeAmBoden(zeichnen->amBoden);
+        if (amBoden != zeichnen->amBoden) {
+            amBoden = zeichnen->amBoden;
+            Q_EMIT anschluss->werteGeaendert();
+        }
     }
     QLineEdit* const felder[einstellungen] = {E_vgleichf, E_Winkel, E_Hoehe,
                                               E_yMax,     E_dt,     E_FaktZeit};

@@ -28,8 +28,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // The design's font: 8 points at 96 dpi, a character height of 11 pixels. A character the
@@ -103,7 +101,7 @@ QPushButton* Knopf(const QString& text, const QString& bild, QWidget* eltern, in
 
 } // namespace
 
-TForm1::TForm1()
+void TForm1::Baue()
 {
     Form1 = this;
     setWindowTitle(QStringLiteral("Parabolix"));
@@ -290,12 +288,6 @@ void TForm1::SetzeTabulatorfolge()
                               SB_Hoehe,    BB_Hilfe};
     for (std::size_t i = 1; i < std::size(folge); ++i)
         setTabOrder(folge[i - 1], folge[i]);
-}
-
-Zeichenauswahl TForm1::Auswahl() const
-{
-    return {CB_gleichf->isChecked(),    CB_Fall->isChecked(),     CB_Ueberl->isChecked(),
-            CB_VerbGleich->isChecked(), CB_VerbFall->isChecked(), CB_Raster->isChecked()};
 }
 
 void TForm1::FormCreate()

@@ -6,15 +6,16 @@
 #include "modell/befehlszeile.h"
 #include "modell/zeichenauswahl.h"
 
+#include <QCheckBox>
+#include <QToolButton>
 #include <QWidget>
 
 class Beschriftung;
-class Fensteranschluss;
+class Hauptfenster;
 class Hinweisfeld;
 class Bildfeld;
 class QAbstractButton;
 class QAction;
-class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -23,7 +24,6 @@ class QPushButton;
 class QResizeEvent;
 class QScrollBar;
 class QStyle;
-class QToolButton;
 class Scheibe;
 class Tastenvorschau;
 class Zeitgeber;
@@ -32,7 +32,7 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
-    TForm1();
+    TForm1() { Baue(); }
     ~TForm1() override;
 
     // Right panel: the picture and what stands on it.
@@ -92,7 +92,7 @@ public:
     Zeitgeber* T_Uhr = nullptr;
 
     // What the additions see of the window and are told by it.
-    Fensteranschluss* anschluss = nullptr;
+    Hauptfenster* anschluss = nullptr;
     // A run ends where the throw lands.
     bool amBoden = false;
     bool AmBodenAnhalten() const { return amBoden; }
@@ -100,7 +100,11 @@ public:
     Qt::CursorShape bildzeiger = Qt::ArrowCursor;
 
     // The check boxes of "Zeichnen" as they stand now.
-    Zeichenauswahl Auswahl() const;
+    Zeichenauswahl Auswahl() const
+    {
+        return {CB_gleichf->isChecked(),    CB_Fall->isChecked(),     CB_Ueberl->isChecked(),
+                CB_VerbGleich->isChecked(), CB_VerbFall->isChecked(), CB_Raster->isChecked()};
+    }
     // What the last "löschen" removed, while it can be brought back.
     Wiederherstellung wiederherstellung;
     // Values and ticks from the command line or a settings file, taken as if typed and
@@ -135,6 +139,8 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    // Every control with its place, size, settings and bindings.
+    void Baue();
     void BaueRechteTafel();
     void BaueLinkeTafel();
     void BaueKurvenauswahl();
@@ -151,7 +157,7 @@ private:
 };
 
 // The one main window; set before its create handler runs.
-extern TForm1* Form1;
+inline TForm1* Form1 = nullptr;
 
 // Shows the six parameters in their fields and scroll bars.
 void Anzeigen();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The throw run: start, tick, stop, and clearing the picture. Positions come from the
 // stopwatch, so late ticks only lower the frame rate.
-#include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/meldung.h"
@@ -12,6 +11,7 @@
 #include "modell/bewegung.h"
 #include "modell/bildfolge.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QPushButton>
 #include <limits>

@@ -2,11 +2,11 @@
 // The picture for paper: the vector picture made and written as PDF and as SVG, and the
 // worksheet's page painted, as its print preview and its printer paint it.
 #include "Hauptprogramm/anschluss.h"
-#include "Hauptprogramm/arbeitsblatt.h"
-#include "Hauptprogramm/ausstattung.h"
+#include "ausgabe/arbeitsblatt.h"
+#include "programm/ausstattung.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vektorbild.h"
+#include "ausgabe/vektorbild.h"
 #include "hilfsmittel/dateiausgabe.h"
 
 #include <QApplication>

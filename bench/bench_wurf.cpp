@@ -2,12 +2,12 @@
 // The hot paths on the program's window: one tick of a run, the redraw of the stroboscope
 // picture, the scene frame with its grid, a full repaint of the picture and one drag step;
 // and saving a run as an animation.
-#include "Hauptprogramm/animation.h"
+#include "ausgabe/animation.h"
 #include "Hauptprogramm/anschluss.h"
-#include "Hauptprogramm/ausstattung.h"
-#include "Hauptprogramm/diagramme.h"
+#include "programm/ausstattung.h"
+#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/kennwertfenster.h"
+#include "unterricht/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/bildfeld.h"

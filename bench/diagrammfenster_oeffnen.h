@@ -3,7 +3,7 @@
 // on its tab "Messwerte".
 #pragma once
 
-#include "Hauptprogramm/diagramme.h"
+#include "unterricht/diagramme.h"
 
 #include <QApplication>
 #include <QTabWidget>

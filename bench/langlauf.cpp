@@ -7,8 +7,8 @@
 //                  [messwerte: on its table of values]]
 // Prints one line per second and a summary line: early is seconds 2 to 7, late the last five.
 #include "Hauptprogramm/anschluss.h"
-#include "Hauptprogramm/ausstattung.h"
-#include "Hauptprogramm/einstellungen.h"
+#include "programm/ausstattung.h"
+#include "unterricht/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
 #include "hilfsmittel/zeitgeber.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start as the main block does it, timed to the first painted frame.
 #include "Hauptprogramm/anschluss.h"
-#include "Hauptprogramm/ausstattung.h"
+#include "programm/ausstattung.h"
 #include "erstesbild.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
 //              [diagramme: with the diagram window open [messwerte: on its table of values]]
 #include "Hauptprogramm/anschluss.h"
-#include "Hauptprogramm/ausstattung.h"
+#include "programm/ausstattung.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
 #include "erstesbild.h"

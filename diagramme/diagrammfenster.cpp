@@ -456,10 +456,10 @@ Kurven Diagrammfenster::KurvenBisZurLetztenMarke() const
 
 void Diagrammfenster::ZeigeMenue(QChartView* ansicht, const QPoint& ort)
 {
-    QMenu menue(this);
-    connect(menue.addAction(tr("Diagramm &kopieren")), &QAction::triggered, ansicht,
+    QMenu kontextmenue(this);
+    connect(kontextmenue.addAction(tr("Diagramm &kopieren")), &QAction::triggered, ansicht,
             [this, ansicht] { m_dienste.BildKopieren(ansicht->grab().toImage()); });
-    connect(menue.addAction(tr("Diagramm &speichern …")), &QAction::triggered, ansicht,
+    connect(kontextmenue.addAction(tr("Diagramm &speichern …")), &QAction::triggered, ansicht,
             [this, ansicht] { m_dienste.BildSpeichern(ansicht, ansicht->grab().toImage()); });
-    menue.exec(ansicht->mapToGlobal(ort));
+    kontextmenue.exec(ansicht->mapToGlobal(ort));
 }

@@ -13,7 +13,7 @@ constexpr int gueltigeStellen = 12;
 double Gelesen(const std::string& text)
 {
     double wert = 0;
-    std::from_chars(text.data(), text.data() + text.size(), wert);
+    std::from_chars(text.c_str(), text.c_str() + text.size(), wert);
     return wert;
 }
 
@@ -33,7 +33,7 @@ double Gerundet(double wert, int stellen)
     const std::size_t e = text.find('e');
     std::string ziffern = text.substr(0, 1) + text.substr(2, e - 2);
     int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+    std::from_chars(text.c_str() + e + (text[e + 1] == '+' ? 2 : 1), text.c_str() + text.size(),
                     exponent);
 
     // Digits before the cut: those down to 10^-stellen.

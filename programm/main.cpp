@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/anschluss.h"
-#include "Hauptprogramm/ausstattung.h"
-#include "Hauptprogramm/einstellungen.h"
+#include "programm/ausstattung.h"
+#include "unterricht/einstellungen.h"
 #include "modell/befehlszeile.h"
 #include "modell/meldungstext.h"
 #include "modell/sprache.h"

@@ -2,8 +2,8 @@
 // A seeded monkey: a long random sequence of what a user can do to the window, with the
 // window's invariants checked after every action. PARABOLIX_AFFE_SEED replays a sequence,
 // PARABOLIX_AFFE_SCHRITTE sets its length.
-#include "Hauptprogramm/bildmenue.h"
-#include "Hauptprogramm/diagramme.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"

@@ -2,9 +2,9 @@
 // The latest run saved as an animated GIF and read back with Qt's own GIF reader: its frames
 // at their times, the last one as the picture after the run, the progress dialog, its cancel,
 // the cap, and the window left as it was.
-#include "Hauptprogramm/animation.h"
-#include "Hauptprogramm/ausgabe.h"
-#include "Hauptprogramm/bildmenue.h"
+#include "ausgabe/animation.h"
+#include "ausgabe/ausgabe.h"
+#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's context menu, its shortcuts beside the window's own keys, and the tooltip
 // over the marks of the latest run.
-#include "Hauptprogramm/ausgabe.h"
-#include "Hauptprogramm/bildmenue.h"
+#include "ausgabe/ausgabe.h"
+#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
-#include "Hauptprogramm/markenhinweis.h"
+#include "unterricht/markenhinweis.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"

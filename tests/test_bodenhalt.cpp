@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Am Boden anhalten": the run ends at the exact time of flight with a flash at it, and the
 // value table, a redraw, the saved animation and the prediction's verdict end there too.
-#include "Hauptprogramm/ausgabe.h"
-#include "Hauptprogramm/bildmenue.h"
+#include "ausgabe/ausgabe.h"
+#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vorhersageuebung.h"
+#include "unterricht/vorhersageuebung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/scheibe.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Diagramme": the curves and axes as plain values, the charts following the value
 // table through a run, löschen and a redraw, one window only, copying and saving.
-#include "Hauptprogramm/bildmenue.h"
-#include "Hauptprogramm/diagramme.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/kennwertfenster.h"
+#include "unterricht/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
 #include "diagrammhilfe.h"

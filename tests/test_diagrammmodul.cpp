@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loader of the diagram module: the one place it is taken from, and a message of its own
 // for each module it refuses, most of them before any of their code runs.
-#include "Hauptprogramm/diagramme.h"
+#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammhilfe.h"
 #include "modell/messwerte.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files from the picture's menu: saved as the window stands, opened as if typed, a bad
 // file refused with its reason and nothing changed, the same settings keeping the marks.
-#include "Hauptprogramm/bildmenue.h"
-#include "Hauptprogramm/einstellungen.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English: no German left anywhere the user reads or hears, and every caption
 // fits its control.
-#include "Hauptprogramm/arbeitsblatt.h"
-#include "Hauptprogramm/ausgabe.h"
-#include "Hauptprogramm/bildmenue.h"
+#include "ausgabe/arbeitsblatt.h"
+#include "ausgabe/ausgabe.h"
+#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vektorbild.h"
-#include "Hauptprogramm/vorhersageuebung.h"
+#include "ausgabe/vektorbild.h"
+#include "unterricht/vorhersageuebung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/eingabe.h"
 #include "hilfsmittel/weltfenster.h"

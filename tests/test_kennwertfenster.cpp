@@ -2,7 +2,7 @@
 // The window "Kennwerte": one window, the values of the latest run or redraw, kept by
 // "löschen", copied for a spreadsheet, closed with the main window.
 #include "Hauptprogramm/form1.h"
-#include "Hauptprogramm/kennwertfenster.h"
+#include "unterricht/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "modell/parameter.h"
 #include "testhilfe.h"

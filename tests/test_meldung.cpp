@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error message box, and hostile names and values through the real path of a message:
 // always plain text, always a box smaller than the screen.
-#include "Hauptprogramm/einstellungen.h"
+#include "unterricht/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "hilfsmittel/meldung.h"
 #include "testhilfe.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture as vector graphics at a true scale, and the worksheet in its print preview.
-#include "Hauptprogramm/arbeitsblatt.h"
+#include "ausgabe/arbeitsblatt.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vektorbild.h"
+#include "ausgabe/vektorbild.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
 #include "modell/blattmarken.h"

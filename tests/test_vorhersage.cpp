@@ -4,7 +4,7 @@
 // the exercise switched off.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vorhersageuebung.h"
+#include "unterricht/vorhersageuebung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers and keyboard users get from the window, and the picture on a scaled
 // screen. CTest runs this suite twice: as is and with QT_SCALE_FACTOR=2.
-#include "Hauptprogramm/bildbeschreiber.h"
+#include "zugang/bildbeschreiber.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"

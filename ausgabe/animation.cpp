@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/animation.h"
+#include "ausgabe/animation.h"
 
-#include "Hauptprogramm/laufaufnahme.h"
+#include "ausgabe/laufaufnahme.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/gifschreiber.h"
 #include "hilfsmittel/meldung.h"

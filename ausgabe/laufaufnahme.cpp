@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/laufaufnahme.h"
+#include "ausgabe/laufaufnahme.h"
 
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/leinwandzeichner.h"

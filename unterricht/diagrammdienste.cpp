@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/diagrammdienste.h"
+#include "unterricht/diagrammdienste.h"
 
 #include "hilfsmittel/dateiausgabe.h"
 #include "schnittstelle/diagrammschnittstelle.h"

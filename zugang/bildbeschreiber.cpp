@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/bildbeschreiber.h"
+#include "zugang/bildbeschreiber.h"
 
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/vorhersageuebung.h"
+#include "unterricht/vorhersageuebung.h"
 
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/meldung.h"

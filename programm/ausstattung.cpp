@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/ausstattung.h"
+#include "programm/ausstattung.h"
 
-#include "Hauptprogramm/animation.h"
-#include "Hauptprogramm/bildbeschreiber.h"
-#include "Hauptprogramm/bildmenue.h"
-#include "Hauptprogramm/laufaufnahme.h"
-#include "Hauptprogramm/markenhinweis.h"
-#include "Hauptprogramm/menuetaste.h"
-#include "Hauptprogramm/vorhersageuebung.h"
+#include "ausgabe/animation.h"
+#include "zugang/bildbeschreiber.h"
+#include "unterricht/bildmenue.h"
+#include "ausgabe/laufaufnahme.h"
+#include "unterricht/markenhinweis.h"
+#include "zugang/menuetaste.h"
+#include "unterricht/vorhersageuebung.h"
 #include "schnittstelle/hauptfenster.h"
 
 void Ausstatten(Hauptfenster& fenster)

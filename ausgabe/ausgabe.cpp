@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/ausgabe.h"
+#include "ausgabe/ausgabe.h"
 
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/meldung.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/bildmenue.h"
+#include "unterricht/bildmenue.h"
 
-#include "Hauptprogramm/arbeitsblatt.h"
-#include "Hauptprogramm/ausgabe.h"
-#include "Hauptprogramm/diagramme.h"
-#include "Hauptprogramm/einstellungen.h"
-#include "Hauptprogramm/kennwertfenster.h"
-#include "Hauptprogramm/vektorbild.h"
-#include "Hauptprogramm/vorhersageuebung.h"
+#include "ausgabe/arbeitsblatt.h"
+#include "ausgabe/ausgabe.h"
+#include "unterricht/diagramme.h"
+#include "unterricht/einstellungen.h"
+#include "unterricht/kennwertfenster.h"
+#include "ausgabe/vektorbild.h"
+#include "unterricht/vorhersageuebung.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/diagramme.h"
+#include "unterricht/diagramme.h"
 
-#include "Hauptprogramm/diagrammdienste.h"
-#include "Hauptprogramm/nebenfenster.h"
+#include "unterricht/diagrammdienste.h"
+#include "unterricht/nebenfenster.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/diagrammschnittstelle.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/kennwertfenster.h"
+#include "unterricht/kennwertfenster.h"
 
-#include "Hauptprogramm/nebenfenster.h"
+#include "unterricht/nebenfenster.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
 

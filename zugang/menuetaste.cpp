@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/menuetaste.h"
+#include "zugang/menuetaste.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/markenhinweis.h"
+#include "unterricht/markenhinweis.h"
 
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/einstellungen.h"
+#include "unterricht/einstellungen.h"
 
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/dateieingabe.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/arbeitsblatt.h"
+#include "ausgabe/arbeitsblatt.h"
 
 #include "Hauptprogramm/szene.h"
-#include "Hauptprogramm/vektorbild.h"
+#include "ausgabe/vektorbild.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"

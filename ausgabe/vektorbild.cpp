@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/vektorbild.h"
+#include "ausgabe/vektorbild.h"
 
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/dateiausgabe.h"

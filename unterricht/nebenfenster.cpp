@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hauptprogramm/nebenfenster.h"
+#include "unterricht/nebenfenster.h"
 
 #include <QEvent>
 #include <QPointer>
