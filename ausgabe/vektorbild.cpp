@@ -79,12 +79,9 @@ QString Balkentext(std::int64_t n)
 }
 
 // The labels on the picture, bounds and grid steps, without the mouse's read-out.
-void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const QRectF& bild,
-                        double proMm, const Fensterstand& stand)
+void MaleBeschriftungen(QPainter& maler, Zeichner& zeichner, const Fensterstand& stand)
 {
     maler.setFont(Schrift(schriftPunkte));
-    const QFontMetricsF mass(maler.font(), maler.device());
-    const double rand = 0.4 * proMm;
     const QRect flaeche(QPoint(0, 0), stand.bildgroesse);
     for (const Bildtext& b : stand.texte) {
         if (b.text.trimmed().isEmpty())
@@ -92,18 +89,7 @@ void MaleBeschriftungen(QPainter& maler, const Vektorzeichner& zeichner, const Q
         // One mostly beyond the picture's edge is cut off on the screen.
         if (!flaeche.contains(QRect(b.ecke, b.groesse).center()))
             continue;
-        const QPointF ecke = zeichner.Punkt(float(b.welt.x()), float(b.welt.y()));
-        QRectF kasten(ecke, mass.size(Qt::TextSingleLine, b.text));
-        kasten.adjust(0, 0, 2 * rand, 2 * rand);
-        // Inside the picture, also where the paper's type is larger than the screen's.
-        kasten.moveRight(std::min(kasten.right(), bild.right()));
-        kasten.moveBottom(std::min(kasten.bottom(), bild.bottom()));
-        kasten.moveLeft(std::max(kasten.left(), bild.left()));
-        kasten.moveTop(std::max(kasten.top(), bild.top()));
-        maler.fillRect(kasten, Qt::white);
-        maler.setPen(Qt::black);
-        maler.drawText(kasten.adjusted(rand, rand, -rand, -rand),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, b.text);
+        zeichner.Text(b.text, float(b.welt.x()), float(b.welt.y()));
     }
 }
 
@@ -165,7 +151,7 @@ QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, s
     maler.setRenderHint(QPainter::Antialiasing);
     Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
     ZeichneSzene(zeichner, stand.auswahl.raster);
-    MaleBeschriftungen(maler, zeichner, bild, proMm, stand);
+    MaleBeschriftungen(maler, zeichner, stand);
     MaleNummern(maler, nummern);
     maler.restore();
     return bild;
@@ -236,7 +222,7 @@ QByteArray Vektorbild(const Fensterstand& stand, Vektorformat format, const QDat
     const std::int64_t n = Massstab(WeltbreiteCm(), WelthoeheCm(), raumBreiteMm, raumHoeheMm);
     const double breiteMm = WeltbreiteCm() * 10 / double(n);
     const double bildhoeheMm = WelthoeheCm() * 10 / double(n);
-    const QString zeile = Parameterzeile(Parameterwerte(Szene), datum);
+    const QString zeile = Parameterzeile(stand.werte, datum);
     const double hoeheMm = bildhoeheMm + UnterschriftHoeheMm(breiteMm, zeile, n);
     const QSizeF seiteMm(breiteMm + 2 * randMm, hoeheMm + 2 * randMm);
     const QString titel = QStringLiteral("Parabolix");

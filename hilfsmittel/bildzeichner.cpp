@@ -75,6 +75,7 @@ public:
     }
     void Marke(float x, float y) override { Jetzt().Marke(x, y); }
     void Richtungszeiger(int grad) override { Jetzt().Richtungszeiger(grad); }
+    void Text(const QString&, float, float) override {}
 
 private:
     static Leinwandzeichner Jetzt()

@@ -19,6 +19,8 @@ public:
     void Linie(Strich art, float x1, float y1, float x2, float y2) override;
     void Marke(float x, float y) override;
     void Richtungszeiger(int grad) override;
+    // The screen's labels are widgets over the picture: the bitmap holds none.
+    void Text(const QString&, float, float) override {}
 
     int xBild(float x) const;
     int yBild(float y) const;

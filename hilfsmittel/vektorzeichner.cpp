@@ -3,7 +3,9 @@
 
 #include "modell/bewegung.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +59,24 @@ void Vektorzeichner::Marke(float x, float y)
     m_maler.setBrush(Qt::black);
     const double r = markeMm / 2 * m_proMm;
     m_maler.drawEllipse(Punkt(x, y), r, r);
+    m_maler.restore();
+}
+
+void Vektorzeichner::Text(const QString& text, float x, float y)
+{
+    const QFontMetricsF mass(m_maler.font(), m_maler.device());
+    const double rand = 0.4 * m_proMm;
+    QRectF kasten(Punkt(x, y), mass.size(Qt::TextSingleLine, text));
+    kasten.adjust(0, 0, 2 * rand, 2 * rand);
+    kasten.moveRight(std::min(kasten.right(), m_ziel.right()));
+    kasten.moveBottom(std::min(kasten.bottom(), m_ziel.bottom()));
+    kasten.moveLeft(std::max(kasten.left(), m_ziel.left()));
+    kasten.moveTop(std::max(kasten.top(), m_ziel.top()));
+    m_maler.save();
+    m_maler.fillRect(kasten, Qt::white);
+    m_maler.setPen(Qt::black);
+    m_maler.drawText(kasten.adjusted(rand, rand, -rand, -rand),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     m_maler.restore();
 }
 

@@ -25,6 +25,9 @@ public:
     void Linie(Strich art, float x1, float y1, float x2, float y2) override;
     void Marke(float x, float y) override;
     void Richtungszeiger(int grad) override;
+    // In the painter's font on a white box, kept inside the picture, also where the paper's type
+    // is larger than the screen's.
+    void Text(const QString& text, float x, float y) override;
 
     // Diameter of a mark on paper.
     static constexpr double markeMm = 2.0;

@@ -3,6 +3,8 @@
 // vector graphics for paper. Each says how a kind of line or a mark looks on it.
 #pragma once
 
+class QString;
+
 class Zeichner
 {
 public:
@@ -20,6 +22,8 @@ public:
     // The direction indicator from the origin, `grad` degrees above the horizontal, reaching
     // past every edge of the picture.
     virtual void Richtungszeiger(int grad) = 0;
+    // A label on the picture, its top-left corner at the point.
+    virtual void Text(const QString& text, float x, float y) = 0;
 };
 
 // The picture on the screen, drawn through the world window.
