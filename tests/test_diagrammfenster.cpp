@@ -173,7 +173,7 @@ void TestDiagrammfenster::initTestCase()
 
 void TestDiagrammfenster::init()
 {
-    Messwerte().Neu(0, 0, {}, {});
+    Grundzustand();
 }
 
 void TestDiagrammfenster::nachEinemLauf_data()

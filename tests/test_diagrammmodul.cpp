@@ -40,7 +40,7 @@ void TestDiagrammmodul::initTestCase()
 
 void TestDiagrammmodul::init()
 {
-    Messwerte().Neu(0, 0, {}, {});
+    Grundzustand();
 }
 
 void TestDiagrammmodul::ladefehlerSagtEs_data()

@@ -102,11 +102,16 @@ void Testuhr::stelle(double sekunden)
     testzeit = std::llround(sekunden * 1e9);
 }
 
-std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
+void Grundzustand()
 {
     Szene = {};
     Weltfenster = {};
     Messwerte().Neu(0, 0, {}, {});
+}
+
+std::unique_ptr<TForm1> NeuesFenster(bool zeigen)
+{
+    Grundzustand();
     auto fenster = std::make_unique<TForm1>();
     Ausstatten(*fenster->anschluss);
     if (zeigen) {

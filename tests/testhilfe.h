@@ -68,8 +68,10 @@ private:
     double m_sekunden = 0;
 };
 
-// A new window as at program start: the scene and world window zeroed first, the window
-// shown and active.
+// The program's state as at its start: the scene, the world window and the value table.
+void Grundzustand();
+
+// A new window as at program start, from the state at start, shown and active.
 std::unique_ptr<TForm1> NeuesFenster(bool zeigen = true);
 
 // The window's interface for its additions, and additions the tests look into.
