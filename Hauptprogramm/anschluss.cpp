@@ -37,10 +37,6 @@ Fensterstand Fensteranschluss::Stand() const
     s.anpassen = f.SB_Anpassen->isChecked();
     s.amBoden = f.AmBodenAnhalten();
     s.laeuft = Laeuft();
-    s.xLinks = Szene.xLinks;
-    s.xRechts = Szene.xRechts;
-    s.yOben = Szene.yOben;
-    s.yUnten = Szene.yUnten;
     s.xUrsprung = Szene.xUrsprung;
     s.yUrsprung = Szene.yUrsprung;
     s.winkelAlt = Szene.WinkelAlt;

@@ -6,6 +6,7 @@
 
 #include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/weltfenster.h"
+#include "modell/abbildung.h"
 #include "modell/befehlszeile.h"
 #include "modell/bildfolge.h"
 #include "modell/parameter.h"
@@ -42,15 +43,12 @@ struct Fensterstand {
     bool anpassen = false; // "anpassen bei Änderungen" is down
     bool amBoden = false;  // a run ends where the throw lands
     bool laeuft = false;   // a run is going on
-    // The visible world, in centimetres, and the origin as fractions of the picture.
-    float xLinks = 0;
-    float xRechts = 0;
-    float yOben = 0;
-    float yUnten = 0;
+    // The visible world in centimetres: what the picture's outermost columns and rows show.
+    TWeltfenster welt;
+    // The origin as fractions of the picture's width and height.
     float xUrsprung = 0;
     float yUrsprung = 0;
     int winkelAlt = -1; // degrees of the direction indicator on the picture; -1 none
-    TWeltfenster welt;  // what the picture's outermost columns and rows show
     // The values of the latest run's motion, as its start set them.
     Laufwerte lauf;
     // The labels on the picture, without the mouse's read-out, which follows the mouse alone.
@@ -58,6 +56,14 @@ struct Fensterstand {
     // The picture as drawn, without what stands on it, with its pen and brush.
     Leinwand leinwand{QSize(1, 1)};
     QSize bildgroesse;
+
+    // Where a world point lies on the picture, and back, as the screen maps them.
+    int xBild(float x) const { return WeltZuBild(x, welt.Links, welt.Rechts, bildgroesse.width()); }
+    int yBild(float y) const { return WeltZuBild(y, welt.Oben, welt.Unten, bildgroesse.height()); }
+    float xWelt(int px) const
+    {
+        return BildZuWelt(px, welt.Links, welt.Rechts, bildgroesse.width());
+    }
 };
 
 // What stands on the picture as the screen shows it.

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "diagramme/diagrammfenster.h"
+#include "unterricht/diagramme.h"
 
 #include <QApplication>
+#include <QLocale>
 
 // The one diagram window in sight, or null; two would be a fault.
 inline Diagrammfenster* OffenesFenster()
@@ -18,4 +20,12 @@ inline Diagrammfenster* OffenesFenster()
         }
     }
     return gefunden;
+}
+
+// German texts, windows that outlive the last main window, and the build's module.
+inline void DiagrammsuiteVorbereiten()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
 }

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Diagramme": the curves and axes as plain values, the charts following the value
 // table through a run, löschen and a redraw, one window only, copying and saving.
-#include "unterricht/bildmenue.h"
-#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
-#include "unterricht/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
 #include "diagrammhilfe.h"
@@ -12,6 +9,9 @@
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/diagramme.h"
+#include "unterricht/kennwertfenster.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -166,9 +166,7 @@ private Q_SLOTS:
 
 void TestDiagrammfenster::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QApplication::setQuitOnLastWindowClosed(false);
-    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+    DiagrammsuiteVorbereiten();
 }
 
 void TestDiagrammfenster::init()

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loader of the diagram module: the one place it is taken from, and a message of its own
 // for each module it refuses, most of them before any of their code runs.
-#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammhilfe.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/diagrammschnittstelle.h"
 #include "testhilfe.h"
+#include "unterricht/diagramme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,9 +33,7 @@ private Q_SLOTS:
 
 void TestDiagrammmodul::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QApplication::setQuitOnLastWindowClosed(false);
-    SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
+    DiagrammsuiteVorbereiten();
 }
 
 void TestDiagrammmodul::init()

@@ -3,13 +3,13 @@
 
 #include "ausgabe/arbeitsblatt.h"
 #include "ausgabe/ausgabe.h"
+#include "ausgabe/vektorbild.h"
+#include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 #include "unterricht/diagramme.h"
 #include "unterricht/einstellungen.h"
 #include "unterricht/kennwertfenster.h"
-#include "ausgabe/vektorbild.h"
 #include "unterricht/vorhersageuebung.h"
-#include "modell/messwerte.h"
-#include "schnittstelle/hauptfenster.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterricht/diagramme.h"
 
-#include "unterricht/diagrammdienste.h"
-#include "unterricht/nebenfenster.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/diagrammschnittstelle.h"
+#include "unterricht/diagrammdienste.h"
+#include "unterricht/nebenfenster.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterricht/kennwertfenster.h"
 
-#include "unterricht/nebenfenster.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
+#include "unterricht/nebenfenster.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterricht/markenhinweis.h"
 
-#include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
@@ -54,8 +53,8 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
         {Bewegungsart::Fall, &Messzeile::yFall, false, auswahl.fall},
         {Bewegungsart::Gleichf, &Messzeile::yGleichf, true, auswahl.gleichf},
     };
-    const auto mitteVon = [](const Messzeile& z, const Bewegung& b) {
-        return QPoint(xBild(b.mitX ? z.x : 0.0f), yBild(z.*b.y));
+    const auto mitteVon = [&stand](const Messzeile& z, const Bewegung& b) {
+        return QPoint(stand.xBild(b.mitX ? z.x : 0.0f), stand.yBild(z.*b.y));
     };
     const Messzeile* beste = nullptr;
     const Bewegung* besteBewegung = nullptr;

@@ -2,8 +2,6 @@
 #include "unterricht/vorhersageuebung.h"
 
 #include "hilfsmittel/beschriftung.h"
-#include "hilfsmittel/meldung.h"
-#include "hilfsmittel/weltfenster.h"
 #include "modell/kennwerte.h"
 #include "modell/vorhersage.h"
 #include "schnittstelle/hauptfenster.h"
@@ -91,9 +89,10 @@ bool Vorhersageuebung::VorDemStart()
         return false;
     // A click can only name a spot on the picture.
     if (!LandetImBild()) {
-        ZeigeHinweis(tr("Vorhersage"),
-                     tr("Der Wurf landet außerhalb des Bildes. Mit einer größeren Bildhöhe oder "
-                        "einem verschobenen Ursprung passt er hinein."));
+        m_fenster.ZeigeMeldung(
+            tr("Vorhersage"),
+            tr("Der Wurf landet außerhalb des Bildes. Mit einer größeren Bildhöhe oder "
+               "einem verschobenen Ursprung passt er hinein."));
         return true;
     }
     Warte(true);
@@ -105,8 +104,8 @@ bool Vorhersageuebung::LandetImBild() const
     const Fensterstand s = m_fenster.Stand();
     const Kennwerte wurf = BerechneKennwerte(s.werte);
     const double y = -double(s.werte.Hoehe);
-    return wurf.wurfweite >= s.xLinks && wurf.wurfweite <= s.xRechts && y >= s.yUnten &&
-           y <= s.yOben;
+    return wurf.wurfweite >= s.welt.Links && wurf.wurfweite <= s.welt.Rechts && y >= s.welt.Unten &&
+           y <= s.welt.Oben;
 }
 
 void Vorhersageuebung::Schritt(double t)
@@ -160,7 +159,8 @@ void Vorhersageuebung::Warte(bool warten)
     // At the top, unless the ground line runs there: then just below it.
     const QRect rahmen = bild.geometry();
     QPoint ecke(rahmen.left() + (rahmen.width() - m_anweisung->width()) / 2, rahmen.top() + 20);
-    const int boden = rahmen.top() + yBild(-float(m_fenster.Stand().werte.Hoehe));
+    const Fensterstand s = m_fenster.Stand();
+    const int boden = rahmen.top() + s.yBild(-float(s.werte.Hoehe));
     if (boden >= ecke.y() - 2 && boden <= ecke.y() + m_anweisung->height() + 2)
         ecke.setY(boden + 6);
     m_anweisung->move(ecke);
@@ -169,7 +169,7 @@ void Vorhersageuebung::Warte(bool warten)
 
 void Vorhersageuebung::Vorhersagen(int x)
 {
-    m_vorhersage = std::lround(double(xWelt(x)));
+    m_vorhersage = std::lround(double(m_fenster.Stand().xWelt(x)));
     Warte(false);
     m_startFrei = true;
     m_fenster.Starte();
@@ -181,11 +181,11 @@ void Vorhersageuebung::Vorhersagen(int x)
     m_flugzeit = wurf.flugzeit;
     m_wurfweite = wurf.wurfweite;
     const QRect rahmen = m_fenster.Bildflaeche().geometry();
-    m_cmJePixel = (double(s.yOben) - s.yUnten) / std::max(1, rahmen.height() - 1);
+    m_cmJePixel = (double(s.welt.Oben) - s.welt.Unten) / std::max(1, rahmen.height() - 1);
     m_urteilOffen = true;
-    const int boden = std::clamp(rahmen.top() + yBild(-float(s.werte.Hoehe)), rahmen.top(),
+    const int boden = std::clamp(rahmen.top() + s.yBild(-float(s.werte.Hoehe)), rahmen.top(),
                                  rahmen.bottom() - m_marke->height());
-    m_marke->move(rahmen.left() + xBild(float(m_vorhersage)) - m_marke->width() / 2, boden);
+    m_marke->move(rahmen.left() + s.xBild(float(m_vorhersage)) - m_marke->width() / 2, boden);
     m_marke->show();
 }
 
