@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -242,8 +243,10 @@ void TForm1::BaueKurvenauswahl()
     CB_Fall = kasten(tr("Fallbewegung"), 8, 80, 97, 17);
     CB_Ueberl = kasten(tr("Überlagerung"), 8, 112, 97, 17);
     CB_Ueberl->setChecked(true);
-    CB_VerbGleich = kasten(tr("Verbindung"), 28, 64, 97, 10);
-    CB_VerbFall = kasten(tr("Verbindung"), 28, 96, 97, 10);
+    // As high as their font needs, so the descenders are not cut off.
+    const int verbindung = QFontMetrics(gb->font()).height();
+    CB_VerbGleich = kasten(tr("Verbindung"), 28, 64, 97, verbindung);
+    CB_VerbFall = kasten(tr("Verbindung"), 28, 96, 97, verbindung);
     CB_Raster = kasten(tr("Raster"), 8, 132, 97, 17);
     BB_loeschen =
         Knopf(tr("löschen"), QStringLiteral(":/bilder/glyph-loeschen.png"), gb, 8, 156, 153, 29);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -240,8 +241,9 @@ private Q_SLOTS:
               QStringLiteral("gleichförmige Bewegung"));
         zeile("CB_Fall", "GB_Kurvenauswahl", 8, 80, 97, 17, QStringLiteral("Fallbewegung"));
         zeile("CB_Ueberl", "GB_Kurvenauswahl", 8, 112, 97, 17, QStringLiteral("Überlagerung"));
-        zeile("CB_VerbGleich", "GB_Kurvenauswahl", 28, 64, 97, 10, QStringLiteral("Verbindung"));
-        zeile("CB_VerbFall", "GB_Kurvenauswahl", 28, 96, 97, 10, QStringLiteral("Verbindung"));
+        // Their height follows the font: see verbindungGanz.
+        zeile("CB_VerbGleich", "GB_Kurvenauswahl", 28, 64, -1, -1, QStringLiteral("Verbindung"));
+        zeile("CB_VerbFall", "GB_Kurvenauswahl", 28, 96, -1, -1, QStringLiteral("Verbindung"));
         zeile("CB_Raster", "GB_Kurvenauswahl", 8, 132, 97, 17, QStringLiteral("Raster"));
         zeile("BB_loeschen", "GB_Kurvenauswahl", 8, 156, 153, 29, QStringLiteral("löschen"));
     }
@@ -259,6 +261,21 @@ private Q_SLOTS:
             QCOMPARE(w->size(), groesse);
         if (!text.isEmpty())
             QCOMPARE(Beschriftungstext(w), text);
+    }
+
+    // The two "Verbindung" boxes are as high as their font needs, descenders included, and as
+    // wide as designed; the boxes below them keep their places.
+    void verbindungGanz()
+    {
+        auto f = NeuesFenster();
+        for (const QCheckBox* k : {f->CB_VerbGleich, f->CB_VerbFall}) {
+            const QFontMetrics mass(k->font());
+            QCOMPARE(k->width(), 97);
+            QCOMPARE(k->height(), mass.height());
+            QVERIFY(k->height() >= mass.ascent() + mass.descent());
+        }
+        QVERIFY(f->CB_VerbGleich->geometry().bottom() < f->CB_Fall->y());
+        QVERIFY(f->CB_VerbFall->geometry().bottom() < f->CB_Ueberl->y());
     }
 
     void folgtDenKanten_data()
