@@ -149,6 +149,16 @@ void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswa
         zeichner.Linie(Zeichner::Strich::Verbindung, x, yGleichf, x, y);
 }
 
+void ZeichneScheiben(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
+{
+    if (auswahl.ueberl)
+        zeichner.Scheibe(0, werte.x, werte.yWurf);
+    if (auswahl.fall)
+        zeichner.Scheibe(1, 0, werte.yFall);
+    if (auswahl.gleichf)
+        zeichner.Scheibe(2, werte.x, werte.yGleichf);
+}
+
 void ZeichneSzene(Zeichner& zeichner, bool raster)
 {
     if (raster)

@@ -53,6 +53,8 @@ bool ZeigerGezeigt(int grad);
 void ZeichneAchsen(Zeichner& zeichner);
 // One flash's marks and connecting lines, for the motions chosen.
 void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl);
+// The run's moving discs at one instant, for the motions chosen.
+void ZeichneScheiben(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl);
 // The picture as it stands: the grid when `raster`, the axes, the ground line, the direction
 // indicator on the picture, and every mark of the latest run or redraw.
 void ZeichneSzene(Zeichner& zeichner, bool raster);

@@ -7,6 +7,7 @@
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/weltfenster.h"
+#include "hilfsmittel/zeichner.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/bewegung.h"
 #include "modell/bildfolge.h"
@@ -17,11 +18,6 @@
 #include <limits>
 
 namespace {
-
-void Lege(Scheibe* scheibe, float x, float y)
-{
-    scheibe->move(xBild(x) - 4, yBild(y) - 4);
-}
 
 // Shared by "Stop" and the end of a run, which differ only in the order of the two buttons.
 void ScheibenVerbergen(TForm1& f)
@@ -78,12 +74,7 @@ void Schritt()
     const Messzeile jetzt =
         gelandet ? Landung(Szene.vx, Szene.vy, t, Szene.Hoehe) : Augenblick(Szene.vx, Szene.vy, t);
     const Zeichenauswahl auswahl = f.Auswahl();
-    if (auswahl.ueberl)
-        Lege(f.SH_Ueberl, jetzt.x, jetzt.yWurf);
-    if (auswahl.fall)
-        Lege(f.Sh_Fall, 0, jetzt.yFall);
-    if (auswahl.gleichf)
-        Lege(f.SH_Gleichf, jetzt.x, jetzt.yGleichf);
+    ZeichneScheiben(Bildzeichner(), jetzt, auswahl);
     Q_EMIT f.anschluss->schritt(double(t));
 
     if (gelandet) {

@@ -80,18 +80,10 @@ QImage Nachspiel::NaechstesBild()
             ZeichneBlitz(zeichner, Landung(w.vx, w.vy, w.landung, w.hoehe), m_lauf.auswahl);
             m_gelandet = true;
         }
+        // Placed by the same drawing rule as the run's.
         if (!LaufEndet(w, t)) {
-            const Messzeile jetzt = Augenblick(w.vx, w.vy, t);
-            // Placed as the run places them: by the panel's coordinates.
-            const auto ecke = [&zeichner](float x, float y) {
-                return QPoint(zeichner.xBild(x) - 4, zeichner.yBild(y) - 4);
-            };
-            if (m_lauf.auswahl.ueberl)
-                scheiben[0] = ecke(jetzt.x, jetzt.yWurf);
-            if (m_lauf.auswahl.fall)
-                scheiben[1] = ecke(0, jetzt.yFall);
-            if (m_lauf.auswahl.gleichf)
-                scheiben[2] = ecke(jetzt.x, jetzt.yGleichf);
+            ZeichneScheiben(zeichner, Augenblick(w.vx, w.vy, t), m_lauf.auswahl);
+            scheiben = zeichner.Scheibenecken();
         }
     }
     QImage bild = m_bild.bild();

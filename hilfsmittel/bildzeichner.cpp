@@ -6,6 +6,7 @@
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
 
+#include <QWidget>
 #include <cmath>
 
 Leinwandzeichner::Leinwandzeichner(Leinwand& leinwand, const TWeltfenster& welt, QSize groesse)
@@ -63,6 +64,12 @@ void Leinwandzeichner::Richtungszeiger(int grad)
     m_leinwand.stiftmodus = modus;
 }
 
+void Leinwandzeichner::Scheibe(int art, float x, float y)
+{
+    if (art >= 0 && art < int(m_scheiben.size()))
+        m_scheiben[std::size_t(art)] = QPoint(xBild(x) - 4, yBild(y) - 4);
+}
+
 namespace {
 
 // The window's picture and world window as they stand at each call.
@@ -76,6 +83,15 @@ public:
     void Marke(float x, float y) override { Jetzt().Marke(x, y); }
     void Richtungszeiger(int grad) override { Jetzt().Richtungszeiger(grad); }
     void Text(const QString&, float, float) override {}
+    // The screen's discs are widgets of their own over the picture.
+    void Scheibe(int art, float x, float y) override
+    {
+        Leinwandzeichner zeichner = Jetzt();
+        zeichner.Scheibe(art, x, y);
+        const auto& ecke = zeichner.Scheibenecken()[std::size_t(art)];
+        if (QWidget* scheibe = Zeichenziel.Scheiben[std::size_t(art)]; scheibe && ecke)
+            scheibe->move(*ecke);
+    }
 
 private:
     static Leinwandzeichner Jetzt()

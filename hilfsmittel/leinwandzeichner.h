@@ -9,6 +9,8 @@
 
 #include <QPoint>
 #include <QSize>
+#include <array>
+#include <optional>
 
 class Leinwandzeichner : public Zeichner
 {
@@ -21,6 +23,11 @@ public:
     void Richtungszeiger(int grad) override;
     // The screen's labels are widgets over the picture: the bitmap holds none.
     void Text(const QString&, float, float) override {}
+    // Remembered for whoever lays the discs over the canvas.
+    void Scheibe(int art, float x, float y) override;
+
+    // The top-left corner of each disc placed since this drawer was made.
+    const std::array<std::optional<QPoint>, 3>& Scheibenecken() const { return m_scheiben; }
 
     int xBild(float x) const;
     int yBild(float y) const;
@@ -29,4 +36,5 @@ private:
     Leinwand& m_leinwand;
     TWeltfenster m_welt;
     QSize m_groesse;
+    std::array<std::optional<QPoint>, 3> m_scheiben;
 };

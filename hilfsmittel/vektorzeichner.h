@@ -28,6 +28,8 @@ public:
     // In the painter's font on a white box, kept inside the picture, also where the paper's type
     // is larger than the screen's.
     void Text(const QString& text, float x, float y) override;
+    // Paper shows no moving discs.
+    void Scheibe(int, float, float) override {}
 
     // Diameter of a mark on paper.
     static constexpr double markeMm = 2.0;

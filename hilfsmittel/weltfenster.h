@@ -3,10 +3,12 @@
 // mapping between centimetres and pixels, and drawing in centimetres on the picture.
 #pragma once
 
+#include <array>
 #include <functional>
 
 class Beschriftung;
 class Bildfeld;
+class QWidget;
 
 struct TWeltfenster {
     float Links = 0;  // world x of column 0
@@ -24,6 +26,8 @@ struct TZeichenziel {
     Beschriftung* L_x2 = nullptr;
     Beschriftung* L_y1 = nullptr;
     Beschriftung* L_Y2 = nullptr;
+    // The run's moving discs: the throw's, the fall's and the uniform motion's.
+    std::array<QWidget*, 3> Scheiben{};
     // Whoever remembers what is drawn on the picture forgets it when the picture is cleared.
     std::function<void()> BeimLoeschen;
 };

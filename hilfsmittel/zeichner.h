@@ -24,6 +24,9 @@ public:
     virtual void Richtungszeiger(int grad) = 0;
     // A label on the picture, its top-left corner at the point.
     virtual void Text(const QString& text, float x, float y) = 0;
+    // A run's moving disc centred on the point: 0 the throw's, 1 the fall's, 2 the uniform
+    // motion's. It stands over the picture and leaves nothing in it.
+    virtual void Scheibe(int art, float x, float y) = 0;
 };
 
 // The picture on the screen, drawn through the world window.
