@@ -36,10 +36,8 @@ Fensterstand Fensteranschluss::Stand() const
     s.auswahl = f.Auswahl();
     s.anpassen = f.SB_Anpassen->isChecked();
     s.amBoden = f.AmBodenAnhalten();
-    s.laeuft = Laeuft();
     s.xUrsprung = Szene.xUrsprung;
     s.yUrsprung = Szene.yUrsprung;
-    s.winkelAlt = Szene.WinkelAlt;
     const Bildfeld& bild = *f.Image1;
     for (QObject* kind : f.Panel1->children()) {
         auto* b = qobject_cast<Beschriftung*>(kind);

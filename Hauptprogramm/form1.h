@@ -15,7 +15,6 @@ class Hauptfenster;
 class Hinweisfeld;
 class Bildfeld;
 class QAbstractButton;
-class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;

@@ -29,10 +29,10 @@ public:
     // The top-left corner of each disc placed since this drawer was made.
     const std::array<std::optional<QPoint>, 3>& Scheibenecken() const { return m_scheiben; }
 
+private:
     int xBild(float x) const;
     int yBild(float y) const;
 
-private:
     Leinwand& m_leinwand;
     TWeltfenster m_welt;
     QSize m_groesse;

@@ -42,13 +42,11 @@ struct Fensterstand {
     Zeichenauswahl auswahl;
     bool anpassen = false; // "anpassen bei Änderungen" is down
     bool amBoden = false;  // a run ends where the throw lands
-    bool laeuft = false;   // a run is going on
     // The visible world in centimetres: what the picture's outermost columns and rows show.
     TWeltfenster welt;
     // The origin as fractions of the picture's width and height.
     float xUrsprung = 0;
     float yUrsprung = 0;
-    int winkelAlt = -1; // degrees of the direction indicator on the picture; -1 none
     // The values of the latest run's motion, as its start set them.
     Laufwerte lauf;
     // The labels on the picture, without the mouse's read-out, which follows the mouse alone.

@@ -2,16 +2,16 @@
 // The latest run saved as an animated GIF and read back with Qt's own GIF reader: its frames
 // at their times, the last one as the picture after the run, the progress dialog, its cancel,
 // the cap, and the window left as it was.
-#include "ausgabe/animation.h"
-#include "ausgabe/ausgabe.h"
-#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/animation.h"
+#include "ausgabe/ausgabe.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +56,7 @@ QColor ScheibeBei(const QImage& bild, const TForm1& f, double t)
 
 void BisZumEnde(Lauf& l)
 {
-    for (int i = 0; l.Laeuft(); ++i)
-        l.Tick(i * 0.002 * Szene.FaktZeit);
+    l.BisZumEnde(0.002 * Szene.FaktZeit);
 }
 
 QAction* Eintrag(TForm1& f)

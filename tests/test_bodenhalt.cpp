@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Am Boden anhalten": the run ends at the exact time of flight with a flash at it, and the
 // value table, a redraw, the saved animation and the prediction's verdict end there too.
-#include "ausgabe/ausgabe.h"
-#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "unterricht/vorhersageuebung.h"
+#include "ausgabe/ausgabe.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/vorhersageuebung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,8 +191,7 @@ private Q_SLOTS:
         TForm1& f = *l.f;
         Werte(f, 250, 40, 50);
         l.Los();
-        for (int i = 0; l.Laeuft(); ++i)
-            l.Tick(i * 0.002);
+        l.BisZumEnde(0.002);
         QTemporaryDir ordner;
         Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("wurf.gif"));

@@ -2,10 +2,10 @@
 // The window "Kennwerte": one window, the values of the latest run or redraw, kept by
 // "löschen", copied for a spreadsheet, closed with the main window.
 #include "Hauptprogramm/form1.h"
-#include "unterricht/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
 #include "modell/parameter.h"
 #include "testhilfe.h"
+#include "unterricht/kennwertfenster.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,8 +103,7 @@ private Q_SLOTS:
         TForm1& f = *l.f;
         Setze(f, 250, 40, 0);
         l.Los();
-        for (int i = 0; l.Laeuft(); ++i)
-            l.Tick(i * 0.01);
+        l.BisZumEnde(0.01);
         f.E_Winkel->setFocus();
         QTest::keyClick(f.E_Winkel, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(f.E_Winkel, QStringLiteral("60"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture as vector graphics at a true scale, and the worksheet in its print preview.
-#include "ausgabe/arbeitsblatt.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/arbeitsblatt.h"
 #include "ausgabe/vektorbild.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
@@ -316,8 +316,7 @@ private Q_SLOTS:
         f.SB_yMax->setValue(bildhoehe);
         f.SB_dt->setValue(blitzabstand);
         l.Los();
-        for (int i = 0; l.Laeuft(); ++i)
-            l.Tick(i * 0.01);
+        l.BisZumEnde(0.01);
         const TWeltfenster& w = Weltfenster;
         const auto innen = Blattmarken(Messwerte().zeilen(), Messwerte().auswahl(), w.Links,
                                        w.Rechts, w.Oben, w.Unten, 1000);

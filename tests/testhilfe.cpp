@@ -2,17 +2,17 @@
 #include "testhilfe.h"
 
 #include "Hauptprogramm/anschluss.h"
-#include "programm/ausstattung.h"
-#include "zugang/bildbeschreiber.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "unterricht/vorhersageuebung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/messwerte.h"
+#include "programm/ausstattung.h"
+#include "unterricht/vorhersageuebung.h"
+#include "zugang/bildbeschreiber.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -140,6 +140,12 @@ void Lauf::Tick(double sekunden)
 {
     uhr.stelle(sekunden);
     Q_EMIT f->T_Uhr->tick();
+}
+
+void Lauf::BisZumEnde(double schritt)
+{
+    for (int i = 0; Laeuft(); ++i)
+        Tick(i * schritt);
 }
 
 bool Lauf::Laeuft() const

@@ -90,6 +90,8 @@ struct Lauf {
     ~Lauf();
     void Los();
     void Tick(double sekunden);
+    // Ticks every `schritt` seconds of the clock until the run ends.
+    void BisZumEnde(double schritt);
     bool Laeuft() const;
     QImage Bild() const;
 };
