@@ -8,6 +8,7 @@
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/scheibe.h"
+#include "hilfsmittel/schichtflaeche.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/abbildung.h"
@@ -58,6 +59,7 @@ Fensterstand Fensteranschluss::Stand() const
     s.leinwand = bild.leinwand();
     s.leinwand.geaendert = nullptr;
     s.bildgroesse = bild.size();
+    s.schichten = Schichten();
     return s;
 }
 
@@ -185,6 +187,26 @@ void Fensteranschluss::LegeAufBild(QWidget& w)
     w.setParent(m_fenster.Panel1);
     // The help text still covers the whole picture.
     w.stackUnder(m_fenster.Memo1);
+}
+
+std::vector<Bildschicht> Fensteranschluss::Schichten() const
+{
+    std::vector<Bildschicht> schichten;
+    for (const auto& [name, schicht] : m_schichten)
+        schichten.push_back(schicht);
+    return schichten;
+}
+
+void Fensteranschluss::SetzeBildschicht(const QString& name, Bildschicht schicht)
+{
+    if (schicht)
+        m_schichten[name] = std::move(schicht);
+    else
+        m_schichten.erase(name);
+    if (!m_schichtflaeche && !m_schichten.empty())
+        m_schichtflaeche = new Schichtflaeche(*m_fenster.Image1, [] { return Weltfenster; });
+    if (m_schichtflaeche)
+        m_schichtflaeche->SetzeSchichten(Schichten());
 }
 
 void Fensteranschluss::SetzeBildmenue(const QMenu* menue)

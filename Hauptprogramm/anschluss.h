@@ -4,8 +4,11 @@
 
 #include "schnittstelle/hauptfenster.h"
 
+#include <QPointer>
+#include <map>
 #include <memory>
 
+class Schichtflaeche;
 class TForm1;
 class QWidget;
 
@@ -30,11 +33,17 @@ public:
     void SetzeBildzeiger(Qt::CursorShape zeiger) override;
     bool KannWiederherstellen() const override;
     void Wiederherstellen() override;
+    void SetzeBildschicht(const QString& name, Bildschicht schicht) override;
     void SetzeBildmenue(const QMenu* menue) override;
     void ZeigeMeldung(const QString& titel, const QString& text) override;
 
 private:
+    std::vector<Bildschicht> Schichten() const;
+
     TForm1& m_fenster;
+    std::map<QString, Bildschicht> m_schichten;
+    // Made with the first layer, so a window without any has nothing over its picture.
+    QPointer<Schichtflaeche> m_schichtflaeche;
 };
 
 // The main window, made as at program start, and the interface it gives its additions.

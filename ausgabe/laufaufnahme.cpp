@@ -28,6 +28,7 @@ void MerkeLauf(const Hauptfenster& f)
     lauf->werte = stand.lauf;
     lauf->auswahl = stand.auswahl;
     lauf->auflagen = f.Auflagen();
+    lauf->schichten = stand.schichten;
     gemerkt = {&f, std::move(lauf)};
 }
 
@@ -88,6 +89,9 @@ QImage Nachspiel::NaechstesBild()
     }
     QImage bild = m_bild.bild();
     QPainter maler(&bild);
+    Pixelschicht schichtzeichner(maler, m_lauf.welt, m_lauf.groesse);
+    for (const Bildschicht& schicht : m_lauf.schichten)
+        schicht(schichtzeichner);
     for (const Auflage& auflage : m_lauf.auflagen) {
         if (auflage.scheibe < 0)
             maler.drawImage(auflage.ecke, auflage.bild);

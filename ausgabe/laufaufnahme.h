@@ -22,6 +22,7 @@ struct Laufaufnahme {
     Zeichenauswahl auswahl;
     // What stands on the picture: labels, and the discs, which show only while the run goes on.
     std::vector<Auflage> auflagen;
+    std::vector<Bildschicht> schichten;
 };
 
 // Keeps every run started in `fenster` from now on, as its start leaves the picture, and where

@@ -151,6 +151,8 @@ QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, s
     maler.setRenderHint(QPainter::Antialiasing);
     Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
     ZeichneSzene(zeichner, stand.auswahl.raster);
+    for (const Bildschicht& schicht : stand.schichten)
+        schicht(zeichner);
     MaleBeschriftungen(maler, zeichner, stand);
     MaleNummern(maler, nummern);
     maler.restore();

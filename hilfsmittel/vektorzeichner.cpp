@@ -89,6 +89,27 @@ void Vektorzeichner::Richtungszeiger(int grad)
             double(weit * std::cos(a)), double(weit * std::sin(a)));
 }
 
+void Vektorzeichner::Kreuz(double x, double y)
+{
+    if (!Innen(float(x), float(y)))
+        return;
+    const QPen stift(QColor::fromRgba(Messfarbe), 0.4 * m_proMm, Qt::SolidLine, Qt::FlatCap);
+    const double h = markeMm / 2 * m_proMm;
+    const QPointF m = Punkt(x, y);
+    m_maler.save();
+    m_maler.setPen(stift);
+    m_maler.drawLine(m + QPointF(-h, -h), m + QPointF(h, h));
+    m_maler.drawLine(m + QPointF(-h, h), m + QPointF(h, -h));
+    m_maler.restore();
+}
+
+void Vektorzeichner::Bahn(const QList<QPointF>& punkte)
+{
+    const QPen stift(QColor::fromRgba(Messfarbe), 0.2 * m_proMm, Qt::SolidLine, Qt::RoundCap);
+    for (qsizetype i = 1; i < punkte.size(); ++i)
+        Strecke(stift, punkte[i - 1].x(), punkte[i - 1].y(), punkte[i].x(), punkte[i].y());
+}
+
 // Cut to the world rectangle (Liang and Barsky), then drawn.
 void Vektorzeichner::Strecke(const QPen& stift, double x1, double y1, double x2, double y2)
 {

@@ -4,6 +4,7 @@
 // that show on white paper.
 #pragma once
 
+#include "hilfsmittel/schichtzeichner.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeichner.h"
 
@@ -13,7 +14,7 @@
 class QPainter;
 class QPen;
 
-class Vektorzeichner : public Zeichner
+class Vektorzeichner : public Zeichner, public Schichtzeichner
 {
 public:
     // `welt` maps onto `ziel`, in device units of which `proMm` make a millimetre.
@@ -30,6 +31,9 @@ public:
     void Text(const QString& text, float x, float y) override;
     // Paper shows no moving discs.
     void Scheibe(int, float, float) override {}
+    // A measured point's cross as wide as a mark, and the path through the points.
+    void Kreuz(double x, double y) override;
+    void Bahn(const QList<QPointF>& punkte) override;
 
     // Diameter of a mark on paper.
     static constexpr double markeMm = 2.0;

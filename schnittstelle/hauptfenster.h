@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hilfsmittel/leinwand.h"
+#include "hilfsmittel/schichtzeichner.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/abbildung.h"
 #include "modell/befehlszeile.h"
@@ -54,6 +55,8 @@ struct Fensterstand {
     // The picture as drawn, without what stands on it, with its pen and brush.
     Leinwand leinwand{QSize(1, 1)};
     QSize bildgroesse;
+    // What additions show over the marks, in the order they are drawn.
+    std::vector<Bildschicht> schichten;
 
     // Where a world point lies on the picture, and back, as the screen maps them.
     int xBild(float x) const { return WeltZuBild(x, welt.Links, welt.Rechts, bildgroesse.width()); }
@@ -107,6 +110,9 @@ public:
     // Brings back what the last "löschen" removed, while nothing was drawn since.
     virtual bool KannWiederherstellen() const = 0;
     virtual void Wiederherstellen() = 0;
+    // Shows `schicht` over the picture's marks, on the screen and in every picture that leaves
+    // the program, in place of what `name` showed before; an empty one takes it away.
+    virtual void SetzeBildschicht(const QString& name, Bildschicht schicht) = 0;
     // The picture's menu, also on the help text that covers the picture.
     virtual void SetzeBildmenue(const QMenu* menue) = 0;
     virtual void ZeigeMeldung(const QString& titel, const QString& text) = 0;

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What an addition shows over the picture's marks, in world centimetres: measured points and
+// the paths through them. The screen, a copied picture, the animation and paper each draw it
+// at their own scale.
+#pragma once
+
+#include "hilfsmittel/weltfenster.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QSize>
+#include <functional>
+
+class QPainter;
+
+class Schichtzeichner
+{
+public:
+    virtual ~Schichtzeichner() = default;
+    // A measured point: a red cross, 9 pixels across on the screen.
+    virtual void Kreuz(double x, double y) = 0;
+    // A thin red line through the points in their order.
+    virtual void Bahn(const QList<QPointF>& punkte) = 0;
+};
+
+using Bildschicht = std::function<void(Schichtzeichner&)>;
+
+// On a bitmap of the picture's pixels, mapped as the screen maps its marks.
+class Pixelschicht : public Schichtzeichner
+{
+public:
+    Pixelschicht(QPainter& maler, const TWeltfenster& welt, QSize groesse);
+    void Kreuz(double x, double y) override;
+    void Bahn(const QList<QPointF>& punkte) override;
+
+private:
+    QPoint Punkt(double x, double y) const;
+
+    QPainter& m_maler;
+    TWeltfenster m_welt;
+    QSize m_groesse;
+};
+
+// The red of measured points and their paths.
+inline constexpr QRgb Messfarbe = 0xffd00000;
