@@ -5,12 +5,16 @@
 // pauses.
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
 //              [diagramme: with the diagram window open [messwerte: on its table of values]]
+//   With "kreuze" anywhere among the arguments, 10,000 crosses of a measured series stand on
+//   the picture.
 #include "Hauptprogramm/anschluss.h"
-#include "programm/ausstattung.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
 #include "erstesbild.h"
+#include "experiment/messkreuze.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/messreihenstand.h"
+#include "programm/ausstattung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +24,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -41,6 +46,16 @@ int main(int argc, char* argv[])
     while (!(fenster.windowHandle() && fenster.windowHandle()->isExposed()) &&
            warten.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    Messreihenstand reihe;
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char* a) { return !std::strcmp(a, "kreuze"); })) {
+        ZeigeMesskreuze(*fenster.anschluss, reihe);
+        Messreihe punkte;
+        for (int i = 0; i < 10000; ++i)
+            punkte.append({i * 1e-3, (i % 100) * 6.0, -(i / 100) * 5.0});
+        reihe.Setze(punkte);
+    }
 
     fenster.SB_FaktZeit->setValue(faktor);
     if (alles) {
