@@ -2,6 +2,7 @@
 // Replays the fuzzers' committed corpora through the same checks, on every test run.
 #include "befehlszeilenpruefung.h"
 #include "einstellungspruefung.h"
+#include "messreihenpruefung.h"
 #include "umwandlungspruefung.h"
 
 #include <QDir>
@@ -22,7 +23,8 @@ private Q_SLOTS:
         const std::pair<const char*, Pruefung> korpora[] = {
             {PARABOLIX_KORPUS, &PruefeUmwandlung},
             {PARABOLIX_KORPUS "_einstellungen", &PruefeEinstellungen},
-            {PARABOLIX_KORPUS "_befehlszeile", &PruefeBefehlszeile}};
+            {PARABOLIX_KORPUS "_befehlszeile", &PruefeBefehlszeile},
+            {PARABOLIX_KORPUS "_messreihe", &PruefeMessreihe}};
         for (const auto& [pfad, pruefung] : korpora) {
             const QDir ordner(QString::fromUtf8(pfad));
             const auto dateien = ordner.entryList(QDir::Files, QDir::Name);

@@ -943,6 +943,65 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Messreihenleser</name>
+    <message>
+        <source>Zeile %1, Spalte „%2“: %3</source>
+        <translation>Line %1, column &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>s und ms</source>
+        <translation>s and ms</translation>
+    </message>
+    <message>
+        <source>m, cm und mm</source>
+        <translation>m, cm and mm</translation>
+    </message>
+    <message>
+        <source>die Einheit „%1“ kennt dieses Programm nicht; es kennt %2.</source>
+        <translation>this program does not know the unit &quot;%1&quot;; it knows %2.</translation>
+    </message>
+    <message>
+        <source>Der Text ist zu lang für eine Messreihe (mehr als 16 MiB).</source>
+        <translation>The text is too long for a measured series (more than 16 MiB).</translation>
+    </message>
+    <message>
+        <source>die Zeit fehlt.</source>
+        <translation>the time is missing.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist zu groß.</source>
+        <translation>&quot;%1&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: mehr als %2 Messpunkte; mehr nimmt das Programm nicht.</source>
+        <translation>Line %1: more than %2 measured points; the program takes no more.</translation>
+    </message>
+    <message>
+        <source>die Zeit „%1“ steht schon in Zeile %2.</source>
+        <translation>the time &quot;%1&quot; is already in line %2.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Messpunkte (%1); eine Messreihe braucht mindestens %2.</source>
+        <translation>Too few measured points (%1); a series needs at least %2.</translation>
+    </message>
+    <message>
+        <source>t in s</source>
+        <translation>t in s</translation>
+    </message>
+    <message>
+        <source>x in cm</source>
+        <translation>x in cm</translation>
+    </message>
+    <message>
+        <source>y in cm</source>
+        <translation>y in cm</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Geschwindigkeit in cm/s</source>

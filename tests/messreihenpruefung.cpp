@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "messreihenpruefung.h"
+
+#include "modell/meldungstext.h"
+#include "modell/messreihenleser.h"
+
+#include <cmath>
+
+namespace {
+
+std::string PruefeLesung(const Gelesene_Messreihe& l, bool einheitGegeben)
+{
+    if (l.fehler.size() > MeldungHoechstens)
+        return "message longer than " + std::to_string(MeldungHoechstens) + ": " +
+               std::to_string(l.fehler.size());
+    for (const QChar c : l.fehler)
+        if (c.category() == QChar::Other_Control)
+            return "message holds a control character: " + l.fehler.toStdString();
+    if (l.uebersprungen < 0)
+        return "a negative count of skipped rows";
+    if (!l.fehler.isEmpty() || l.einheitFehlt) {
+        if (!l.punkte.isEmpty())
+            return "points beside a message or a question";
+        if (l.einheitFehlt && (einheitGegeben || !l.fehler.isEmpty()))
+            return "asked for a unit that was given, or beside a message";
+        return {};
+    }
+    const Messreihe& r = l.punkte;
+    if (r.size() < MesspunkteMindestens || r.size() > MesspunkteHoechstens)
+        return "taken with " + std::to_string(r.size()) + " points";
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        for (const double wert : {r[i].t, r[i].x, r[i].y})
+            if (!std::isfinite(wert) || std::abs(wert) > 1e9)
+                return "a value out of bounds: " + std::to_string(wert);
+        if (i > 0 && !(r[i - 1].t < r[i].t))
+            return "times not strictly increasing at point " + std::to_string(i);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string PruefeMessreihe(const std::uint8_t* daten, std::size_t groesse)
+{
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(daten), qsizetype(groesse));
+    Gelesene_Messreihe l = LiesMessreihe(text);
+    if (std::string f = PruefeLesung(l, false); !f.empty())
+        return f;
+    if (l.einheitFehlt) {
+        l = LiesMessreihe(text, Laengeneinheit::mm);
+        if (std::string f = PruefeLesung(l, true); !f.empty())
+            return "in mm: " + f;
+    }
+    if (!l.fehler.isEmpty())
+        return {};
+
+    // Written with at most 9 decimals of t and 12 significant digits: closer times cannot
+    // come back apart.
+    const Messreihe& r = l.punkte;
+    for (qsizetype i = 1; i < r.size(); ++i)
+        if (r[i].t - r[i - 1].t < 1e-8 + 1e-10 * std::abs(r[i].t))
+            return {};
+    for (const QLocale& ort :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English)}) {
+        const Gelesene_Messreihe wieder = LiesMessreihe(MessreiheText(r, ort));
+        if (!wieder.fehler.isEmpty() || wieder.einheitFehlt || wieder.uebersprungen != 0)
+            return "the written series is refused: " + wieder.fehler.toStdString();
+        if (wieder.punkte.size() != r.size())
+            return "read back with another count";
+        // The cut to 12 significant digits comes before the decimals' own rounding.
+        const auto nahe = [](double a, double b, double stelle) {
+            return std::abs(a - b) <= stelle + 1e-11 * std::abs(b);
+        };
+        for (qsizetype i = 0; i < r.size(); ++i)
+            if (!nahe(wieder.punkte[i].t, r[i].t, 0.5e-4) ||
+                !nahe(wieder.punkte[i].x, r[i].x, 0.005) ||
+                !nahe(wieder.punkte[i].y, r[i].y, 0.005))
+                return "point " + std::to_string(i) + " read back differently";
+    }
+    return {};
+}

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measured series read from the tables that video analysis, spreadsheets and hand measurement
+// give, refused with one message when they cannot be taken, and written so they read back.
+#include "modell/messreihenleser.h"
+#include "modell/sprache.h"
+
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(Messpunkt)
+Q_DECLARE_METATYPE(std::optional<Laengeneinheit>)
+
+namespace {
+
+using Einheit = std::optional<Laengeneinheit>;
+
+const QLocale deutsch(QLocale::German, QLocale::Germany);
+const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+
+// The throw every format below writes: seconds and centimetres.
+const Messreihe wurf{{0, 0, 0}, {0.04, 10, 5}, {0.08, 20, 8}};
+
+Messreihe Mal(Messreihe reihe, double faktor)
+{
+    for (Messpunkt& p : reihe) {
+        p.x *= faktor;
+        p.y *= faktor;
+    }
+    return reihe;
+}
+
+// Units multiply by a factor, which leaves a binary hair off the decimal value.
+bool Nahe(const Messreihe& a, const Messreihe& b)
+{
+    const auto nahe = [](double u, double v) {
+        return std::abs(u - v) <= 1e-9 * (1 + std::abs(v));
+    };
+    return a.size() == b.size() &&
+           std::ranges::equal(a, b, [&](const Messpunkt& p, const Messpunkt& q) {
+               return nahe(p.t, q.t) && nahe(p.x, q.x) && nahe(p.y, q.y);
+           });
+}
+
+QString Text(const Messreihe& reihe)
+{
+    QString text;
+    for (const Messpunkt& p : reihe)
+        text += QStringLiteral("t=%1 x=%2 y=%3; ").arg(p.t).arg(p.x).arg(p.y);
+    return text;
+}
+
+// `anzahl` rows of a slow throw without a header, in centimetres.
+QString Reihen(int anzahl)
+{
+    QString text;
+    for (int i = 0; i < anzahl; ++i)
+        text += QStringLiteral("%1\t%2\t%3\n").arg(i * 0.001).arg(i).arg(i % 7);
+    return text;
+}
+
+} // namespace
+
+class TestMessreihenleser : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void lesen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Einheit>("ohneEinheit");
+        QTest::addColumn<Messreihe>("punkte");
+        QTest::addColumn<int>("uebersprungen");
+        QTest::addColumn<bool>("einheitFehlt");
+        QTest::addColumn<QString>("fehler");
+        const Einheit keine;
+        const Einheit m = Laengeneinheit::m, cm = Laengeneinheit::cm, mm = Laengeneinheit::mm;
+        const auto gut = [](const char* name, const QString& text, Einheit einheit,
+                            const Messreihe& punkte, int uebersprungen = 0) {
+            QTest::newRow(name) << text << einheit << punkte << uebersprungen << false << QString();
+        };
+        const auto schlecht = [](const char* name, const QString& text, Einheit einheit,
+                                 const QString& fehler) {
+            QTest::newRow(name) << text << einheit << Messreihe() << 0 << false << fehler;
+        };
+
+        // Header forms and separators.
+        gut("x in m, tabs, decimal commas",
+            "t in s\tx in m\ty in m\n0\t0\t0\n0,04\t0,1\t0,05\n0,08\t0,2\t0,08\n", keine, wurf);
+        gut("x (m), semicolons", "t (s);x (m);y (m)\n0;0;0\n0,04;0,1;0,05\n0,08;0.2;0.08\n", keine,
+            wurf);
+        gut("x [cm], commas and points", "t [s],x [cm],y [cm]\n0,0,0\n0.04,10,5\n0.08,20,8", keine,
+            wurf);
+        gut("x/mm, blanks", "t/s x/mm y/mm\n0 0 0\n0.04 100 50\n0.08  200   80", keine, wurf);
+        gut("x in cm between runs of blanks, decimal commas",
+            "t in s    x in cm   y in cm\n0    0    0\n0,04   10   5\n0,08  20  8\n", keine, wurf);
+        gut("x ( m ) between blanks",
+            "t ( s )  x ( m )  y ( m )\n0 0 0\n0,04 0,1 0,05\n0,08 0,2 0,08", keine, wurf);
+        gut("commas with blanks after them", "t, x / cm, y / cm\n0, 0, 0\n0.04, 10, 5\n0.08, 20, 8",
+            keine, wurf);
+        gut("any order and case, other columns ignored",
+            "Y in m;vx in m/s;T in s;ay;X in m\n0;1;0;;0\n0,05;1;0,04;x;0,1\n0,08;1;0,08;;0,2",
+            keine, wurf);
+        gut("title line before the header",
+            "Wurf 3, Handy quer\nt in s;x in cm;y in cm\n0;0;0\n0,04;10;5\n0,08;20;8", keine, wurf);
+        gut("ms and mm", "t in ms;x in mm;y in mm\n0;0;0\n40;100;50\n80;200;80", keine, wurf);
+        gut("a unit on x alone holds for y", "t;x in m;y\n0;0;0\n0,04;0,1;0,05\n0,08;0,2;0,08",
+            keine, wurf);
+        gut("quoted cells",
+            "\"t\",\"x in cm\",\"y in cm\"\n\"0\",\"0\",\"0\"\n\"0,04\",\"10\",\"5\"\n"
+            "\"0,08\",\"20\",\"8\"",
+            keine, wurf);
+        gut("BOM and CR LF",
+            QStringLiteral("\uFEFFt;x in cm;y in cm\r\n0;0;0\r\n0,04;10;5\r\n0,08;20;8\r\n"), keine,
+            wurf);
+        gut("signs and exponents",
+            QStringLiteral("t;x in cm;y in cm\n-0;+0;-0\n4e-2;1,0E1;+5\n8E-2;2e+1;\u22128"), keine,
+            {{0, 0, 0}, {0.04, 10, 5}, {0.08, 20, -8}});
+
+        // Rows.
+        gut("empty x or y skipped and counted, blank lines not",
+            "t\tx in cm\ty in "
+            "cm\n0\t0\t0\n0,02\t\t\n\n0,04\t10\t5\n0,06\t11\n0,07\t\t3\n0,08\t20\t8\n"
+            "\t\t\n\n",
+            keine, wurf, 3);
+        gut("rows taken in order of t", "t;x in cm;y in cm\n0,08;20;8\n0;0;0\n0,04;10;5", keine,
+            wurf);
+        gut("exactly the most points", Reihen(MesspunkteHoechstens), cm, [] {
+            Messreihe r;
+            for (int i = 0; i < MesspunkteHoechstens; ++i)
+                r.append({i * 0.001, double(i), double(i % 7)});
+            return r;
+        }());
+
+        // Without a unit: the caller asks, then reads again with the answer.
+        const QString ohne = "t;x;y\n0;0;0\n0,04;10;5\n0,08;20;8\n";
+        QTest::newRow("no unit: asked") << ohne << keine << Messreihe() << 0 << true << QString();
+        gut("no unit: answered m", ohne, m, Mal(wurf, 100));
+        gut("no unit: answered cm", ohne, cm, wurf);
+        gut("no unit: answered mm", ohne, mm, Mal(wurf, 0.1));
+        gut("no header: t, x, y", "0 0 0\n0,04 10 5\n0,08 20 8", cm, wurf);
+        QTest::newRow("no header, no unit: asked") << "0\t0\t0\n0.04\t10\t5\n0.08\t20\t8" << keine
+                                                   << Messreihe() << 0 << true << QString();
+        schlecht("no unit, but a bad number: the message, not the question",
+                 "0;0;0\n0,04;1O;5\n0,08;20;8", keine, "Zeile 2, Spalte „x“: „1O“ ist keine Zahl.");
+
+        // Errors.
+        schlecht("not a number, line counted with title and blank lines",
+                 "Messung 1\n\nt;x in m;y in m\n0;0;0\n0,02;0,05;0,03\n\n0,04;abc;5", keine,
+                 "Zeile 7, Spalte „x“: „abc“ ist keine Zahl.");
+        schlecht("column named as the header writes it", "T;X in cm;Y in cm\n0;0;0\n0,04;1;zwei",
+                 keine, "Zeile 3, Spalte „Y“: „zwei“ ist keine Zahl.");
+        schlecht("thousands separator", "t;x in cm;y in cm\n0;0;0\n0,04;1.234,5;5\n0,08;1;1", keine,
+                 "Zeile 3, Spalte „x“: „1.234,5“ ist keine Zahl.");
+        schlecht("inf", "t;x in cm;y in cm\n0;0;0\ninf;1;5\n0,08;1;1", keine,
+                 "Zeile 3, Spalte „t“: „inf“ ist keine Zahl.");
+        schlecht("long cell cut, control characters shown, no placeholders filled",
+                 QStringLiteral("t;x;y\n0;0;0\n0,1;%2\x1b") + QString(80, QLatin1Char('a')) +
+                     QStringLiteral(";1\n0,2;1;1"),
+                 cm,
+                 QStringLiteral("Zeile 3, Spalte „x“: „%2\\x1B") + QString(53, QLatin1Char('a')) +
+                     QChar(0x2026) + QStringLiteral("“ ist keine Zahl."));
+        schlecht(
+            "unknown unit of x", "t in s;x in km;y in km\n0;0;0", keine,
+            "Zeile 1, Spalte „x“: die Einheit „km“ kennt dieses Programm nicht; es kennt m, cm "
+            "und mm.");
+        schlecht("unknown unit of t", "Bahn\nt (min)\tx (m)\ty (m)\n0\t0\t0", keine,
+                 "Zeile 2, Spalte „t“: die Einheit „min“ kennt dieses Programm nicht; es kennt s "
+                 "und ms.");
+        schlecht("units are case-sensitive", "t in s;x in M;y in M\n0;0;0", keine,
+                 "Zeile 1, Spalte „x“: die Einheit „M“ kennt dieses Programm nicht; es kennt m, cm "
+                 "und mm.");
+        schlecht("repeated t", "t;x;y\n0;0;0\n0,04;1;1\n0,08;2;2\n0,040;3;3\n", cm,
+                 "Zeile 5, Spalte „t“: die Zeit „0,040“ steht schon in Zeile 3.");
+        schlecht("empty t", "t;x;y\n0;0;0\n;1;1\n0,08;2;2\n", cm,
+                 "Zeile 3, Spalte „t“: die Zeit fehlt.");
+        schlecht("too large in metres", "t;x in m;y in m\n0;0;0\n0,04;2e7;1\n0,08;2;2\n", keine,
+                 "Zeile 3, Spalte „x“: „2e7“ ist zu groß.");
+        schlecht("too few points", "t;x in cm;y in cm\n0;0;0\n0,08;20;8\n", keine,
+                 "Zu wenige Messpunkte (2); eine Messreihe braucht mindestens 3.");
+        schlecht("empty text", "", cm,
+                 "Zu wenige Messpunkte (0); eine Messreihe braucht mindestens 3.");
+        schlecht("a header only", QStringLiteral("\uFEFFt;x;y\r\n"), keine,
+                 "Zu wenige Messpunkte (0); eine Messreihe braucht mindestens 3.");
+        schlecht("too many points", Reihen(MesspunkteHoechstens + 1), cm,
+                 "Zeile 100001: mehr als 100000 Messpunkte; mehr nimmt das Programm nicht.");
+        schlecht("text too long", QString(MessreihendateiHoechstens + 1, QLatin1Char(' ')), cm,
+                 "Der Text ist zu lang für eine Messreihe (mehr als 16 MiB).");
+    }
+    void lesen()
+    {
+        QFETCH(QString, text);
+        QFETCH(Einheit, ohneEinheit);
+        QFETCH(Messreihe, punkte);
+        const Gelesene_Messreihe gelesen = LiesMessreihe(text, ohneEinheit);
+        QTEST(gelesen.fehler, "fehler");
+        QTEST(gelesen.einheitFehlt, "einheitFehlt");
+        QTEST(gelesen.uebersprungen, "uebersprungen");
+        QVERIFY2(Nahe(gelesen.punkte, punkte), qPrintable(Text(gelesen.punkte)));
+    }
+
+    void speichernUndLesen_data()
+    {
+        QTest::addColumn<QLocale>("ort");
+        QTest::addColumn<Messreihe>("reihe");
+        QTest::addColumn<QString>("anfang");
+        const Messreihe reihe{{0, 0, 0}, {0.0333, 12.35, -0.04}, {0.0667, -1234.5, 98.76}};
+        QTest::newRow("German") << deutsch << reihe
+                                << "t in s;x in cm;y in cm\r\n0,0000;0,00;0,00\r\n"
+                                   "0,0333;12,35;-0,04\r\n0,0667;-1234,50;98,76\r\n";
+        QTest::newRow("English") << englisch << reihe
+                                 << "t in s,x in cm,y in cm\r\n0.0000,0.00,0.00\r\n"
+                                    "0.0333,12.35,-0.04\r\n0.0667,-1234.50,98.76\r\n";
+        // Times closer than the usual decimals stay apart.
+        QTest::newRow("a fast camera")
+            << deutsch << Messreihe{{1, 0, 0}, {1.00001, 1, 0}, {1.00002, 2, 0}}
+            << "t in s;x in cm;y in cm\r\n1,00000;0,00;0,00\r\n"
+               "1,00001;1,00;0,00\r\n";
+    }
+    void speichernUndLesen()
+    {
+        QFETCH(QLocale, ort);
+        QFETCH(Messreihe, reihe);
+        QFETCH(QString, anfang);
+        const QString text = MessreiheText(reihe, ort);
+        QVERIFY2(text.startsWith(anfang), qPrintable(text));
+        const Gelesene_Messreihe gelesen = LiesMessreihe(text);
+        QCOMPARE(gelesen.fehler, QString());
+        QCOMPARE(gelesen.punkte, reihe);
+    }
+
+    void amUrsprung()
+    {
+        const Messreihe reihe{{2.5, 30, 40}, {2.4, 10, 20}, {2.6, 50, 45}};
+        QVERIFY(Nahe(AmUrsprung(reihe), {{0.1, 20, 20}, {0, 0, 0}, {0.2, 40, 25}}));
+        QCOMPARE(AmUrsprung({}), Messreihe());
+    }
+
+    void englischeMeldung()
+    {
+        Sprache sprache(QStringLiteral("en_US"), {QStringLiteral("en-US")});
+        QVERIFY(sprache.englisch());
+        sprache.installiere();
+        QCOMPARE(LiesMessreihe("t;x;y\n0;0;0\n0,04;abc;5\n0,08;20;8").fehler,
+                 QStringLiteral("Line 3, column \"x\": \"abc\" is not a number."));
+        QCOMPARE(LiesMessreihe("0;0;0").fehler,
+                 QStringLiteral("Too few measured points (1); a series needs at least 3."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMessreihenleser)
+#include "test_messreihenleser.moc"
