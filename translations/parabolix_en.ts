@@ -33,6 +33,85 @@
     </message>
 </context>
 <context>
+    <name>Anpassung</name>
+    <message>
+        <source>Für die Anpassung sind mindestens 3 Messpunkte nötig.</source>
+        <translation>The fit needs at least 3 measured points.</translation>
+    </message>
+    <message>
+        <source>Die Messreihe enthält einen Wert, der keine endliche Zahl ist.</source>
+        <translation>The series holds a value that is not a finite number.</translation>
+    </message>
+    <message>
+        <source>Alle Messpunkte haben dieselbe Zeit; daraus lässt sich keine Bewegung bestimmen.</source>
+        <translation>All measured points have the same time, so no motion can be found from them.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte legen das Modell nicht eindeutig fest; es gibt zu wenige verschiedene Zeiten.</source>
+        <translation>The measured points do not determine the model: there are too few different times.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unsicherheit</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Abwurfgeschwindigkeit</source>
+        <translation>Launch speed</translation>
+    </message>
+    <message>
+        <source>Abwurfwinkel</source>
+        <translation>Launch angle</translation>
+    </message>
+    <message>
+        <source>vx</source>
+        <translation>vx</translation>
+    </message>
+    <message>
+        <source>vy zu Beginn</source>
+        <translation>vy at the start</translation>
+    </message>
+    <message>
+        <source>Fallbeschleunigung</source>
+        <translation>Gravitational acceleration</translation>
+    </message>
+    <message>
+        <source>Startpunkt x</source>
+        <translation>x of the start</translation>
+    </message>
+    <message>
+        <source>Startpunkt y</source>
+        <translation>y of the start</translation>
+    </message>
+    <message>
+        <source>mittlere Abweichung</source>
+        <translation>RMS deviation</translation>
+    </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Measured points</translation>
+    </message>
+    <message>
+        <source>Die Abwurfgeschwindigkeit von %1 cm/s liegt außerhalb des Bereichs von %2 bis %3 cm/s.</source>
+        <translation>The launch speed of %1 cm/s lies outside the range from %2 to %3 cm/s.</translation>
+    </message>
+    <message>
+        <source>Der Abwurfwinkel von %1° liegt außerhalb des Bereichs von %2° bis %3°.</source>
+        <translation>The launch angle of %1° lies outside the range from %2° to %3°.</translation>
+    </message>
+</context>
+<context>
     <name>Arbeitsblatt</name>
     <message>
         <source>Nr.</source>
