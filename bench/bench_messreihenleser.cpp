@@ -28,7 +28,7 @@ void BM_LiesMessreihe(benchmark::State& state)
 {
     const QString text = Tabelle();
     for (auto _ : state) {
-        const Gelesene_Messreihe gelesen = LiesMessreihe(text);
+        const Messreihenlesung gelesen = LiesMessreihe(text);
         if (gelesen.punkte.size() != zeilen)
             state.SkipWithError("the table was not read");
         benchmark::DoNotOptimize(gelesen);

@@ -70,15 +70,14 @@ bool NimmMessreiheAuf(Hauptfenster& fenster, Messreihenstand& stand, const QStri
     }
     stand.Setze(AmUrsprung(gelesen.punkte));
     if (gelesen.uebersprungen > 0)
-        ZeigeHinweis(titel, Tr("%n Zeile(n) ohne x oder y wurde(n) übersprungen.", nullptr,
-                               gelesen.uebersprungen));
+        ZeigeHinweis(titel, Tr("Zeilen ohne x oder y übersprungen: %1").arg(gelesen.uebersprungen));
     return true;
 }
 
 bool OeffneMessreihe(Hauptfenster& fenster, Messreihenstand& stand, const QString& datei)
 {
     const QString titel = Tr("Messreihe öffnen");
-    const Gelesen inhalt = LiesDatei(datei, MessreiheHoechstens);
+    const Gelesen inhalt = LiesDatei(datei, MessreihendateiHoechstens);
     if (!inhalt.grund.isEmpty()) {
         ZeigeFehler(titel, Tr("Die Datei „%1“ lässt sich nicht öffnen:\n%2")
                                .arg(QDir::toNativeSeparators(datei), inhalt.grund));
@@ -102,7 +101,7 @@ QMenu* Experimentmenue(Hauptfenster& fenster, Messreihenstand& stand, QWidget* e
                      menue, [&f, &stand] {
                          const QString titel = Tr("Messreihe aus der Zwischenablage");
                          const QString text = QGuiApplication::clipboard()->text();
-                         if (text.size() > MessreiheHoechstens)
+                         if (text.size() > MessreihendateiHoechstens)
                              ZeigeFehler(titel, Tr("Der Text in der Zwischenablage ist zu lang "
                                                    "für eine Messreihe."));
                          else if (text.trimmed().isEmpty())

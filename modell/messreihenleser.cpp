@@ -314,9 +314,9 @@ bool ZeitenGetrennt(const Messreihe& reihe, int stellen)
 
 } // namespace
 
-Gelesene_Messreihe LiesMessreihe(const QString& text, std::optional<Laengeneinheit> ohneEinheit)
+Messreihenlesung LiesMessreihe(const QString& text, std::optional<Laengeneinheit> ohneEinheit)
 {
-    Gelesene_Messreihe ergebnis;
+    Messreihenlesung ergebnis;
     if (text.size() > MessreihendateiHoechstens) {
         ergebnis.fehler = QCoreApplication::translate(
             "Messreihenleser", "Der Text ist zu lang für eine Messreihe (mehr als 16 MiB).");

@@ -18,7 +18,7 @@ inline constexpr qsizetype MesspunkteHoechstens = 100'000;
 
 enum class Laengeneinheit { m, cm, mm };
 
-struct Gelesene_Messreihe {
+struct Messreihenlesung {
     // Seconds and centimetres, ordered by t, where the table put them (not yet at the origin).
     Messreihe punkte;
     // Neither x nor y named a unit and none was given: ask, and read again with the answer.
@@ -35,7 +35,7 @@ struct Gelesene_Messreihe {
 // "x [m]" or "x/m", and one title line may stand before it. Without a header the first three
 // columns are t, x and y. A unit named for only one of x and y holds for both; t without one is
 // in seconds. `ohneEinheit` is the unit of x and y when the table names none.
-Gelesene_Messreihe LiesMessreihe(const QString& text,
+Messreihenlesung LiesMessreihe(const QString& text,
                                  std::optional<Laengeneinheit> ohneEinheit = std::nullopt);
 
 // The series as CSV the way the locale's spreadsheets read it, as the value table is written:

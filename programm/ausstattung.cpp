@@ -2,21 +2,29 @@
 #include "programm/ausstattung.h"
 
 #include "ausgabe/animation.h"
-#include "zugang/bildbeschreiber.h"
-#include "unterricht/bildmenue.h"
 #include "ausgabe/laufaufnahme.h"
-#include "unterricht/markenhinweis.h"
-#include "zugang/menuetaste.h"
-#include "unterricht/vorhersageuebung.h"
+#include "experiment/experimentmenue.h"
+#include "experiment/messkreuze.h"
+#include "modell/messreihenstand.h"
 #include "schnittstelle/hauptfenster.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/markenhinweis.h"
+#include "unterricht/vorhersageuebung.h"
+#include "zugang/bildbeschreiber.h"
+#include "zugang/menuetaste.h"
+
+#include <QMenu>
 
 void Ausstatten(Hauptfenster& fenster)
 {
+    auto* messreihe = new Messreihenstand(&fenster);
     auto* vorhersage = new Vorhersageuebung(fenster);
     NimmLaeufeAuf(fenster);
     auto* menue = new Bildmenue(fenster, *vorhersage,
                                 {[&fenster] { AnimationSpeichern(fenster); },
                                  [&fenster] { return LetzterLauf(fenster) != nullptr; }});
+    ZeigeMesskreuze(fenster, *messreihe);
+    menue->menue()->addMenu(Experimentmenue(fenster, *messreihe, menue->menue()));
     new Markenhinweis(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
     new Bildbeschreiber(fenster);

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string PruefeLesung(const Gelesene_Messreihe& l, bool einheitGegeben)
+std::string PruefeLesung(const Messreihenlesung& l, bool einheitGegeben)
 {
     if (l.fehler.size() > MeldungHoechstens)
         return "message longer than " + std::to_string(MeldungHoechstens) + ": " +
@@ -44,7 +44,7 @@ std::string PruefeMessreihe(const std::uint8_t* daten, std::size_t groesse)
 {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(daten), qsizetype(groesse));
-    Gelesene_Messreihe l = LiesMessreihe(text);
+    Messreihenlesung l = LiesMessreihe(text);
     if (std::string f = PruefeLesung(l, false); !f.empty())
         return f;
     if (l.einheitFehlt) {
@@ -63,7 +63,7 @@ std::string PruefeMessreihe(const std::uint8_t* daten, std::size_t groesse)
             return {};
     for (const QLocale& ort :
          {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English)}) {
-        const Gelesene_Messreihe wieder = LiesMessreihe(MessreiheText(r, ort));
+        const Messreihenlesung wieder = LiesMessreihe(MessreiheText(r, ort));
         if (!wieder.fehler.isEmpty() || wieder.einheitFehlt || wieder.uebersprungen != 0)
             return "the written series is refused: " + wieder.fehler.toStdString();
         if (wieder.punkte.size() != r.size())

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files from the picture's menu: saved as the window stands, opened as if typed, a bad
 // file refused with its reason and nothing changed, the same settings keeping the marks.
-#include "unterricht/bildmenue.h"
-#include "unterricht/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"
@@ -10,6 +8,8 @@
 #include "modell/einstellungsdatei.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/einstellungen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,28 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The open dialog answered with `datei`, recording its title and filter.
-struct Oeffnungsantwort {
-    Oeffnungsantwort()
-        : m_vorher(Oeffnungsauswahl())
-    {
-        Oeffnungsauswahl() = [this](QWidget*, const QString& t, const QString& f) {
-            titel.append(t);
-            filter.append(f);
-            return datei;
-        };
-    }
-    ~Oeffnungsantwort() { Oeffnungsauswahl() = m_vorher; }
-    Oeffnungsantwort(const Oeffnungsantwort&) = delete;
-    Oeffnungsantwort& operator=(const Oeffnungsantwort&) = delete;
-
-    QString datei;
-    QStringList titel, filter;
-
-private:
-    Oeffnungswahl m_vorher;
-};
 
 bool Waehle(TForm1& f, const QString& text)
 {

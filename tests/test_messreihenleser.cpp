@@ -191,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(Einheit, ohneEinheit);
         QFETCH(Messreihe, punkte);
-        const Gelesene_Messreihe gelesen = LiesMessreihe(text, ohneEinheit);
+        const Messreihenlesung gelesen = LiesMessreihe(text, ohneEinheit);
         QTEST(gelesen.fehler, "fehler");
         QTEST(gelesen.einheitFehlt, "einheitFehlt");
         QTEST(gelesen.uebersprungen, "uebersprungen");
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QFETCH(QString, anfang);
         const QString text = MessreiheText(reihe, ort);
         QVERIFY2(text.startsWith(anfang), qPrintable(text));
-        const Gelesene_Messreihe gelesen = LiesMessreihe(text);
+        const Messreihenlesung gelesen = LiesMessreihe(text);
         QCOMPARE(gelesen.fehler, QString());
         QCOMPARE(gelesen.punkte, reihe);
     }

@@ -136,6 +136,27 @@ private:
     Speicherwahl m_vorher;
 };
 
+// The open dialog answered with `datei`, recording its title and filter.
+struct Oeffnungsantwort {
+    Oeffnungsantwort()
+        : m_vorher(Oeffnungsauswahl())
+    {
+        Oeffnungsauswahl() = [this](QWidget*, const QString& t, const QString& f) {
+            titel.append(t);
+            filter.append(f);
+            return datei;
+        };
+    }
+    ~Oeffnungsantwort() { Oeffnungsauswahl() = m_vorher; }
+    Oeffnungsantwort(const Oeffnungsantwort&) = delete;
+    Oeffnungsantwort& operator=(const Oeffnungsantwort&) = delete;
+    QString datei;
+    QStringList titel, filter;
+
+private:
+    Oeffnungswahl m_vorher;
+};
+
 // A temporary folder where saving fails: "ordner" is a folder, "fehlt/" does not exist, and the
 // read-only folder "nurlesen" holds the file `Vorhanden()` with the content "alt". The folder is
 // writable again once the fixture goes.

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "experiment/anpassungsfenster.h"
+
+#include "hilfsmittel/meldung.h"
+#include "modell/messreihenstand.h"
+#include "modell/wertebereiche.h"
+#include "schnittstelle/hauptfenster.h"
+#include "unterricht/nebenfenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// Enough pieces that the path looks smooth at any picture height.
+constexpr int bahnstuecke = 400;
+
+// The fit's time starts with the series' first point, so its speed and angle are those of
+// the throw there, wherever the clock of the measurement stood.
+Messreihe AbErsterZeit(Messreihe reihe)
+{
+    if (!reihe.isEmpty()) {
+        const double anfang = reihe.constFirst().t;
+        for (Messpunkt& p : reihe)
+            p.t -= anfang;
+    }
+    return reihe;
+}
+
+QList<QPointF> Bahn(const Anpassung& a, const Messreihe& reihe)
+{
+    QList<QPointF> bahn;
+    const double ende = reihe.constLast().t;
+    for (int i = 0; i <= bahnstuecke; ++i) {
+        const Messpunkt p = Modellort(a, ende * i / bahnstuecke);
+        bahn.append({p.x, p.y});
+    }
+    return bahn;
+}
+
+} // namespace
+
+Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand& stand)
+    : QWidget(&hauptfenster.Fenster(), Qt::Window)
+    , m_hauptfenster(hauptfenster)
+    , m_stand(stand)
+    , m_tabelle(new QTableWidget(0, 4, this))
+    , m_meldung(new QLabel(this))
+    , m_gMitbestimmen(new QCheckBox(tr("g mitbestimmen"), this))
+    , m_uebernehmen(new QPushButton(tr("Werte übernehmen"), this))
+{
+    setWindowTitle(tr("Anpassung"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_tabelle->setHorizontalHeaderLabels(Anpassungskoepfe());
+    m_tabelle->verticalHeader()->hide();
+    m_tabelle->horizontalHeader()->setStretchLastSection(true);
+    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabelle->setAccessibleName(tr("Angepasste Werte"));
+    m_meldung->setTextFormat(Qt::PlainText);
+    m_meldung->setWordWrap(true);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(m_gMitbestimmen);
+    knoepfe->addStretch();
+    knoepfe->addWidget(m_uebernehmen);
+    auto* ordnung = new QVBoxLayout(this);
+    ordnung->addWidget(m_meldung);
+    ordnung->addWidget(m_tabelle);
+    ordnung->addLayout(knoepfe);
+
+    auto* kopieren = new QAction(tr("Anpassung kopieren"), this);
+    kopieren->setShortcut(QKeySequence::Copy);
+    connect(kopieren, &QAction::triggered, this, &Anpassungsfenster::Kopieren);
+    m_tabelle->addAction(kopieren);
+    m_tabelle->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The table would copy only its current cell.
+    m_tabelle->installEventFilter(this);
+
+    connect(m_gMitbestimmen, &QCheckBox::toggled, this, &Anpassungsfenster::Passe);
+    connect(m_uebernehmen, &QPushButton::clicked, this, &Anpassungsfenster::Uebernehmen);
+    connect(&m_stand, &Messreihenstand::geaendert, this, &Anpassungsfenster::Passe);
+    Passe();
+    resize(460, 360);
+}
+
+void Anpassungsfenster::Passe()
+{
+    const Messreihe reihe = AbErsterZeit(m_stand.reihe());
+    m_anpassung = PasseModellAn(reihe, {981, m_gMitbestimmen->isChecked()});
+    const QList<Anpassungszeile> zeilen = Anpassungszeilen(m_anpassung);
+    const bool gelungen = !reihe.isEmpty() && m_anpassung.fehler == Anpassungsfehler::keiner;
+    m_tabelle->setRowCount(gelungen ? int(zeilen.size()) : 0);
+    for (int i = 0; gelungen && i < zeilen.size(); ++i) {
+        const Anpassungszeile& z = zeilen.at(i);
+        const QStringList zellen{z.groesse, z.wert, z.unsicherheit, z.einheit};
+        for (int s = 0; s < zellen.size(); ++s) {
+            auto* zelle = new QTableWidgetItem(zellen.at(s));
+            if (s == 1 || s == 2)
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_tabelle->setItem(i, s, zelle);
+        }
+    }
+    m_tabelle->resizeColumnsToContents();
+    m_meldung->setText(reihe.isEmpty() ? tr("Es ist keine Messreihe geladen.")
+                                       : Anpassungsmeldung(m_anpassung.fehler));
+    m_meldung->setVisible(!gelungen);
+    m_uebernehmen->setEnabled(gelungen);
+    if (gelungen)
+        m_stand.SetzeModell(Bahn(m_anpassung, reihe), m_anpassung.abstaende);
+    else if (!reihe.isEmpty())
+        m_stand.SetzeModell({}, {});
+}
+
+void Anpassungsfenster::Uebernehmen()
+{
+    const Uebernahmewerte werte = Uebernahme(m_anpassung);
+    if (const QString hindernis = Uebernahmehindernis(werte); !hindernis.isEmpty()) {
+        ZeigeFehler(tr("Werte übernehmen"), hindernis);
+        return;
+    }
+    std::array<std::optional<std::int32_t>, einstellungen> neu{};
+    neu[std::size_t(Einstellung::vgleichf)] = std::int32_t(werte.geschwindigkeit);
+    neu[std::size_t(Einstellung::Winkel)] = std::int32_t(werte.winkel);
+    m_hauptfenster.SetzeWerte(neu, std::nullopt);
+}
+
+bool Anpassungsfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const bool taste =
+        ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride;
+    if (taste && static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Copy)) {
+        if (ereignis->type() == QEvent::KeyPress)
+            Kopieren();
+        ereignis->accept();
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Anpassungsfenster::Kopieren() const
+{
+    if (m_tabelle->rowCount() > 0)
+        QApplication::clipboard()->setText(AnpassungText(m_anpassung));
+}
+
+void ZeigeAnpassung(Hauptfenster& hauptfenster, Messreihenstand& stand)
+{
+    static QPointer<Anpassungsfenster> offen;
+    if (!offen) {
+        offen = new Anpassungsfenster(hauptfenster, stand);
+        SchliesseMit(*offen, hauptfenster.Fenster());
+        StelleDaneben(*offen, hauptfenster.Fenster());
+    }
+    HoleNachVorn(*offen);
+}

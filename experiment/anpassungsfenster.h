@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Anpassung": the model fitted to the measured series, its values with their
+// uncertainties, to read, to copy and to take over into the main window's fields.
+#pragma once
+
+#include "modell/anpassung.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class Hauptfenster;
+class Messreihenstand;
+
+class Anpassungsfenster : public QWidget
+{
+    Q_OBJECT
+public:
+    Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand& stand);
+
+    QTableWidget* tabelle() const { return m_tabelle; }
+    QCheckBox* gMitbestimmen() const { return m_gMitbestimmen; }
+    QPushButton* uebernehmen() const { return m_uebernehmen; }
+    // Says why there are no numbers, in place of the table.
+    QLabel* meldung() const { return m_meldung; }
+    const Anpassung& anpassung() const { return m_anpassung; }
+
+    // Header and rows as tab-separated text onto the clipboard.
+    void Kopieren() const;
+    // Speed and angle into their fields, as if typed and confirmed.
+    void Uebernehmen();
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void Passe();
+
+    Hauptfenster& m_hauptfenster;
+    Messreihenstand& m_stand;
+    QTableWidget* m_tabelle = nullptr;
+    QLabel* m_meldung = nullptr;
+    QCheckBox* m_gMitbestimmen = nullptr;
+    QPushButton* m_uebernehmen = nullptr;
+    Anpassung m_anpassung;
+};
+
+// Opens the window beside the main window, or raises it when it is open.
+void ZeigeAnpassung(Hauptfenster& hauptfenster, Messreihenstand& stand);

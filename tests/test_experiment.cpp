@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The submenu "Experiment": a measured series from a file or the clipboard, saved, fitted in
+// the window "Anpassung" and its values taken over into the fields.
+#include "Hauptprogramm/form1.h"
+#include "experiment/anpassungsfenster.h"
+#include "experiment/experimentmenue.h"
+#include "modell/messreihenstand.h"
+#include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+QMenu* Experiment(TForm1& f)
+{
+    for (QAction* a : f.findChild<Bildmenue*>()->menue()->actions())
+        if (a->menu() && a->text() == QStringLiteral("E&xperiment"))
+            return a->menu();
+    return nullptr;
+}
+
+QAction* Eintrag(TForm1& f, const QString& text)
+{
+    for (QAction* a : Experiment(f)->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+Messreihenstand& Stand(TForm1& f)
+{
+    return *Anschluss(f).findChild<Messreihenstand*>();
+}
+
+// The unit question answered by the test; empty: cancelled.
+struct Einheitsantwort {
+    Einheitsantwort()
+        : m_vorher(Einheitsfrage())
+    {
+        Einheitsfrage() = [this](QWidget*) {
+            ++gefragt;
+            return einheit;
+        };
+    }
+    ~Einheitsantwort() { Einheitsfrage() = m_vorher; }
+    std::optional<Laengeneinheit> einheit;
+    int gefragt = 0;
+
+private:
+    Einheitswahl m_vorher;
+};
+
+// A throw with 300 cm/s at 40°, from (5, 7) cm at t = 1.5 s, at every twentieth second.
+Messreihe Wurf(double v = 300, double winkel = 40, int punkte = 12)
+{
+    const double a = winkel * M_PI / 180;
+    Messreihe reihe;
+    for (int i = 0; i < punkte; ++i) {
+        const double t = i * 0.05;
+        reihe.append({1.5 + t, 5 + v * std::cos(a) * t, 7 + v * std::sin(a) * t - 490.5 * t * t});
+    }
+    return reihe;
+}
+
+} // namespace
+
+class TestExperiment : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        Grundzustand();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void oeffnen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<std::optional<Laengeneinheit>>("einheit");
+        QTest::addColumn<Messreihe>("soll"); // empty: the series before stays
+        QTest::addColumn<QString>("meldung");
+
+        const Messreihe gesetzt{{0, 0, 0}, {0.1, 50, 20}, {0.2, 100, 30}};
+        QTest::newRow("units named, placed at the origin")
+            << QByteArray("t;x in m;y in m\n1;0,5;0,2\n1,1;1,0;0,4\n1,2;1,5;0,5\n")
+            << std::optional<Laengeneinheit>() << gesetzt << QString();
+        QTest::newRow("no unit: asked")
+            << QByteArray("0 10 20\n0.1 60 40\n0.2 110 50\n") << std::optional(Laengeneinheit::cm)
+            << gesetzt << QString();
+        QTest::newRow("no unit: cancelled")
+            << QByteArray("0 10 20\n0.1 60 40\n0.2 110 50\n") << std::optional<Laengeneinheit>()
+            << Messreihe() << QString();
+        QTest::newRow("rows without a point skipped")
+            << QByteArray("t;x/cm;y/cm\n0;0;0\n0,05;;\n0,1;50;20\n0,2;100;30\n")
+            << std::optional<Laengeneinheit>() << gesetzt
+            << QStringLiteral("Zeilen ohne x oder y übersprungen: 1");
+        QTest::newRow("a cell no number")
+            << QByteArray("t;x/cm;y/cm\n0;0;0\nabc\n0,1;abc;20\n0,2;100;30\n")
+            << std::optional<Laengeneinheit>() << Messreihe()
+            << QStringLiteral("Zeile 4, Spalte „x“: „abc“ ist keine Zahl.");
+    }
+    void oeffnen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(std::optional<Laengeneinheit>, einheit);
+        QFETCH(Messreihe, soll);
+        QFETCH(QString, meldung);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("wurf.csv"));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+
+        Lauf lauf;
+        const Messreihe vorher{{0, 1, 1}, {1, 2, 2}, {2, 3, 3}};
+        Stand(*lauf.f).Setze(vorher);
+        Oeffnungsantwort antwort;
+        antwort.datei = datei;
+        Einheitsantwort frage;
+        frage.einheit = einheit;
+        Eintrag(*lauf.f, QStringLiteral("Messreihe ö&ffnen …"))->trigger();
+        QCOMPARE(antwort.titel, QStringList{QStringLiteral("Messreihe öffnen")});
+        QCOMPARE(antwort.filter, QStringList{QStringLiteral("Messreihen (*.csv *.tsv *.txt)")});
+        const Messreihe& ist = Stand(*lauf.f).reihe();
+        QCOMPARE(ist.size(), (soll.isEmpty() ? vorher : soll).size());
+        for (qsizetype i = 0; i < ist.size(); ++i) {
+            const Messpunkt s = (soll.isEmpty() ? vorher : soll).at(i);
+            QVERIFY(std::abs(ist[i].t - s.t) < 1e-9 && std::abs(ist[i].x - s.x) < 1e-9 &&
+                    std::abs(ist[i].y - s.y) < 1e-9);
+        }
+        QCOMPARE(lauf.meldungen.meldungen.size(), meldung.isEmpty() ? 0 : 1);
+        if (!meldung.isEmpty()) {
+            QVERIFY2(lauf.meldungen.meldungen[0].text.contains(meldung),
+                     qPrintable(lauf.meldungen.meldungen[0].text));
+            QCOMPARE(lauf.meldungen.meldungen[0].titel, QStringLiteral("Messreihe öffnen"));
+        }
+    }
+
+    // Cells copied from a spreadsheet; the entries that need a series follow it.
+    void zwischenablageSpeichernEntfernen()
+    {
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        const QStringList brauchen{QStringLiteral("Messreihe &speichern …"),
+                                   QStringLiteral("Modell &anpassen …"),
+                                   QStringLiteral("Messreihe &entfernen")};
+        for (const QString& e : brauchen)
+            QVERIFY(!Eintrag(f, e)->isEnabled());
+        QApplication::clipboard()->setText(
+            QStringLiteral("t\tx (cm)\ty (cm)\r\n0\t0\t0\r\n0,1\t50\t20\r\n0,2\t100\t30\r\n"));
+        Eintrag(f, QStringLiteral("Messreihe aus der &Zwischenablage"))->trigger();
+        QCOMPARE(Stand(f).reihe().size(), 3);
+        for (const QString& e : brauchen)
+            QVERIFY(Eintrag(f, e)->isEnabled());
+
+        Dateiantwort antwort;
+        QTemporaryDir ordner;
+        antwort.datei = ordner.filePath(QStringLiteral("reihe.csv"));
+        Eintrag(f, QStringLiteral("Messreihe &speichern …"))->trigger();
+        const QByteArray text = Dateiinhalt(antwort.datei);
+        QVERIFY2(text.startsWith("\xEF\xBB\xBFt in s;x in cm;y in cm\r\n"), text.constData());
+        QVERIFY(text.contains("0,1000;50,00;20,00\r\n"));
+
+        Eintrag(f, QStringLiteral("Messreihe &entfernen"))->trigger();
+        QVERIFY(Stand(f).leer());
+        for (const QString& e : brauchen)
+            QVERIFY(!Eintrag(f, e)->isEnabled());
+        QVERIFY(lauf.meldungen.meldungen.isEmpty());
+    }
+
+    void werteUebernehmen_data()
+    {
+        QTest::addColumn<double>("winkel");
+        QTest::addColumn<bool>("uebernommen");
+        QTest::newRow("40°") << 40.0 << true;
+        QTest::newRow("downwards: outside the angle's range") << -30.0 << false;
+    }
+    void werteUebernehmen()
+    {
+        QFETCH(double, winkel);
+        QFETCH(bool, uebernommen);
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Stand(f).Setze(Wurf(300, winkel));
+        Eintrag(f, QStringLiteral("Modell &anpassen …"))->trigger();
+        auto* fenster = f.findChild<Anpassungsfenster*>();
+        QVERIFY(fenster);
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Anpassung"));
+        QCOMPARE(fenster->tabelle()->rowCount(), 9);
+        QCOMPARE(fenster->tabelle()->item(0, 0)->text(), QStringLiteral("Abwurfgeschwindigkeit"));
+        QCOMPARE(fenster->tabelle()->item(0, 1)->text(), QStringLiteral("300,0"));
+        QVERIFY(!Stand(f).bahn().isEmpty());
+        QCOMPARE(Stand(f).abstaende().size(), 12);
+
+        const QString vorher = f.E_Winkel->text();
+        fenster->uebernehmen()->click();
+        QCOMPARE(f.E_vgleichf->text(), uebernommen ? QStringLiteral("300") : QStringLiteral("200"));
+        QCOMPARE(f.E_Winkel->text(), uebernommen ? QStringLiteral("40") : vorher);
+        QCOMPARE(lauf.meldungen.meldungen.size(), uebernommen ? 0 : 1);
+
+        // Opened again, the same window comes to the front.
+        Eintrag(f, QStringLiteral("Modell &anpassen …"))->trigger();
+        QCOMPARE(f.findChildren<Anpassungsfenster*>().size(), 1);
+        fenster->close();
+    }
+
+    void kopieren()
+    {
+        Lauf lauf;
+        Stand(*lauf.f).Setze(Wurf());
+        ZeigeAnpassung(Anschluss(*lauf.f), Stand(*lauf.f));
+        auto* fenster = lauf.f->findChild<Anpassungsfenster*>();
+        QTest::keyClick(fenster->tabelle(), Qt::Key_C, Qt::ControlModifier);
+        const QStringList zeilen = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.at(0), QStringLiteral("Größe\tWert\tUnsicherheit\tEinheit"));
+        QVERIFY(zeilen.at(1).startsWith(QStringLiteral("Abwurfgeschwindigkeit\t300,0\t")));
+        fenster->close();
+    }
+
+    // No numbers where the points do not determine the model, and nothing to take over.
+    void entartet()
+    {
+        Lauf lauf;
+        Stand(*lauf.f).Setze({{0, 0, 0}, {0, 10, 5}, {0, 20, 8}});
+        ZeigeAnpassung(Anschluss(*lauf.f), Stand(*lauf.f));
+        auto* fenster = lauf.f->findChild<Anpassungsfenster*>();
+        QCOMPARE(fenster->tabelle()->rowCount(), 0);
+        QVERIFY(!fenster->meldung()->isHidden());
+        QVERIFY(!fenster->meldung()->text().isEmpty());
+        QVERIFY(!fenster->uebernehmen()->isEnabled());
+        QVERIFY(Stand(*lauf.f).bahn().isEmpty());
+
+        // A good series replaces it, and the open window fits that one.
+        Stand(*lauf.f).Setze(Wurf());
+        QCOMPARE(fenster->tabelle()->rowCount(), 9);
+        QVERIFY(fenster->uebernehmen()->isEnabled());
+        fenster->close();
+    }
+};
+
+QTEST_MAIN(TestExperiment)
+#include "test_experiment.moc"
