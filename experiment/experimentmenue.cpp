@@ -19,18 +19,15 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Experiment", text);
-}
-
 std::optional<Laengeneinheit> FrageEinheit(QWidget* eltern)
 {
     const QStringList einheiten{QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm")};
     bool ok = false;
     const QString wahl = QInputDialog::getItem(
-        eltern, Tr("Einheit der Messreihe"),
-        Tr("Die Messreihe nennt keine Einheit. x und y sind in:"), einheiten, 0, false, &ok);
+        eltern, QCoreApplication::translate("Experiment", "Einheit der Messreihe"),
+        QCoreApplication::translate("Experiment",
+                                    "Die Messreihe nennt keine Einheit. x und y sind in:"),
+        einheiten, 0, false, &ok);
     if (!ok)
         return std::nullopt;
     static constexpr Laengeneinheit art[] = {Laengeneinheit::m, Laengeneinheit::cm,
@@ -42,8 +39,10 @@ void SpeichereMessreihe(Hauptfenster& f, const Messreihenstand& stand)
 {
     // With the byte order mark, as the value table: spreadsheets then read it as UTF-8.
     const QByteArray csv = "\xEF\xBB\xBF" + MessreiheText(stand.reihe(), QLocale()).toUtf8();
-    SpeichereDatei(&f.Fenster(), Tr("Messreihe speichern"), Tr("messreihe.csv"),
-                   Tr("CSV-Datei (*.csv)"), QStringLiteral("csv"), csv);
+    SpeichereDatei(&f.Fenster(), QCoreApplication::translate("Experiment", "Messreihe speichern"),
+                   QCoreApplication::translate("Experiment", "messreihe.csv"),
+                   QCoreApplication::translate("Experiment", "CSV-Datei (*.csv)"),
+                   QStringLiteral("csv"), csv);
 }
 
 } // namespace
@@ -70,16 +69,19 @@ bool NimmMessreiheAuf(Hauptfenster& fenster, Messreihenstand& stand, const QStri
     }
     stand.Setze(AmUrsprung(gelesen.punkte));
     if (gelesen.uebersprungen > 0)
-        ZeigeHinweis(titel, Tr("Zeilen ohne x oder y übersprungen: %1").arg(gelesen.uebersprungen));
+        ZeigeHinweis(titel, QCoreApplication::translate("Experiment",
+                                                        "Zeilen ohne x oder y übersprungen: %1")
+                                .arg(gelesen.uebersprungen));
     return true;
 }
 
 bool OeffneMessreihe(Hauptfenster& fenster, Messreihenstand& stand, const QString& datei)
 {
-    const QString titel = Tr("Messreihe öffnen");
+    const QString titel = QCoreApplication::translate("Experiment", "Messreihe öffnen");
     const Gelesen inhalt = LiesDatei(datei, MessreihendateiHoechstens);
     if (!inhalt.grund.isEmpty()) {
-        ZeigeFehler(titel, Tr("Die Datei „%1“ lässt sich nicht öffnen:\n%2")
+        ZeigeFehler(titel, QCoreApplication::translate(
+                               "Experiment", "Die Datei „%1“ lässt sich nicht öffnen:\n%2")
                                .arg(QDir::toNativeSeparators(datei), inhalt.grund));
         return false;
     }
@@ -89,33 +91,43 @@ bool OeffneMessreihe(Hauptfenster& fenster, Messreihenstand& stand, const QStrin
 QMenu* Experimentmenue(Hauptfenster& fenster, Messreihenstand& stand, QWidget* eltern)
 {
     Hauptfenster& f = fenster;
-    auto* menue = new QMenu(Tr("E&xperiment"), eltern);
+    auto* menue = new QMenu(QCoreApplication::translate("Experiment", "E&xperiment"), eltern);
     QObject::connect(
-        menue->addAction(Tr("Messreihe ö&ffnen …")), &QAction::triggered, menue, [&f, &stand] {
-            const QString datei = Oeffnungsauswahl()(&f.Fenster(), Tr("Messreihe öffnen"),
-                                                     Tr("Messreihen (*.csv *.tsv *.txt)"));
+        menue->addAction(QCoreApplication::translate("Experiment", "Messreihe ö&ffnen …")),
+        &QAction::triggered, menue, [&f, &stand] {
+            const QString datei = Oeffnungsauswahl()(
+                &f.Fenster(), QCoreApplication::translate("Experiment", "Messreihe öffnen"),
+                QCoreApplication::translate("Experiment", "Messreihen (*.csv *.tsv *.txt)"));
             if (!datei.isEmpty())
                 OeffneMessreihe(f, stand, datei);
         });
-    QObject::connect(menue->addAction(Tr("Messreihe aus der &Zwischenablage")), &QAction::triggered,
-                     menue, [&f, &stand] {
-                         const QString titel = Tr("Messreihe aus der Zwischenablage");
-                         const QString text = QGuiApplication::clipboard()->text();
-                         if (text.size() > MessreihendateiHoechstens)
-                             ZeigeFehler(titel, Tr("Der Text in der Zwischenablage ist zu lang "
-                                                   "für eine Messreihe."));
-                         else if (text.trimmed().isEmpty())
-                             ZeigeFehler(titel, Tr("Die Zwischenablage enthält keinen Text."));
-                         else
-                             NimmMessreiheAuf(f, stand, text, titel);
-                     });
-    QAction* speichern = menue->addAction(Tr("Messreihe &speichern …"));
+    QObject::connect(
+        menue->addAction(
+            QCoreApplication::translate("Experiment", "Messreihe aus der &Zwischenablage")),
+        &QAction::triggered, menue, [&f, &stand] {
+            const QString titel =
+                QCoreApplication::translate("Experiment", "Messreihe aus der Zwischenablage");
+            const QString text = QGuiApplication::clipboard()->text();
+            if (text.size() > MessreihendateiHoechstens)
+                ZeigeFehler(titel, QCoreApplication::translate(
+                                       "Experiment", "Der Text in der Zwischenablage ist zu lang "
+                                                     "für eine Messreihe."));
+            else if (text.trimmed().isEmpty())
+                ZeigeFehler(titel, QCoreApplication::translate(
+                                       "Experiment", "Die Zwischenablage enthält keinen Text."));
+            else
+                NimmMessreiheAuf(f, stand, text, titel);
+        });
+    QAction* speichern =
+        menue->addAction(QCoreApplication::translate("Experiment", "Messreihe &speichern …"));
     QObject::connect(speichern, &QAction::triggered, menue,
                      [&f, &stand] { SpeichereMessreihe(f, stand); });
-    QAction* anpassen = menue->addAction(Tr("Modell &anpassen …"));
+    QAction* anpassen =
+        menue->addAction(QCoreApplication::translate("Experiment", "Modell &anpassen …"));
     QObject::connect(anpassen, &QAction::triggered, menue,
                      [&f, &stand] { ZeigeAnpassung(f, stand); });
-    QAction* entfernen = menue->addAction(Tr("Messreihe &entfernen"));
+    QAction* entfernen =
+        menue->addAction(QCoreApplication::translate("Experiment", "Messreihe &entfernen"));
     QObject::connect(entfernen, &QAction::triggered, &stand, &Messreihenstand::Entferne);
     const auto folgen = [&stand, speichern, anpassen, entfernen] {
         for (QAction* eintrag : {speichern, anpassen, entfernen})

@@ -113,13 +113,16 @@ private Q_SLOTS:
             {QStringLiteral("Einstellungen &laden …"), QKeySequence(QStringLiteral("Ctrl+O"))},
             {QStringLiteral("Vo&rhersage"), QKeySequence()},
             {QStringLiteral("Am &Boden anhalten"), QKeySequence()},
+            {QStringLiteral("E&xperiment"), QKeySequence()},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {
             QCOMPARE(eintraege[i]->isSeparator(), soll[i].first.isEmpty());
             QCOMPARE(eintraege[i]->text(), soll[i].first);
             QCOMPARE(eintraege[i]->shortcut(), soll[i].second);
-            QCOMPARE(f->actions().contains(eintraege[i]), !soll[i].first.isEmpty());
+            // A submenu's entries have no shortcuts of their own on the window.
+            QCOMPARE(f->actions().contains(eintraege[i]),
+                     !soll[i].first.isEmpty() && !eintraege[i]->menu());
         }
     }
 

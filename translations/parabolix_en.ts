@@ -112,6 +112,33 @@
     </message>
 </context>
 <context>
+    <name>Anpassungsfenster</name>
+    <message>
+        <source>g mitbestimmen</source>
+        <translation>Fit g too</translation>
+    </message>
+    <message>
+        <source>Werte übernehmen</source>
+        <translation>Take values over</translation>
+    </message>
+    <message>
+        <source>Anpassung</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Angepasste Werte</source>
+        <translation>Fitted values</translation>
+    </message>
+    <message>
+        <source>Anpassung kopieren</source>
+        <translation>Copy fit</translation>
+    </message>
+    <message>
+        <source>Es ist keine Messreihe geladen.</source>
+        <translation>No measured series is loaded.</translation>
+    </message>
+</context>
+<context>
     <name>Arbeitsblatt</name>
     <message>
         <source>Nr.</source>
@@ -287,10 +314,6 @@
     <message>
         <source>nach „%1“ fehlt der Wert</source>
         <translation>&apos;%1&apos; needs a value</translation>
-    </message>
-    <message>
-        <source>„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid und adapt, durch Kommas getrennt</source>
-        <translation>&apos;--draw %1&apos;: use uniform, fall, throw, uniform-lines, fall-lines, grid and adapt, separated by commas</translation>
     </message>
     <message>
         <source>Aufruf: parabolix [Optionen] [DATEI.parabolix]
@@ -829,6 +852,83 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Experiment</name>
+    <message>
+        <source>Einheit der Messreihe</source>
+        <translation>Unit of the measured series</translation>
+    </message>
+    <message>
+        <source>Die Messreihe nennt keine Einheit. x und y sind in:</source>
+        <translation>The measured series names no unit. x and y are in:</translation>
+    </message>
+    <message>
+        <source>Messreihe speichern</source>
+        <translation>Save measured series</translation>
+    </message>
+    <message>
+        <source>messreihe.csv</source>
+        <translation>measured-series.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zeilen ohne x oder y übersprungen: %1</source>
+        <translation>Rows without x or y skipped: %1</translation>
+    </message>
+    <message>
+        <source>Messreihe öffnen</source>
+        <translation>Open measured series</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht öffnen:
+%2</source>
+        <translation>The file “%1” cannot be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment</source>
+        <translation>E&amp;xperiment</translation>
+    </message>
+    <message>
+        <source>Messreihe ö&amp;ffnen …</source>
+        <translation>&amp;Open measured series …</translation>
+    </message>
+    <message>
+        <source>Messreihen (*.csv *.tsv *.txt)</source>
+        <translation>Measured series (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Messreihe aus der &amp;Zwischenablage</source>
+        <translation>Measured series from the &amp;clipboard</translation>
+    </message>
+    <message>
+        <source>Messreihe aus der Zwischenablage</source>
+        <translation>Measured series from the clipboard</translation>
+    </message>
+    <message>
+        <source>Der Text in der Zwischenablage ist zu lang für eine Messreihe.</source>
+        <translation>The text on the clipboard is too long for a measured series.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keinen Text.</source>
+        <translation>The clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>Messreihe &amp;speichern …</source>
+        <translation>&amp;Save measured series …</translation>
+    </message>
+    <message>
+        <source>Modell &amp;anpassen …</source>
+        <translation>Fit the &amp;model …</translation>
+    </message>
+    <message>
+        <source>Messreihe &amp;entfernen</source>
+        <translation>&amp;Remove measured series</translation>
+    </message>
+</context>
+<context>
     <name>Hilfetext</name>
     <message>
         <source>Das Programm zeigt die Zerlegung von Wurfbewegungen in eine </source>
@@ -1188,7 +1288,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>Startwinkel in °</source>
-        <translation>Launch angle in °</translation>
+        <translation>Launch angle in&#x202f;°</translation>
     </message>
     <message>
         <source>Stop</source>
