@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files from the picture's menu: saved as the window stands, opened as if typed, a bad
 // file refused with its reason and nothing changed, the same settings keeping the marks.
-#include "unterricht/bildmenue.h"
-#include "unterricht/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/bildfeld.h"
@@ -10,6 +8,8 @@
 #include "modell/einstellungsdatei.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/einstellungen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -308,6 +308,28 @@ private Q_SLOTS:
         QCOMPARE(f->E_Winkel->text(), QStringLiteral("20"));
         QVERIFY(f->CB_Raster->isChecked());
         QVERIFY(!f->CB_Fall->isChecked());
+        QVERIFY(faenger.meldungen.isEmpty());
+    }
+
+    // The world: the command line's g stands over the file's, the file's ball is taken; a
+    // file that names no world is the Earth's without air.
+    void welt()
+    {
+        QTemporaryDir ordner;
+        const QString mond = ordner.filePath(QStringLiteral("mond.parabolix"));
+        Schreibe(mond, "[Parabolix]\nversion=1\ngravity=162\nair=tennis\n");
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster(false);
+        Hauptfenster& anschluss = Anschluss(*f);
+        Beginne(anschluss, LiesBefehlszeile({QStringLiteral("parabolix"),
+                                             QStringLiteral("--gravity=371"), mond}));
+        QCOMPARE(anschluss.Stand().umgebung, (Umgebung{371, Luft::tennis, 0}));
+        QCOMPARE(anschluss.Stand().werte.g, 371);
+
+        const QString erde = ordner.filePath(QStringLiteral("erde.parabolix"));
+        Schreibe(erde, "[Parabolix]\nversion=1\nangle=10\n");
+        QVERIFY(OeffneEinstellungen(anschluss, erde));
+        QCOMPARE(anschluss.Stand().umgebung, Umgebung{});
         QVERIFY(faenger.meldungen.isEmpty());
     }
 };
