@@ -51,7 +51,9 @@ Fensterstand Fensteranschluss::Stand() const
                      BildZuWelt(ecke.y(), Weltfenster.Oben, Weltfenster.Unten, bild.height()))});
     }
     s.welt = Weltfenster;
+    s.umgebung = Szene.umgebung;
     s.lauf = {Szene.vx, Szene.vy, Szene.dt, Szene.FaktZeit, Szene.xRechts, Szene.yUnten};
+    s.lauf.g = Szene.umgebung.g;
     if (s.amBoden) {
         s.lauf.landung = Landezeit();
         s.lauf.hoehe = Szene.Hoehe;
@@ -88,6 +90,16 @@ void Fensteranschluss::SetzeWerte(
     const std::optional<Zeichenwahl>& zeichnen)
 {
     m_fenster.Startwerte(werte, zeichnen);
+}
+
+void Fensteranschluss::SetzeUmgebung(const Umgebung& umgebung)
+{
+    if (umgebung == Szene.umgebung)
+        return;
+    Szene.umgebung = umgebung;
+    // As after a changed field: redrawn when the picture follows changes, and told.
+    Anzeigen();
+    Rahmen();
 }
 
 void Fensteranschluss::SetzeAmBoden(bool an)

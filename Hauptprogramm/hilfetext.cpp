@@ -68,6 +68,17 @@ const char* const zeilen[] = {
     QT_TRANSLATE_NOOP("Hilfetext", "zeigt das Bild, wie nah sie lag. "),
     QT_TRANSLATE_NOOP("Hilfetext",
                       "Mit \"Am Boden anhalten\" endet der Wurf, wo er die Bodenlinie trifft. "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Unter \"Umgebung\" fallen die Bewegungen mit der Fallbeschleunigung "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "von Mond, Mars oder Jupiter oder einem eigenen Wert statt mit den 981 "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "cm/s² der Erde, und ein Ball kann gegen die Luft geworfen werden: "),
+    QT_TRANSLATE_NOOP(
+        "Hilfetext", "a = −g·ŷ − k·|v|·v mit k = ρ·c_w·A/(2m), ρ = 1,2 kg/m³, c_w = 0,45 für die "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Bälle und 0,6 für den Federball, A der Querschnitt und m die Masse des "),
+    QT_TRANSLATE_NOOP("Hilfetext", "Balls. "),
     QT_TRANSLATE_NOOP("Hilfetext", "\"Hinweis\" blendet diesen Text wieder aus."),
     "",
 };

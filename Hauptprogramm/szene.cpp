@@ -45,11 +45,13 @@ void Grundwerte()
     Szene.yUrsprung = 0.1f;
     Szene.FaktZeit = 1;
     Szene.BahnGezeigt = false;
+    Szene.umgebung = {};
 }
 
 Parameter Parameterwerte(const TSzene& szene)
 {
-    return {szene.vgleichf, szene.Winkel, szene.Hoehe, szene.yMax, szene.dt, szene.FaktZeit};
+    return {szene.vgleichf, szene.Winkel,   szene.Hoehe,     szene.yMax,
+            szene.dt,       szene.FaktZeit, szene.umgebung.g};
 }
 
 void Rahmen()
@@ -111,8 +113,9 @@ void Marke(float x, float y)
 void Blitz(float t)
 {
     Startgeschwindigkeit();
-    Messzeile werte = Augenblick(Szene.vx, Szene.vy, t);
-    werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t));
+    const int g = Szene.umgebung.g;
+    Messzeile werte = Augenblick(Szene.vx, Szene.vy, t, g);
+    werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t), g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);
@@ -203,9 +206,10 @@ float Landezeit()
 void Landeblitz(float t)
 {
     Startgeschwindigkeit();
-    Messzeile werte = Landung(Szene.vx, Szene.vy, t, Szene.Hoehe);
+    const int g = Szene.umgebung.g;
+    Messzeile werte = Landung(Szene.vx, Szene.vy, t, Szene.Hoehe, g);
     werte.genau = GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe,
-                                BerechneKennwerte(Parameterwerte(Szene)).flugzeit);
+                                BerechneKennwerte(Parameterwerte(Szene)).flugzeit, g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);

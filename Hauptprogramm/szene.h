@@ -5,6 +5,7 @@
 
 #include "modell/messzeile.h"
 #include "modell/parameter.h"
+#include "modell/umgebung.h"
 #include "modell/zeichenauswahl.h"
 
 class Zeichner;
@@ -27,10 +28,11 @@ struct TSzene {
     float vx = 0; // cm/s, start velocity
     float vy = 0;
     bool BahnGezeigt = false; // a run was started since the picture was last cleared
+    Umgebung umgebung;        // the world the motions fall in
 };
 extern TSzene Szene;
 
-// The six parameters the user set.
+// The six parameters the user set, with the gravity.
 Parameter Parameterwerte(const TSzene& szene);
 
 void Grundwerte();

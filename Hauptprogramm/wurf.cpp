@@ -71,8 +71,9 @@ void Schritt()
     const bool gelandet = t >= landung;
     if (gelandet)
         t = landung;
-    const Messzeile jetzt =
-        gelandet ? Landung(Szene.vx, Szene.vy, t, Szene.Hoehe) : Augenblick(Szene.vx, Szene.vy, t);
+    const int g = Szene.umgebung.g;
+    const Messzeile jetzt = gelandet ? Landung(Szene.vx, Szene.vy, t, Szene.Hoehe, g)
+                                     : Augenblick(Szene.vx, Szene.vy, t, g);
     const Zeichenauswahl auswahl = f.Auswahl();
     ZeichneScheiben(Bildzeichner(), jetzt, auswahl);
     Q_EMIT f.anschluss->schritt(double(t));

@@ -75,15 +75,15 @@ QImage Nachspiel::NaechstesBild()
         const int blitze = FaelligeBlitze(w, t, m_blitze);
         for (; m_blitze < blitze; ++m_blitze) {
             const auto zeit = static_cast<float>(m_blitze * double(w.dt));
-            ZeichneBlitz(zeichner, Augenblick(w.vx, w.vy, zeit), m_lauf.auswahl);
+            ZeichneBlitz(zeichner, Augenblick(w.vx, w.vy, zeit, w.g), m_lauf.auswahl);
         }
         if (t >= w.landung && !m_gelandet) {
-            ZeichneBlitz(zeichner, Landung(w.vx, w.vy, w.landung, w.hoehe), m_lauf.auswahl);
+            ZeichneBlitz(zeichner, Landung(w.vx, w.vy, w.landung, w.hoehe, w.g), m_lauf.auswahl);
             m_gelandet = true;
         }
         // Placed by the same drawing rule as the run's.
         if (!LaufEndet(w, t)) {
-            ZeichneScheiben(zeichner, Augenblick(w.vx, w.vy, t), m_lauf.auswahl);
+            ZeichneScheiben(zeichner, Augenblick(w.vx, w.vy, t, w.g), m_lauf.auswahl);
             scheiben = zeichner.Scheibenecken();
         }
     }

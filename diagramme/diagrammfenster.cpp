@@ -451,7 +451,7 @@ Kurven Diagrammfenster::KurvenBisZurLetztenMarke() const
 {
     const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
     const float tEnde = zeilen.empty() ? 0.0f : zeilen.back().t;
-    return BerechneKurven(m_tabelle.vx(), m_tabelle.vy(), tEnde, kurvenstuecke);
+    return BerechneKurven(m_tabelle.vx(), m_tabelle.vy(), tEnde, kurvenstuecke, m_tabelle.g());
 }
 
 void Diagrammfenster::ZeigeMenue(QChartView* ansicht, const QPoint& ort)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/ausgabetext.h"
 
+#include "modell/fallbeschleunigung.h"
 #include "modell/parameter.h"
 #include "modell/runden.h"
 
@@ -165,10 +166,18 @@ QString Markentext(Bewegungsart art, const Messzeile& z, const QLocale& ort)
 QString Parameterzeile(const Parameter& p, const QDate& datum, const QLocale& ort)
 {
     const auto ganz = [&](int wert) { return Zahltext(wert, 0, ort); };
+    // The Earth goes without saying.
+    if (p.g == erdG)
+        return QCoreApplication::translate(
+                   "Ausgabetext",
+                   "Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, "
+                   "Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7")
+            .arg(ganz(p.vgleichf), ganz(p.Winkel), ganz(p.Hoehe), ganz(p.yMax),
+                 Zahltext(p.dt, 2, ort), ganz(p.FaktZeit), Datumstext(datum, ort));
     return QCoreApplication::translate(
                "Ausgabetext",
                "Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, "
-               "Stroboskopblitz alle %5 s, Zeitlupe Faktor %6 – %7")
+               "Stroboskopblitz alle %5 s, Zeitlupe Faktor %6, g = %7 cm/s² – %8")
         .arg(ganz(p.vgleichf), ganz(p.Winkel), ganz(p.Hoehe), ganz(p.yMax), Zahltext(p.dt, 2, ort),
-             ganz(p.FaktZeit), Datumstext(datum, ort));
+             ganz(p.FaktZeit), ganz(p.g), Datumstext(datum, ort));
 }

@@ -46,14 +46,19 @@ Befehlszeile Fehler(const QString& text)
                 QLatin1Char('\n')};
 }
 
+QString Ganzzahlfehler(const QString& option, const QString& text, int min, int max)
+{
+    return QCoreApplication::translate("Befehlszeile",
+                                       "„--%1 %2“: erlaubt sind ganze Zahlen von %3 bis %4")
+        .arg(option, Zitat(text), IntText(min, 0), IntText(max, 0));
+}
+
 // A parameter's value by the rules of its field: a whole number, in its range.
 std::optional<QString> PruefeWert(const Wertebereich& b, const QString& text, std::int32_t& wert)
 {
     const Umwandlung u = WandleGanzzahl(text);
     if (u.code != 0 || text.isEmpty() || u.zahl < b.min || u.zahl > b.max)
-        return QCoreApplication::translate("Befehlszeile",
-                                           "„--%1 %2“: erlaubt sind ganze Zahlen von %3 bis %4")
-            .arg(QLatin1String(b.option), Zitat(text), IntText(b.min, 0), IntText(b.max, 0));
+        return Ganzzahlfehler(QLatin1String(b.option), text, b.min, b.max);
     wert = u.zahl;
     return std::nullopt;
 }
@@ -96,6 +101,11 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     }
     const QCommandLineOption zeichnen(QStringLiteral("draw"), QString(), QStringLiteral("liste"));
     parser.addOption(zeichnen);
+    const QCommandLineOption schwere(QStringLiteral("gravity"), QString(), QStringLiteral("wert"));
+    const QCommandLineOption luft(QStringLiteral("air"), QString(), QStringLiteral("ball"));
+    const QCommandLineOption widerstand(QStringLiteral("drag"), QString(), QStringLiteral("k"));
+    for (const QCommandLineOption* option : {&schwere, &luft, &widerstand})
+        parser.addOption(*option);
     KenneQtOptionen(parser);
 
     if (!parser.parse(argumente)) {
@@ -113,7 +123,8 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         return Fehler(parser.errorText());
     }
     if (parser.isSet(hilfe)) {
-        //: %1 to %12: the smallest and largest value of each start value, in this order
+        //: %1 to %12: the smallest and largest value of each start value, in this order; %13
+        //: and %14: those of the gravity
         QString text = QCoreApplication::translate(
             "Befehlszeile",
             "Aufruf: parabolix [Optionen] [DATEI.parabolix]\n"
@@ -138,6 +149,13 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
             "                         adapt (anpassen bei Änderungen),\n"
             "                         stop-at-ground (Am Boden anhalten)\n"
             "\n"
+            "Umgebung, wie im Dialog „Umgebung“ des Bildmenüs:\n"
+            "  --gravity WERT         Fallbeschleunigung in cm/s², %13 bis %14 (ganze Zahl)\n"
+            "  --air BALL             Luftwiderstand eines Balls: none (ohne), table-tennis,\n"
+            "                         tennis, football oder shuttlecock\n"
+            "  --drag K               eigener Luftwiderstand k in 1/m, über 0 bis 10,\n"
+            "                         mit Dezimalpunkt (0.02); nicht mit --air\n"
+            "\n"
             "Jede Option höchstens einmal.\n"
             "\n"
             "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
@@ -150,6 +168,7 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
             "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n");
         for (const Wertebereich& b : wertebereiche)
             text = text.arg(IntText(b.min, 0), IntText(b.max, 0));
+        text = text.arg(IntText(kleinstesG, 0), IntText(groesstesG, 0));
         return {Befehlszeile::Art::Hilfe, 1, text};
     }
     if (parser.isSet(version)) {
@@ -193,8 +212,38 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         }
         ergebnis.zoom = faktor;
     }
+    for (const QString& text : parser.values(schwere)) {
+        ergebnis.umgebung.g = LiesFallbeschleunigung(text);
+        if (!ergebnis.umgebung.g)
+            return Fehler(Ganzzahlfehler(QStringLiteral("gravity"), text, kleinstesG, groesstesG));
+    }
+    for (const QString& text : parser.values(luft)) {
+        ergebnis.umgebung.luft = LuftAusWort(text);
+        if (!ergebnis.umgebung.luft)
+            return Fehler(QCoreApplication::translate(
+                              "Befehlszeile",
+                              "„--air %1“: erlaubt sind none, table-tennis, tennis, football "
+                              "und shuttlecock")
+                              .arg(Zitat(text)));
+    }
+    for (const QString& text : parser.values(widerstand)) {
+        const auto k = LiesWiderstand(text);
+        if (!k)
+            return Fehler(QCoreApplication::translate(
+                              "Befehlszeile",
+                              "„--drag %1“: erlaubt sind Zahlen über 0 bis 10 mit Dezimalpunkt, "
+                              "zum Beispiel --drag 0.02")
+                              .arg(Zitat(text)));
+        ergebnis.umgebung.luft = Luft::eigen;
+        ergebnis.umgebung.k = *k;
+    }
+    // Both name the air; which one was meant is anyone's guess.
+    if (parser.isSet(luft) && parser.isSet(widerstand))
+        return Fehler(QCoreApplication::translate(
+            "Befehlszeile", "„--air“ und „--drag“ gehen nicht zusammen: --air wählt einen Ball, "
+                            "--drag einen eigenen Wert"));
     // Given twice, which one was meant is anyone's guess, as with a key twice in a file.
-    std::vector<const QCommandLineOption*> eigene{&zoom, &zeichnen};
+    std::vector<const QCommandLineOption*> eigene{&zoom, &zeichnen, &schwere, &luft, &widerstand};
     for (const QCommandLineOption& option : einstellung)
         eigene.push_back(&option);
     for (const QCommandLineOption* option : eigene) {

@@ -3,6 +3,7 @@
 // object, so it runs before the scale factor is fixed.
 #pragma once
 
+#include "modell/umgebung.h"
 #include "modell/wertebereiche.h"
 #include "modell/zeichenauswahl.h"
 
@@ -32,6 +33,8 @@ struct Befehlszeile {
     std::optional<Zeichenwahl> zeichnen{};
     // A settings file to open, the one argument that is no option.
     QString datei{};
+    // "--gravity", "--air" and "--drag".
+    Umgebungsangabe umgebung{};
 };
 
 // "--draw"'s list: the words of what is ticked, separated by commas; the rest is not ticked.

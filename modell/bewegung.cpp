@@ -20,9 +20,10 @@ double Blitzzeit(float t)
     return std::round(double(t) * 100) / 100;
 }
 
-Genauwerte GenauerAugenblick(int vgleichf, int winkel, double t)
+Genauwerte GenauerAugenblick(int vgleichf, int winkel, double t, int fallbeschleunigung)
 {
-    constexpr double g = 2 * halbesG;
+    const double halbesG = fallbeschleunigung / 2.0;
+    const double g = 2 * halbesG;
     const auto [vx, vy] = GenaueStartgeschwindigkeit(vgleichf, winkel);
     return {t,      vx * t, vy * t - halbesG * t * t, -halbesG * t * t, vy * t, vx, vy - g * t,
             -g * t, vy};

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The motion model: a uniform motion with the start velocity, and a free fall. All three
-// motions start at the origin; g = 981 cm/s^2 enters as g/2.
+// motions start at the origin; g in whole cm/s^2 enters as g/2, so the Earth's 490.5 is exact.
 #pragma once
 
+#include "modell/fallbeschleunigung.h"
 #include "modell/messzeile.h"
-
-inline constexpr double halbesG = 490.5; // cm/s^2
 
 // Degrees to radians, in the order angle * (1/180) * pi.
 long double Bogenmass(long double grad);
@@ -23,7 +22,7 @@ Geschwindigkeit GenaueStartgeschwindigkeit(int vgleichf, int winkel);
 double Blitzzeit(float t);
 
 // Every value of the instant t in double, for the speed and angle the user set.
-Genauwerte GenauerAugenblick(int vgleichf, int winkel, double t);
+Genauwerte GenauerAugenblick(int vgleichf, int winkel, double t, int g = erdG);
 
 // x of the uniform motion and of the throw.
 inline float GleichfX(float vx, float t)
@@ -31,52 +30,56 @@ inline float GleichfX(float vx, float t)
     return static_cast<float>(double(vx) * t);
 }
 // y of the throw.
-inline float UeberlY(float vy, float t)
+inline float UeberlY(float vy, float t, int g = erdG)
 {
+    const double halbesG = g / 2.0;
     return static_cast<float>(double(vy) * t - halbesG * t * t);
 }
 // y of the free fall.
-inline float FallY(float t)
+inline float FallY(float t, int g = erdG)
 {
+    const double halbesG = g / 2.0;
     return static_cast<float>(-halbesG * t * t);
 }
 // y of the uniform motion as the marks have it: the throw's y less the fall's.
-inline float GleichfY(float vy, float t)
+inline float GleichfY(float vy, float t, int g = erdG)
 {
-    return static_cast<float>(double(UeberlY(vy, t)) - FallY(t));
+    return static_cast<float>(double(UeberlY(vy, t, g)) - FallY(t, g));
 }
 
 // Vertical velocity of the throw.
-inline float UeberlVy(float vy, float t)
+inline float UeberlVy(float vy, float t, int g = erdG)
 {
+    const double halbesG = g / 2.0;
     return static_cast<float>(double(vy) - 2 * halbesG * t);
 }
 // Vertical velocity of the free fall.
-inline float FallVy(float t)
+inline float FallVy(float t, int g = erdG)
 {
+    const double halbesG = g / 2.0;
     return static_cast<float>(-2 * halbesG * t);
 }
 
 // Every value of the instant t for one start velocity; the flashes, the run's discs and the
 // diagrams' curves all take their values from here.
-inline Messzeile Augenblick(float vx, float vy, float t)
+inline Messzeile Augenblick(float vx, float vy, float t, int g = erdG)
 {
-    return {t,  GleichfX(vx, t), UeberlY(vy, t), FallY(t), GleichfY(vy, t),
-            vx, UeberlVy(vy, t), FallVy(t),      vy};
+    return {t,  GleichfX(vx, t),    UeberlY(vy, t, g), FallY(t, g), GleichfY(vy, t, g),
+            vx, UeberlVy(vy, t, g), FallVy(t, g),      vy};
 }
 // The instant t at which the throw reaches the ground line `hoehe` cm below the start: the
 // throw on the line itself, not a float's hair above or below it.
-inline Messzeile Landung(float vx, float vy, float t, int hoehe)
+inline Messzeile Landung(float vx, float vy, float t, int hoehe, int g = erdG)
 {
-    Messzeile z = Augenblick(vx, vy, t);
+    Messzeile z = Augenblick(vx, vy, t, g);
     z.yWurf = static_cast<float>(-hoehe);
     return z;
 }
 
 // The same exact, at the time of flight worked out in double.
-inline Genauwerte GenaueLandung(int vgleichf, int winkel, int hoehe, double flugzeit)
+inline Genauwerte GenaueLandung(int vgleichf, int winkel, int hoehe, double flugzeit, int g = erdG)
 {
-    Genauwerte g = GenauerAugenblick(vgleichf, winkel, flugzeit);
-    g.yWurf = -hoehe;
-    return g;
+    Genauwerte werte = GenauerAugenblick(vgleichf, winkel, flugzeit, g);
+    werte.yWurf = -hoehe;
+    return werte;
 }

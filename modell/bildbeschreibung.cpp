@@ -2,6 +2,7 @@
 #include "modell/bildbeschreibung.h"
 
 #include "modell/ausgabetext.h"
+#include "modell/fallbeschleunigung.h"
 #include "modell/kennwerte.h"
 #include "modell/parameter.h"
 
@@ -42,6 +43,11 @@ QString Bildbeschreibung(const Parameter& p, const Markenzahl& marken, bool rast
                        "Blitzabstand %5 s, Zeitlupenfaktor %6.")
                        .arg(zahl(p.vgleichf, 0), zahl(p.Winkel, 0), zahl(p.Hoehe, 0),
                             zahl(p.yMax, 0), zahl(double(p.dt), 2), zahl(p.FaktZeit, 0));
+    // The Earth goes without saying.
+    if (p.g != erdG)
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("Bildbeschreibung", "Fallbeschleunigung %1 cm/s².")
+                    .arg(zahl(p.g, 0));
     text += QLatin1Char(' ') + Markentext(marken, ort);
     const Kennwerte k = BerechneKennwerte(p);
     text += QLatin1Char(' ') +

@@ -11,7 +11,7 @@ bool LaufEndet(float x, float yWurf, float xRechts, float yUnten)
 bool LaufEndet(const Laufwerte& lauf, float t)
 {
     return t >= lauf.landung || t >= lauf.halt ||
-           LaufEndet(GleichfX(lauf.vx, t), UeberlY(lauf.vy, t), lauf.xRechts, lauf.yUnten);
+           LaufEndet(GleichfX(lauf.vx, t), UeberlY(lauf.vy, t, lauf.g), lauf.xRechts, lauf.yUnten);
 }
 
 float Bildzeit(int bild, int faktZeit)

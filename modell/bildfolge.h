@@ -3,6 +3,8 @@
 // there are, how long each is shown, and which flashes each one shows.
 #pragma once
 
+#include "modell/fallbeschleunigung.h"
+
 #include <limits>
 
 // Hundredths of a second between frames of screen time: 25 frames per second.
@@ -29,6 +31,7 @@ struct Laufwerte {
     // then, for the ticks may have lagged behind.
     float halt = std::numeric_limits<float>::infinity();
     int blitzeBisHalt = std::numeric_limits<int>::max();
+    int g = erdG; // cm/s^2
 };
 
 // The run's end test at a moment of the motion.

@@ -32,6 +32,13 @@ QByteArray Einstellungstext(const Einstellungen& e)
         text += QStringLiteral("%1=%2\n").arg(QLatin1String(b.option),
                                               IntText(Feldwert(e.parameter, b.einstellung), 0));
     text += QStringLiteral("draw=%1\n").arg(Zeichenlistentext(e.zeichnen));
+    const Umgebung& u = e.umgebung;
+    if (u.g != erdG)
+        text += QStringLiteral("gravity=%1\n").arg(u.g);
+    if (u.luft == Luft::eigen)
+        text += QStringLiteral("drag=%1\n").arg(Widerstandstext(u.k));
+    else if (u.luft != Luft::ohne)
+        text += QStringLiteral("air=%1\n").arg(Luftwort(u.luft));
     return text.toUtf8();
 }
 
@@ -112,6 +119,55 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
                                                      "„%1“.")
                                 .arg(Zitat(wert)));
                 return l;
+            }
+            continue;
+        }
+        if (schluessel == QLatin1String("gravity")) {
+            l.umgebung.g = LiesFallbeschleunigung(wert);
+            if (!l.umgebung.g) {
+                l.fehler =
+                    InZeile(nummer, schluessel,
+                            QCoreApplication::translate("Einstellungsdatei",
+                                                        "erlaubt sind ganze Zahlen von %1 bis "
+                                                        "%2, nicht „%3“.")
+                                .arg(IntText(kleinstesG, 0), IntText(groesstesG, 0), Zitat(wert)));
+                return l;
+            }
+            continue;
+        }
+        if (schluessel == QLatin1String("air") || schluessel == QLatin1String("drag")) {
+            // Both name the air; which one was meant is anyone's guess.
+            if (l.umgebung.luft) {
+                l.fehler =
+                    InZeile(nummer, schluessel,
+                            QCoreApplication::translate("Einstellungsdatei",
+                                                        "„air“ und „drag“ gehen nicht zusammen."));
+                return l;
+            }
+            if (schluessel == QLatin1String("air")) {
+                l.umgebung.luft = LuftAusWort(wert);
+                if (!l.umgebung.luft) {
+                    l.fehler = InZeile(nummer, schluessel,
+                                       QCoreApplication::translate(
+                                           "Einstellungsdatei",
+                                           "erlaubt sind none, table-tennis, tennis, football "
+                                           "und shuttlecock, nicht „%1“.")
+                                           .arg(Zitat(wert)));
+                    return l;
+                }
+            } else {
+                const auto k = LiesWiderstand(wert);
+                if (!k) {
+                    l.fehler =
+                        InZeile(nummer, schluessel,
+                                QCoreApplication::translate("Einstellungsdatei",
+                                                            "erlaubt sind Zahlen über 0 bis 10 mit "
+                                                            "Dezimalpunkt, nicht „%1“.")
+                                    .arg(Zitat(wert)));
+                    return l;
+                }
+                l.umgebung.luft = Luft::eigen;
+                l.umgebung.k = *k;
             }
             continue;
         }

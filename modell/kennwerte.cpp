@@ -3,6 +3,7 @@
 
 #include "modell/ausgabetext.h"
 #include "modell/bewegung.h"
+#include "modell/fallbeschleunigung.h"
 #include "modell/parameter.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 
 Kennwerte BerechneKennwerte(const Parameter& p)
 {
-    constexpr double g = 2 * halbesG;
+    const double g = p.g;
     const auto [vx, vy] = GenaueStartgeschwindigkeit(p.vgleichf, p.Winkel);
     const double h = p.Hoehe;
 
@@ -57,8 +58,17 @@ QStringList Kennwertkoepfe()
 
 QString Wurfzeile(const Parameter& p, const QLocale& ort)
 {
-    return QCoreApplication::translate("Kennwerte", "Wurf mit %1 cm/s unter %2°, Starthöhe %3 cm")
-        .arg(Zahltext(p.vgleichf, 0, ort), Zahltext(p.Winkel, 0, ort), Zahltext(p.Hoehe, 0, ort));
+    const QString v = Zahltext(p.vgleichf, 0, ort);
+    const QString winkel = Zahltext(p.Winkel, 0, ort);
+    const QString hoehe = Zahltext(p.Hoehe, 0, ort);
+    // The Earth goes without saying.
+    if (p.g == erdG)
+        return QCoreApplication::translate("Kennwerte",
+                                           "Wurf mit %1 cm/s unter %2°, Starthöhe %3 cm")
+            .arg(v, winkel, hoehe);
+    return QCoreApplication::translate("Kennwerte",
+                                       "Wurf mit %1 cm/s unter %2°, Starthöhe %3 cm, g = %4 cm/s²")
+        .arg(v, winkel, hoehe, Zahltext(p.g, 0, ort));
 }
 
 QString KennwerteText(const Kennwerte& werte, const QLocale& ort)

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke)
+Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke, int g)
 {
     Kurven k;
     if (!(tEnde > 0) || stuecke < 1)
@@ -18,7 +18,7 @@ Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke)
     for (int i = 0; i <= stuecke; ++i) {
         // The last point exactly at tEnde, so the curve ends in the last mark.
         const float t = i == stuecke ? tEnde : static_cast<float>(double(tEnde) * i / stuecke);
-        const Messzeile m = Augenblick(vx, vy, t);
+        const Messzeile m = Augenblick(vx, vy, t, g);
         k.x.append({t, m.x});
         k.yWurf.append({t, m.yWurf});
         k.yFall.append({t, m.yFall});

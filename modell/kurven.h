@@ -3,6 +3,8 @@
 // ranges with round tick steps.
 #pragma once
 
+#include "modell/fallbeschleunigung.h"
+
 #include <QList>
 #include <QPointF>
 #include <vector>
@@ -20,7 +22,7 @@ struct Kurven {
     QList<QPointF> vyFall;
     QList<QPointF> vyGleichf;
 };
-Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke);
+Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke, int g = erdG);
 
 // An axis from `von` to `bis` in steps of 1, 2 or 5 times a power of ten, with `striche` tick
 // marks and `stellen` decimals in its labels.

@@ -24,6 +24,8 @@ public:
     // The parameters the run or redraw began with: the throw the rows belong to. None before
     // the first.
     const std::optional<Parameter>& wurf() const { return m_wurf; }
+    // The gravity the rows fell with.
+    int g() const { return m_wurf ? m_wurf->g : erdG; }
 
     // A new run or redraw begins with this start velocity and these motions ticked, for the
     // throw of `wurf`; without one, the table starts afresh as at program start.

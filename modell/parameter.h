@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The six values the user sets, as one plain value.
+// The six values the user sets and the gravity they fall with, as one plain value.
 #pragma once
 
+#include "modell/fallbeschleunigung.h"
 #include "modell/wertebereiche.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ struct Parameter {
     int yMax = 0;     // cm, height of the picture
     float dt = 0;     // s, stroboscope interval
     int FaktZeit = 0; // slow motion: motion time is real time divided by it
+    int g = erdG;     // cm/s^2
 
     bool operator==(const Parameter&) const = default;
 };

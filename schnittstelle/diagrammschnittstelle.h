@@ -14,7 +14,7 @@ struct Zeichenauswahl;
 // Raised with every change to this file, and to the model's types it names: a module built
 // against another number is not loaded. The build writes it into the module's plug-in data,
 // where the program reads it before it loads the module.
-inline constexpr int DiagrammSchnittstellenVersion = 3;
+inline constexpr int DiagrammSchnittstellenVersion = 4;
 // The key of that number in the plug-in data.
 inline constexpr char DiagrammversionSchluessel[] = "Schnittstelle";
 
@@ -28,6 +28,8 @@ public:
     // Start velocity of the motion the rows belong to, for its exact curves.
     virtual float vx() const = 0;
     virtual float vy() const = 0;
+    // The gravity they fall with, in cm/s^2.
+    virtual int g() const = 0;
     // The motions ticked for the run or redraw: the ones the charts draw.
     virtual const Zeichenauswahl& Auswahl() const = 0;
 

@@ -11,6 +11,7 @@
 #include "modell/befehlszeile.h"
 #include "modell/bildfolge.h"
 #include "modell/parameter.h"
+#include "modell/umgebung.h"
 #include "modell/zeichenauswahl.h"
 
 #include <QImage>
@@ -39,7 +40,8 @@ struct Bildtext {
 
 // What the window shows at one moment.
 struct Fensterstand {
-    Parameter werte;
+    Parameter werte; // its g is the gravity of `umgebung`
+    Umgebung umgebung;
     Zeichenauswahl auswahl;
     bool anpassen = false; // "anpassen bei Änderungen" is down
     bool amBoden = false;  // a run ends where the throw lands
@@ -103,6 +105,8 @@ public:
     // Values and ticks taken as if typed and confirmed with Enter; what is not given stays.
     virtual void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                             const std::optional<Zeichenwahl>& zeichnen) = 0;
+    // The gravity and the air the motions meet, taken as a changed field is.
+    virtual void SetzeUmgebung(const Umgebung& umgebung) = 0;
     // Whether a run ends where the throw lands.
     virtual void SetzeAmBoden(bool an) = 0;
     // The mouse pointer over the picture where the window has no other of its own.

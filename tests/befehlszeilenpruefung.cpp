@@ -47,6 +47,19 @@ std::string PruefeBefehlszeile(const std::uint8_t* daten, std::size_t groesse)
     }
     if (b.zeichnen)
         wieder << QStringLiteral("--draw=") + Zeichenlistentext(*b.zeichnen);
+    const Umgebungsangabe& u = b.umgebung;
+    if (u.g) {
+        if (*u.g < kleinstesG || *u.g > groesstesG)
+            return "gravity out of range: " + std::to_string(*u.g);
+        wieder << QStringLiteral("--gravity=") + QString::number(*u.g);
+    }
+    if (u.luft == Luft::eigen) {
+        if (!(u.k > 0 && u.k <= groesstesK))
+            return "drag out of range: " + std::to_string(u.k);
+        wieder << QStringLiteral("--drag=") + Widerstandstext(u.k);
+    } else if (u.luft) {
+        wieder << QStringLiteral("--air=") + Luftwort(*u.luft);
+    }
     if (b.zoom != 1)
         wieder << QStringLiteral("--zoom=") + QString::number(b.zoom, 'g', 17);
     if (!b.datei.isEmpty())
@@ -54,7 +67,8 @@ std::string PruefeBefehlszeile(const std::uint8_t* daten, std::size_t groesse)
     const Befehlszeile w = LiesBefehlszeile(wieder);
     if (w.art != Befehlszeile::Art::Starten)
         return "written back, refused: " + w.text.toStdString();
-    if (w.werte != b.werte || w.zeichnen != b.zeichnen || w.zoom != b.zoom || w.datei != b.datei)
+    if (w.werte != b.werte || w.zeichnen != b.zeichnen || w.zoom != b.zoom || w.datei != b.datei ||
+        w.umgebung != b.umgebung)
         return "read back differently: " + wieder.join(QLatin1Char(' ')).toStdString();
     return {};
 }

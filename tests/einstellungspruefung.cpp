@@ -43,6 +43,11 @@ std::string PruefeEinstellungen(const std::uint8_t* daten, std::size_t groesse)
     }
     if (l.zeichnen)
         e.zeichnen = *l.zeichnen;
+    e.umgebung = l.umgebung.Auf({});
+    if (e.umgebung.g < kleinstesG || e.umgebung.g > groesstesG)
+        return "gravity out of range: " + std::to_string(e.umgebung.g);
+    if (e.umgebung.luft == Luft::eigen && !(e.umgebung.k > 0 && e.umgebung.k <= groesstesK))
+        return "drag out of range: " + std::to_string(e.umgebung.k);
     const QByteArray geschrieben = Einstellungstext(e);
     const Einstellungslesung wieder = LiesEinstellungen(geschrieben);
     if (!wieder.fehler.isEmpty() || !wieder.unbekannt.isEmpty())
@@ -52,5 +57,7 @@ std::string PruefeEinstellungen(const std::uint8_t* daten, std::size_t groesse)
             return std::string("read back differently: ") + b.option;
     if (wieder.zeichnen != e.zeichnen)
         return "draw read back differently: " + geschrieben.toStdString();
+    if (wieder.umgebung.Auf({}) != e.umgebung)
+        return "the world read back differently: " + geschrieben.toStdString();
     return {};
 }

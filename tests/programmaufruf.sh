@@ -40,7 +40,7 @@ for falsch in 0 9 nonsense 1,5; do
     enthaelt "--zoom $falsch" "$meldung" "„$falsch“ ist kein Zoomfaktor"
 done
 # A start value out of its range or of the wrong kind ends the program before any window.
-for falsch in "--angle 91" "--speed schnell" "--draw kreis"; do
+for falsch in "--angle 91" "--speed schnell" "--draw kreis" "--gravity 0" "--air golf" "--drag 1,5"; do
     # shellcheck disable=SC2086
     aus=$("$programm" $falsch 2>&1); s=$?
     pruefe "$falsch" 2 $s

@@ -2,6 +2,8 @@
 // The texts of the value table for the clipboard and for CSV files, the tooltip over a mark
 // and the line under the printed picture.
 #include "modell/ausgabetext.h"
+#include "modell/bildbeschreibung.h"
+#include "modell/kennwerte.h"
 #include "modell/parameter.h"
 
 #include <QDate>
@@ -201,6 +203,42 @@ private Q_SLOTS:
         QFETCH(Bewegungsart, art);
         QFETCH(Messzeile, zeile);
         QTEST(Markentext(art, zeile, ort), "text");
+    }
+
+    // The texts that describe a throw name g where it is not the Earth's, and only there.
+    void welt_data()
+    {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<QString>("parameterzeile");
+        QTest::addColumn<QString>("beschreibung"); // the sentence the description adds
+        QTest::addColumn<QString>("wurfzeile");
+        const QString erde = QStringLiteral("Geschwindigkeit 200 cm/s, Startwinkel 30°, Starthöhe "
+                                            "50 cm, Bildhöhe 150 cm, Stroboskopblitz alle 0,10 s, "
+                                            "Zeitlupe Faktor 1");
+        QTest::newRow("Earth") << 981 << erde + QStringLiteral(" – 15.12.2026") << QString()
+                               << QStringLiteral("Wurf mit 200 cm/s unter 30°, Starthöhe 50 cm");
+        QTest::newRow("Moon") << 162 << erde + QStringLiteral(", g = 162 cm/s² – 15.12.2026")
+                              << QStringLiteral(" Fallbeschleunigung 162 cm/s².")
+                              << QStringLiteral(
+                                     "Wurf mit 200 cm/s unter 30°, Starthöhe 50 cm, g = 162 cm/s²");
+        QTest::newRow("Jupiter, four digits without a separator")
+            << 2479 << erde + QStringLiteral(", g = 2479 cm/s² – 15.12.2026")
+            << QStringLiteral(" Fallbeschleunigung 2479 cm/s².")
+            << QStringLiteral("Wurf mit 200 cm/s unter 30°, Starthöhe 50 cm, g = 2479 cm/s²");
+    }
+    void welt()
+    {
+        QFETCH(int, g);
+        QFETCH(QString, beschreibung);
+        Parameter p{200, 30, 50, 150, 0.1f, 1};
+        p.g = g;
+        QTEST(Parameterzeile(p, QDate(2026, 12, 15), deutsch), "parameterzeile");
+        QTEST(Wurfzeile(p, deutsch), "wurfzeile");
+        // After the parameters' sentence, before the marks'.
+        const QString text = Bildbeschreibung(p, {}, false, deutsch);
+        const QString parameter = QStringLiteral("Zeitlupenfaktor 1.");
+        QVERIFY2(text.contains(parameter + beschreibung + QStringLiteral(" Keine Marken.")),
+                 qPrintable(text));
     }
 
     void parameterzeile()

@@ -93,6 +93,60 @@ private Q_SLOTS:
         zeile("unbekanntes Zeichnen", {"--draw", "throw,kreis"}, Art::Fehler, 1,
               "„--draw throw,kreis“: erlaubt sind uniform, fall");
         zeile("Hilfe nennt die Startwerte", {"--help"}, Art::Hilfe, 1, "--picture-height WERT");
+
+        // The world: g as a whole number in its range, a ball by its name, k with a point.
+        zeile("Hilfe nennt die Umgebung", {"--help"}, Art::Hilfe, 1,
+              "--gravity WERT         Fallbeschleunigung in cm/s², 1 bis 10000");
+        zeile("g 0", {"--gravity", "0"}, Art::Fehler, 1,
+              "„--gravity 0“: erlaubt sind ganze Zahlen von 1 bis 10000");
+        zeile("g zu groß", {"--gravity=10001"}, Art::Fehler, 1, "„--gravity 10001“");
+        zeile("g mit Dezimalpunkt", {"--gravity", "9.81"}, Art::Fehler, 1, "ganze Zahlen");
+        zeile("g fehlt", {"--gravity"}, Art::Fehler, 1, "nach „--gravity“ fehlt der Wert");
+        zeile("unbekannter Ball", {"--air", "golf"}, Art::Fehler, 1,
+              "„--air golf“: erlaubt sind none, table-tennis, tennis, football und shuttlecock");
+        zeile("Ball auf Deutsch", {"--air", "tennisball"}, Art::Fehler, 1, "„--air tennisball“");
+        zeile("k 0", {"--drag", "0"}, Art::Fehler, 1, "„--drag 0“: erlaubt sind Zahlen über 0");
+        zeile("k über 10", {"--drag", "10.001"}, Art::Fehler, 1, "„--drag 10.001“");
+        zeile("k mit Komma", {"--drag", "0,5"}, Art::Fehler, 1, "Dezimalpunkt");
+        zeile("k mit Exponent", {"--drag", "1e-2"}, Art::Fehler, 1, "„--drag 1e-2“");
+        zeile("k negativ", {"--drag", "-0.5"}, Art::Fehler, 1, "„--drag -0.5“");
+        zeile("Ball und k", {"--air", "tennis", "--drag", "0.5"}, Art::Fehler, 1,
+              "„--air“ und „--drag“ gehen nicht zusammen");
+        zeile("g zweimal", {"--gravity", "162", "--gravity", "371"}, Art::Fehler, 1,
+              "„--gravity“ kommt zweimal vor");
+    }
+
+    void umgebung_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("g");        // -1: not given
+        QTest::addColumn<QString>("luft"); // the word, "-": not given, "eigen": --drag
+        QTest::addColumn<double>("k");
+        QTest::newRow("none") << QStringList{} << -1 << "-" << 0.0;
+        QTest::newRow("Moon") << QStringList{"--gravity", "162"} << 162 << "-" << 0.0;
+        QTest::newRow("bounds of g") << QStringList{"--gravity=1"} << 1 << "-" << 0.0;
+        QTest::newRow("Jupiter with a shuttlecock")
+            << QStringList{"--gravity", "10000", "--air", "shuttlecock"} << 10000 << "shuttlecock"
+            << 0.0;
+        QTest::newRow("no air, said") << QStringList{"--air=none"} << -1 << "none" << 0.0;
+        QTest::newRow("own k") << QStringList{"--drag", "0.02"} << -1 << "eigen" << 0.02;
+        QTest::newRow("largest k") << QStringList{"--drag", "10"} << -1 << "eigen" << 10.0;
+    }
+    void umgebung()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, g);
+        QFETCH(QString, luft);
+        QFETCH(double, k);
+        argumente.prepend(QStringLiteral("parabolix"));
+        const Befehlszeile b = LiesBefehlszeile(argumente);
+        QCOMPARE(b.art, Art::Starten);
+        QCOMPARE(b.umgebung.g.value_or(-1), g);
+        const Umgebungsangabe& u = b.umgebung;
+        QCOMPARE(u.luft ? (*u.luft == Luft::eigen ? QStringLiteral("eigen") : Luftwort(*u.luft))
+                        : QStringLiteral("-"),
+                 luft);
+        QCOMPARE(u.k, k);
     }
 
     // Values as a field takes them (blanks before, a sign, "$" hexadecimal), the last one of

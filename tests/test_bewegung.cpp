@@ -47,6 +47,46 @@ private Q_SLOTS:
         QTEST(m.vyFall, "vyFall");
         QCOMPARE(m.vyGleichf, vy);
     }
+
+    // Other worlds' g, at instants where every value is exact: the throw's apex, where vy is 0,
+    // and the fall's g t^2 / 2. The exact values of a vertical throw agree.
+    void andereWelten_data()
+    {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<float>("vy");
+        QTest::addColumn<float>("t");
+        QTest::addColumn<float>("yWurf");
+        QTest::addColumn<float>("yFall");
+        QTest::addColumn<float>("vyWurf");
+        QTest::addColumn<float>("vyFall");
+        QTest::newRow("Moon, apex after 2 s")
+            << 162 << 324.0f << 2.0f << 324.0f << -324.0f << 0.0f << -324.0f;
+        QTest::newRow("Mars, 0.5 s")
+            << 371 << 0.0f << 0.5f << -46.375f << -46.375f << -185.5f << -185.5f;
+        QTest::newRow("Jupiter, apex after 1 s")
+            << 2479 << 2479.0f << 1.0f << 1239.5f << -1239.5f << 0.0f << -2479.0f;
+        QTest::newRow("odd g: g/2 is exact")
+            << 1 << 3.0f << 4.0f << 4.0f << -8.0f << -1.0f << -4.0f;
+    }
+    void andereWelten()
+    {
+        QFETCH(int, g);
+        QFETCH(float, vy);
+        QFETCH(float, t);
+        const Messzeile m = Augenblick(0, vy, t, g);
+        QTEST(m.yWurf, "yWurf");
+        QTEST(m.yFall, "yFall");
+        QTEST(m.vyWurf, "vyWurf");
+        QTEST(m.vyFall, "vyFall");
+        QCOMPARE(m.yGleichf, vy * t);
+        QCOMPARE(Landung(0, vy, t, 7, g).yFall, m.yFall);
+
+        const Genauwerte genau = GenauerAugenblick(int(vy), 90, double(t), g);
+        QCOMPARE(genau.yWurf, double(m.yWurf));
+        QCOMPARE(genau.yFall, double(m.yFall));
+        QCOMPARE(genau.vyWurf, double(m.vyWurf));
+        QCOMPARE(genau.vyFall, double(m.vyFall));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBewegung)

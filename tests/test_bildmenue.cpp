@@ -1,30 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's context menu, its shortcuts beside the window's own keys, and the tooltip
 // over the marks of the latest run.
-#include "ausgabe/ausgabe.h"
-#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
-#include "unterricht/markenhinweis.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/ausgabe.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
+#include "modell/bewegung.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/kennwertfenster.h"
+#include "unterricht/markenhinweis.h"
+#include "unterricht/umgebungsdialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -113,6 +121,7 @@ private Q_SLOTS:
             {QStringLiteral("Einstellungen &laden …"), QKeySequence(QStringLiteral("Ctrl+O"))},
             {QStringLiteral("Vo&rhersage"), QKeySequence()},
             {QStringLiteral("Am &Boden anhalten"), QKeySequence()},
+            {QStringLiteral("&Umgebung …"), QKeySequence()},
             {QStringLiteral("E&xperiment"), QKeySequence()},
         };
         QCOMPARE(eintraege.size(), soll.size());
@@ -169,6 +178,50 @@ private Q_SLOTS:
             QVERIFY2(hilfe.split(QLatin1Char('\n')).contains(zeile), qPrintable(zeile));
         }
         QVERIFY(hilfe.endsWith(QLatin1Char('\n'))); // the closing empty line stays last
+    }
+
+    // "Umgebung …" chooses the Moon: the run, its values and the characteristic values fall
+    // with 162 cm/s^2.
+    void umgebungMond()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        Hauptfenster& anschluss = Anschluss(f);
+        anschluss.SetzeWerte({324, 90, 0, std::nullopt, std::nullopt, std::nullopt}, {});
+        EintragNamens(f, QStringLiteral("&Umgebung …"))->trigger();
+        auto* dialog = f.findChild<Umgebungsdialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Umgebung"));
+        QVERIFY(dialog->schwerewahl()->button(0)->isChecked());
+        QPushButton* ok = dialog->knoepfe()->button(QDialogButtonBox::Ok);
+        // Typing chooses the field's button; what no field takes turns "OK" off.
+        QTest::keyClicks(dialog->gFeld(), QStringLiteral("0"));
+        QVERIFY(dialog->schwerewahl()->button(-1)->isChecked() && !ok->isEnabled());
+        QAbstractButton* mond = dialog->schwerewahl()->button(1);
+        QCOMPARE(mond->text(), QStringLiteral("Mond (162 cm/s²)"));
+        mond->click();
+        QVERIFY(ok->isEnabled());
+        ok->click();
+        QCOMPARE(anschluss.Stand().werte.g, 162);
+
+        l.Los();
+        l.BisZumEnde(0.05);
+        const std::vector<Messzeile>& zeilen = Messwerte().zeilen();
+        QVERIFY(zeilen.size() > 40); // 4 s up and down, and on below the ground line
+        for (const Messzeile& z : zeilen) {
+            QCOMPARE(z.yFall, FallY(z.t, 162));
+            QCOMPARE(z.vyWurf, UeberlVy(324, z.t, 162));
+            QCOMPARE(z.genau.yWurf, 324 * z.genau.t - 81 * z.genau.t * z.genau.t);
+        }
+        // The apex after 2 s and 324 cm, the throw named on the Moon.
+        ZeigeKennwerte(anschluss);
+        auto* kennwerte = f.findChild<Kennwertfenster*>();
+        QVERIFY(kennwerte);
+        QCOMPARE(kennwerte->wurfzeile()->text(),
+                 QStringLiteral("Wurf mit 324 cm/s unter 90°, Starthöhe 0 cm, g = 162 cm/s²"));
+        QCOMPARE(kennwerte->tabelle()->item(0, 1)->text(), QStringLiteral("2,000"));
+        QCOMPARE(kennwerte->tabelle()->item(1, 1)->text(), QStringLiteral("324,0"));
+        kennwerte->close();
     }
 
     // The values' entries only while the table has rows: an empty one would give a header alone.

@@ -288,6 +288,28 @@ private Q_SLOTS:
         QVERIFY(!f->CB_Fall->isChecked());
         QVERIFY(faenger.meldungen.isEmpty());
     }
+
+    // The world: the command line's g stands over the file's, the file's ball is taken; a
+    // file that names no world is the Earth's without air.
+    void welt()
+    {
+        QTemporaryDir ordner;
+        const QString mond = ordner.filePath(QStringLiteral("mond.parabolix"));
+        Schreibe(mond, "[Parabolix]\nversion=1\ngravity=162\nair=tennis\n");
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster(false);
+        Hauptfenster& anschluss = Anschluss(*f);
+        Beginne(anschluss, LiesBefehlszeile({QStringLiteral("parabolix"),
+                                             QStringLiteral("--gravity=371"), mond}));
+        QCOMPARE(anschluss.Stand().umgebung, (Umgebung{371, Luft::tennis, 0}));
+        QCOMPARE(anschluss.Stand().werte.g, 371);
+
+        const QString erde = ordner.filePath(QStringLiteral("erde.parabolix"));
+        Schreibe(erde, "[Parabolix]\nversion=1\nangle=10\n");
+        QVERIFY(OeffneEinstellungen(anschluss, erde));
+        QCOMPARE(anschluss.Stand().umgebung, Umgebung{});
+        QVERIFY(faenger.meldungen.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestEinstellungen)

@@ -37,6 +37,38 @@ private Q_SLOTS:
         QCOMPARE(LiesEinstellungen(Einstellungstext(e)).zeichnen, std::optional(e.zeichnen));
     }
 
+    // The world is written only where it is not the Earth's without air, and read back.
+    void welt_data()
+    {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("luft");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<QByteArray>("zeilen"); // after draw
+        QTest::newRow("Earth without air") << 981 << int(Luft::ohne) << 0.0 << QByteArray();
+        QTest::newRow("Moon") << 162 << int(Luft::ohne) << 0.0 << QByteArray("gravity=162\n");
+        QTest::newRow("a tennis ball")
+            << 981 << int(Luft::tennis) << 0.0 << QByteArray("air=tennis\n");
+        QTest::newRow("Mars, own k")
+            << 371 << int(Luft::eigen) << 0.125 << QByteArray("gravity=371\ndrag=0.125\n");
+        QTest::newRow("tiny k, no exponent")
+            << 981 << int(Luft::eigen) << 0.000001 << QByteArray("drag=0.000001\n");
+    }
+    void welt()
+    {
+        QFETCH(int, g);
+        QFETCH(int, luft);
+        QFETCH(double, k);
+        QFETCH(QByteArray, zeilen);
+        Einstellungen e;
+        e.parameter = {300, 45, 50, 400, 0.05f, 10};
+        e.umgebung = {g, Luft(luft), k};
+        const QByteArray text = Einstellungstext(e);
+        QVERIFY2(text.endsWith("draw=throw\n" + zeilen), text.constData());
+        const Einstellungslesung l = LiesEinstellungen(text);
+        QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
+        QCOMPARE(l.umgebung.Auf({}), e.umgebung);
+    }
+
     // Files by hand: comments, blanks, a byte order mark, CR LF, other groups, unknown keys
     // (a newer program's) and keys left out are all taken.
     void vonHand()
@@ -83,6 +115,21 @@ private Q_SLOTS:
                                        << "Zeile 4, „angle“: kommt zweimal vor.";
         QTest::newRow("unknown draw word") << kopf + "draw=throw,kreis\n"
                                            << "Zeile 3, „draw“: erlaubt sind uniform";
+        QTest::newRow("gravity 0") << kopf + "gravity=0\n"
+                                   << "Zeile 3, „gravity“: erlaubt sind ganze Zahlen von 1 bis "
+                                      "10000, nicht „0“.";
+        QTest::newRow("gravity decimal") << kopf + "gravity=9.81\n"
+                                         << "„gravity“";
+        QTest::newRow("unknown ball")
+            << kopf + "air=golf\n"
+            << "Zeile 3, „air“: erlaubt sind none, table-tennis, tennis, football und "
+               "shuttlecock, nicht „golf“.";
+        QTest::newRow("drag 0") << kopf + "drag=0\n"
+                                << "Zeile 3, „drag“: erlaubt sind Zahlen über 0 bis 10";
+        QTest::newRow("drag with a comma") << kopf + "drag=0,5\n"
+                                           << "nicht „0,5“";
+        QTest::newRow("air and drag") << kopf + "air=tennis\ndrag=0.5\n"
+                                      << "Zeile 4, „drag“: „air“ und „drag“ gehen nicht zusammen.";
         QTest::newRow("no key=value") << kopf + "angle 30\n"
                                       << "Zeile 3: „Schlüssel=Wert“";
         // Strict UTF-8 to the last byte: a sequence cut off at the end is no text either.

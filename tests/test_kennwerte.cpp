@@ -56,6 +56,49 @@ private Q_SLOTS:
         QCOMPARE(ist, werte);
     }
 
+    // Other worlds, against values worked out by hand: with g = 162 a vertical 324 cm/s rises
+    // for 2 s to 324 cm, and so on.
+    void andereWelten_data()
+    {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("winkel");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<QStringList>("werte");
+        QTest::newRow("Moon, vertical")
+            << 162 << 324 << 90 << 0
+            << QStringList{"2,000", "324,0", "0,0", "4,000", "0,0", "324,0", "90,0"};
+        QTest::newRow("Moon, 45 degrees: range v^2/g")
+            << 162 << 200 << 45 << 0
+            << QStringList{"0,873", "61,7", "123,5", "1,746", "246,9", "200,0", "45,0"};
+        QTest::newRow("Mars, vertical")
+            << 371 << 371 << 90 << 0
+            << QStringList{"1,000", "185,5", "0,0", "2,000", "0,0", "371,0", "90,0"};
+        QTest::newRow("Jupiter, a fall of 2 s")
+            << 2479 << 0 << 0 << 4958
+            << QStringList{"0,000", "0,0", "0,0", "2,000", "0,0", "4958,0", "90,0"};
+        QTest::newRow("smallest g")
+            << 1 << 1 << 90 << 0
+            << QStringList{"1,000", "0,5", "0,0", "2,000", "0,0", "1,0", "90,0"};
+        QTest::newRow("largest g, a fall of 1 s")
+            << 10000 << 0 << 0 << 5000
+            << QStringList{"0,000", "0,0", "0,0", "1,000", "0,0", "10000,0", "90,0"};
+    }
+    void andereWelten()
+    {
+        QFETCH(int, g);
+        QFETCH(int, v);
+        QFETCH(int, winkel);
+        QFETCH(int, hoehe);
+        QFETCH(QStringList, werte);
+        Parameter p{v, winkel, hoehe, 150, 0.1f, 1};
+        p.g = g;
+        QStringList ist;
+        for (const Kennwertzeile& z : Kennwertzeilen(BerechneKennwerte(p), deutsch))
+            ist.append(z.wert);
+        QCOMPARE(ist, werte);
+    }
+
     void kopiertext()
     {
         const Parameter p{250, 40, 50, 150, 0.1f, 1};

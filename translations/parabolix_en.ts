@@ -278,6 +278,10 @@
         <source>%1: t = %2 s; x = %3 cm; y = %4 cm; vx = %5 cm/s; vy = %6 cm/s</source>
         <translation>%1: t = %2 s; x = %3 cm; y = %4 cm; vx = %5 cm/s; vy = %6 cm/s</translation>
     </message>
+    <message>
+        <source>Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, Stroboskopblitz alle %5 s, Zeitlupe Faktor %6, g = %7 cm/s² – %8</source>
+        <translation>Launch speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, strobe interval %5 s, slow-motion factor %6, g = %7 cm/s² – %8</translation>
+    </message>
 </context>
 <context>
     <name>Befehlszeile</name>
@@ -338,6 +342,13 @@ Startwerte, als wären sie eingetippt (ganze Zahlen):
                          adapt (anpassen bei Änderungen),
                          stop-at-ground (Am Boden anhalten)
 
+Umgebung, wie im Dialog „Umgebung“ des Bildmenüs:
+  --gravity WERT         Fallbeschleunigung in cm/s², %13 bis %14 (ganze Zahl)
+  --air BALL             Luftwiderstand eines Balls: none (ohne), table-tennis,
+                         tennis, football oder shuttlecock
+  --drag K               eigener Luftwiderstand k in 1/m, über 0 bis 10,
+                         mit Dezimalpunkt (0.02); nicht mit --air
+
 Jede Option höchstens einmal.
 
 DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.
@@ -349,7 +360,7 @@ Esc löscht danach das Bild.
 
 Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
 </source>
-        <extracomment>%1 to %12: the smallest and largest value of each start value, in this order</extracomment>
+        <extracomment>%1 to %12: the smallest and largest value of each start value, in this order; %13 and %14: those of the gravity</extracomment>
         <translation>Usage: parabolix [options] [FILE.parabolix]
 
 Parabolix shows a throw as a uniform motion plus a free fall.
@@ -372,6 +383,13 @@ Start values, as if typed (whole numbers):
                           adapt (redraw on changes),
                           stop-at-ground (stop at the ground)
 
+Environment, as in the picture menu&apos;s dialog &quot;Environment&quot;:
+  --gravity VALUE         gravity in cm/s², %13 to %14 (whole number)
+  --air BALL              air resistance of a ball: none, table-tennis,
+                          tennis, football or shuttlecock
+  --drag K                own air resistance k in 1/m, above 0 up to 10,
+                          with a decimal point (0.02); not with --air
+
 Each option at most once.
 
 FILE.parabolix: settings the program loads at start.
@@ -391,6 +409,18 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>„--%1“ kommt zweimal vor</source>
         <translation>&apos;--%1&apos; is given twice</translation>
+    </message>
+    <message>
+        <source>„--air %1“: erlaubt sind none, table-tennis, tennis, football und shuttlecock</source>
+        <translation>&apos;--air %1&apos;: use none, table-tennis, tennis, football or shuttlecock</translation>
+    </message>
+    <message>
+        <source>„--drag %1“: erlaubt sind Zahlen über 0 bis 10 mit Dezimalpunkt, zum Beispiel --drag 0.02</source>
+        <translation>&apos;--drag %1&apos;: use a number above 0 and up to 10 with a decimal point, such as --drag 0.02</translation>
+    </message>
+    <message>
+        <source>„--air“ und „--drag“ gehen nicht zusammen: --air wählt einen Ball, --drag einen eigenen Wert</source>
+        <translation>&apos;--air&apos; and &apos;--drag&apos; do not go together: --air chooses a ball, --drag a value of one&apos;s own</translation>
     </message>
 </context>
 <context>
@@ -430,6 +460,10 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>Raster eingeblendet.</source>
         <translation>Grid shown.</translation>
+    </message>
+    <message>
+        <source>Fallbeschleunigung %1 cm/s².</source>
+        <translation>Gravity %1 cm/s².</translation>
     </message>
 </context>
 <context>
@@ -493,6 +527,10 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>Am &amp;Boden anhalten</source>
         <translation>Stop at the gro&amp;und</translation>
+    </message>
+    <message>
+        <source>&amp;Umgebung …</source>
+        <translation>E&amp;nvironment …</translation>
     </message>
 </context>
 <context>
@@ -850,6 +888,18 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Zeile %1: „%2“</source>
         <translation>Line %1: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>„air“ und „drag“ gehen nicht zusammen.</source>
+        <translation>&quot;air&quot; and &quot;drag&quot; do not go together.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind none, table-tennis, tennis, football und shuttlecock, nicht „%1“.</source>
+        <translation>use none, table-tennis, tennis, football or shuttlecock, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind Zahlen über 0 bis 10 mit Dezimalpunkt, nicht „%1“.</source>
+        <translation>use a number above 0 and up to 10 with a decimal point, not &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Experiment</name>
@@ -1058,6 +1108,30 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Mit &quot;Am Boden anhalten&quot; endet der Wurf, wo er die Bodenlinie trifft. </source>
         <translation>With &quot;Stop at the ground&quot; the throw ends where it reaches the ground line. </translation>
     </message>
+    <message>
+        <source>Unter &quot;Umgebung&quot; fallen die Bewegungen mit der Fallbeschleunigung </source>
+        <translation>With &quot;Environment&quot; the motions fall with the gravity </translation>
+    </message>
+    <message>
+        <source>von Mond, Mars oder Jupiter oder einem eigenen Wert statt mit den 981 </source>
+        <translation>of the Moon, Mars or Jupiter or a value of one&apos;s own instead of the Earth&apos;s </translation>
+    </message>
+    <message>
+        <source>cm/s² der Erde, und ein Ball kann gegen die Luft geworfen werden: </source>
+        <translation>981 cm/s², and a ball can be thrown against the air: </translation>
+    </message>
+    <message>
+        <source>a = −g·ŷ − k·|v|·v mit k = ρ·c_w·A/(2m), ρ = 1,2 kg/m³, c_w = 0,45 für die </source>
+        <translation>a = −g·ŷ − k·|v|·v with k = ρ·c_w·A/(2m), ρ = 1.2 kg/m³, c_w = 0.45 for the </translation>
+    </message>
+    <message>
+        <source>Bälle und 0,6 für den Federball, A der Querschnitt und m die Masse des </source>
+        <translation>balls and 0.6 for the shuttlecock, A the cross-section and m the mass of the </translation>
+    </message>
+    <message>
+        <source>Balls. </source>
+        <translation>ball. </translation>
+    </message>
 </context>
 <context>
     <name>Kennwerte</name>
@@ -1104,6 +1178,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Wurf mit %1 cm/s unter %2°, Starthöhe %3 cm</source>
         <translation>Throw at %1 cm/s, %2°, start height %3 cm</translation>
+    </message>
+    <message>
+        <source>Wurf mit %1 cm/s unter %2°, Starthöhe %3 cm, g = %4 cm/s²</source>
+        <translation>Throw at %1 cm/s, %2°, start height %3 cm, g = %4 cm/s²</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1507,73 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Scheibe der gleichförmigen Bewegung</source>
         <translation>Disc of the uniform motion</translation>
+    </message>
+</context>
+<context>
+    <name>Umgebungsdialog</name>
+    <message>
+        <source>Umgebung</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>Fallbeschleunigung</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>Erde (981 cm/s²)</source>
+        <translation>Earth (981 cm/s²)</translation>
+    </message>
+    <message>
+        <source>Mond (162 cm/s²)</source>
+        <translation>Moon (162 cm/s²)</translation>
+    </message>
+    <message>
+        <source>Mars (371 cm/s²)</source>
+        <translation>Mars (371 cm/s²)</translation>
+    </message>
+    <message>
+        <source>Jupiter (2479 cm/s²)</source>
+        <translation>Jupiter (2479 cm/s²)</translation>
+    </message>
+    <message>
+        <source>eigener Wert in cm/s²:</source>
+        <translation>own value in cm/s²:</translation>
+    </message>
+    <message>
+        <source>1 bis 10000</source>
+        <translation>1 to 10000</translation>
+    </message>
+    <message>
+        <source>Luftwiderstand</source>
+        <translation>Air resistance</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Tischtennisball (2,7 g, 40 mm)</source>
+        <translation>Table-tennis ball (2.7 g, 40 mm)</translation>
+    </message>
+    <message>
+        <source>Tennisball (58 g, 67 mm)</source>
+        <translation>Tennis ball (58 g, 67 mm)</translation>
+    </message>
+    <message>
+        <source>Fußball (430 g, 220 mm)</source>
+        <translation>Football (430 g, 220 mm)</translation>
+    </message>
+    <message>
+        <source>Federball (5 g, 66 mm)</source>
+        <translation>Shuttlecock (5 g, 66 mm)</translation>
+    </message>
+    <message>
+        <source>eigener Wert k in 1/m:</source>
+        <translation>own value k in 1/m:</translation>
+    </message>
+    <message>
+        <source>über 0 bis 10</source>
+        <translation>above 0, up to 10</translation>
     </message>
 </context>
 <context>

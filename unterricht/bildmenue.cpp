@@ -9,6 +9,7 @@
 #include "unterricht/diagramme.h"
 #include "unterricht/einstellungen.h"
 #include "unterricht/kennwertfenster.h"
+#include "unterricht/umgebungsdialog.h"
 #include "unterricht/vorhersageuebung.h"
 
 #include <QAction>
@@ -88,6 +89,7 @@ void Bildmenue::Baue()
     // A settings file or the command line may set it too.
     connect(&f, &Hauptfenster::werteGeaendert, amBoden,
             [&f, amBoden] { amBoden->setChecked(f.Stand().amBoden); });
+    Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

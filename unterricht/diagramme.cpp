@@ -27,6 +27,7 @@ public:
     const std::vector<Messzeile>& Zeilen() const override { return Messwerte().zeilen(); }
     float vx() const override { return Messwerte().vx(); }
     float vy() const override { return Messwerte().vy(); }
+    int g() const override { return Messwerte().g(); }
     const Zeichenauswahl& Auswahl() const override { return Messwerte().auswahl(); }
 };
 

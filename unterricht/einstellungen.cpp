@@ -27,6 +27,7 @@ Einstellungen Jetzt(const Hauptfenster& f)
     e.zeichnen.auswahl = s.auswahl;
     e.zeichnen.anpassen = s.anpassen;
     e.zeichnen.amBoden = s.amBoden;
+    e.umgebung = s.umgebung;
     return e;
 }
 
@@ -94,8 +95,16 @@ bool OeffneEinstellungen(Hauptfenster& f, const QString& datei, const Befehlszei
                                  .arg(QDir::toNativeSeparators(datei), grund));
         return false;
     }
+    // A file names the world it was saved in, unless it is the Earth's without air.
+    Umgebungsangabe welt = l.umgebung;
+    welt.g = welt.g.value_or(erdG);
+    welt.luft = welt.luft.value_or(Luft::ohne);
     // What the command line gives stands, whatever the file says.
     if (vorrang) {
+        if (vorrang->umgebung.g)
+            welt.g.reset();
+        if (vorrang->umgebung.luft)
+            welt.luft.reset();
         for (std::size_t i = 0; i < l.werte.size(); ++i)
             if (vorrang->werte[i])
                 l.werte[i].reset();
@@ -110,7 +119,10 @@ bool OeffneEinstellungen(Hauptfenster& f, const QString& datei, const Befehlszei
             SetzeFeldwert(neu.parameter, b.einstellung, *wert);
     if (l.zeichnen)
         neu.zeichnen = *l.zeichnen;
-    if (!(neu == jetzt))
+    neu.umgebung = welt.Auf(jetzt.umgebung);
+    if (neu.umgebung != jetzt.umgebung)
+        f.SetzeUmgebung(neu.umgebung);
+    if (!(neu.parameter == jetzt.parameter && neu.zeichnen == jetzt.zeichnen))
         f.SetzeWerte(l.werte, l.zeichnen);
     if (!l.unbekannt.isEmpty())
         MeldeUnbekannte(datei, l.unbekannt);
@@ -119,6 +131,7 @@ bool OeffneEinstellungen(Hauptfenster& f, const QString& datei, const Befehlszei
 
 void Beginne(Hauptfenster& f, const Befehlszeile& befehl)
 {
+    f.SetzeUmgebung(befehl.umgebung.Auf(f.Stand().umgebung));
     f.SetzeWerte(befehl.werte, befehl.zeichnen);
     f.Fenster().show();
     // Over the shown window, so a message about the file has its place.

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modell/umgebung.h"
+
+#include "modell/umwandlung.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<Luft, const char*>, 5> woerter{{
+    {Luft::ohne, "none"},
+    {Luft::tischtennis, "table-tennis"},
+    {Luft::tennis, "tennis"},
+    {Luft::fussball, "football"},
+    {Luft::federball, "shuttlecock"},
+}};
+
+} // namespace
+
+double Widerstand(const Umgebung& u)
+{
+    return u.luft == Luft::eigen ? u.k : WiderstandK(u.luft);
+}
+
+Umgebung Umgebungsangabe::Auf(Umgebung basis) const
+{
+    if (g)
+        basis.g = *g;
+    if (luft) {
+        basis.luft = *luft;
+        basis.k = *luft == Luft::eigen ? k : 0;
+    }
+    return basis;
+}
+
+QString Luftwort(Luft luft)
+{
+    for (const auto& [art, wort] : woerter)
+        if (art == luft)
+            return QLatin1String(wort);
+    return {};
+}
+
+std::optional<Luft> LuftAusWort(const QString& wort)
+{
+    for (const auto& [art, name] : woerter)
+        if (wort == QLatin1String(name))
+            return art;
+    return std::nullopt;
+}
+
+QString Luftwoerter()
+{
+    QStringList liste;
+    for (const auto& [art, wort] : woerter)
+        liste << QLatin1String(wort);
+    return liste.join(QLatin1Char('|'));
+}
+
+std::optional<int> LiesFallbeschleunigung(const QString& text)
+{
+    const Umwandlung u = WandleGanzzahl(text);
+    if (u.code != 0 || text.isEmpty() || u.zahl < kleinstesG || u.zahl > groesstesG)
+        return std::nullopt;
+    return u.zahl;
+}
+
+std::optional<double> LiesWiderstand(const QString& text, bool komma)
+{
+    // No sign, exponent, "inf" or "nan"; a long text is no number anyone typed.
+    static const QRegularExpression punkt(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,12})?$"));
+    static const QRegularExpression beides(QStringLiteral("^[0-9]{1,6}([.,][0-9]{1,12})?$"));
+    if (!(komma ? beides : punkt).match(text).hasMatch())
+        return std::nullopt;
+    QString zahl = text;
+    zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double k = QLocale::c().toDouble(zahl);
+    if (!(k > 0) || k > groesstesK)
+        return std::nullopt;
+    return k;
+}
+
+QString Widerstandstext(double k)
+{
+    return QLocale::c().toString(k, 'f', QLocale::FloatingPointShortest);
+}
+
+namespace {
+
+bool MitKomma(const QLocale& ort)
+{
+    return ort.decimalPoint() == QStringLiteral(",");
+}
+
+} // namespace
+
+Umgebungsauswahl AuswahlFuer(const Umgebung& u, const QLocale& ort)
+{
+    Umgebungsauswahl a;
+    const auto koerper = std::ranges::find(himmelskoerper, u.g, &Himmelskoerper::g);
+    a.koerper = koerper == himmelskoerper.end() ? -1 : int(koerper - himmelskoerper.begin());
+    if (a.koerper < 0)
+        a.gText = QString::number(u.g);
+    a.luft = u.luft;
+    if (u.luft == Luft::eigen) {
+        a.kText = Widerstandstext(u.k);
+        if (MitKomma(ort))
+            a.kText.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return a;
+}
+
+std::optional<Umgebung> UmgebungAus(const Umgebungsauswahl& a, const QLocale& ort)
+{
+    Umgebung u;
+    if (a.koerper >= 0 && a.koerper < int(himmelskoerper.size())) {
+        u.g = himmelskoerper[std::size_t(a.koerper)].g;
+    } else {
+        // Typed into a field, so no sign or leading blanks as on the command line.
+        static const QRegularExpression ziffern(QStringLiteral("^[0-9]{1,5}$"));
+        const auto g = LiesFallbeschleunigung(a.gText);
+        if (!ziffern.match(a.gText).hasMatch() || !g)
+            return std::nullopt;
+        u.g = *g;
+    }
+    u.luft = a.luft;
+    if (a.luft == Luft::eigen) {
+        const auto k = LiesWiderstand(a.kText, MitKomma(ort));
+        if (!k)
+            return std::nullopt;
+        u.k = *k;
+    }
+    return u;
+}
