@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -16,43 +17,27 @@ namespace {
 constexpr double unbestimmt = std::numeric_limits<double>::quiet_NaN();
 constexpr double grad = 180 / std::numbers::pi;
 
+// Coefficients and (AᵀA)⁻¹ of one regression; the residual variance scales the latter into
+// the covariance.
 struct Regression {
     Eigen::VectorXd beta;
-    Eigen::MatrixXd kovarianz;
-    Eigen::VectorXd residuen;
+    Eigen::MatrixXd inverse;
 };
 
-// Least squares of a·beta ≈ b by QR with column pivoting. The columns are scaled to unit
-// length first, so the rank test judges the data's shape rather than its units. Nothing when
-// the columns are not independent.
-std::optional<Regression> Regressiere(const Eigen::MatrixXd& a, const Eigen::VectorXd& b)
+// The regression on the first k columns from a QR of all of them: without pivoting, those
+// columns' own QR is the leading k × k block of R, with the first k rows of Qᵀb. Nothing when the
+// columns are not independent, judged on R's singular values, which are those of the columns.
+std::optional<Regression> Loese(const Eigen::MatrixXd& r, const Eigen::VectorXd& qtb,
+                                Eigen::Index k)
 {
-    const Eigen::Index n = a.rows();
-    const Eigen::Index p = a.cols();
-    const Eigen::VectorXd laenge = a.colwise().norm().transpose();
-    if (!(laenge.array() > 0).all())
-        return std::nullopt;
-    const Eigen::MatrixXd skaliert = a * laenge.cwiseInverse().asDiagonal();
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(skaliert);
+    const Eigen::MatrixXd rk = r.topLeftCorner(k, k);
+    const Eigen::VectorXd sv = Eigen::JacobiSVD<Eigen::MatrixXd>(rk).singularValues();
     // Far above rounding, far below any real series' spread of times.
-    qr.setThreshold(1e-10);
-    if (qr.rank() < p)
+    if (!(sv(k - 1) > 1e-10 * sv(0)))
         return std::nullopt;
-
-    Regression r;
-    const Eigen::VectorXd beta = qr.solve(b);
-    r.residuen = b - skaliert * beta;
-    // (AᵀA)⁻¹ = P R⁻¹ R⁻ᵀ Pᵀ for A P = Q R.
-    const Eigen::MatrixXd rInv =
-        qr.matrixR().topLeftCorner(p, p).triangularView<Eigen::Upper>().solve(
-            Eigen::MatrixXd::Identity(p, p));
-    const auto& perm = qr.colsPermutation();
-    const Eigen::MatrixXd inverse = perm * (rInv * rInv.transpose()) * perm.transpose();
-    const double varianz = n > p ? r.residuen.squaredNorm() / double(n - p) : unbestimmt;
-    const Eigen::VectorXd zurueck = laenge.cwiseInverse();
-    r.beta = zurueck.asDiagonal() * beta;
-    r.kovarianz = varianz * (zurueck.asDiagonal() * inverse * zurueck.asDiagonal());
-    return r;
+    const auto dreieck = rk.triangularView<Eigen::Upper>();
+    const Eigen::MatrixXd rInv = dreieck.solve(Eigen::MatrixXd::Identity(k, k));
+    return Regression{dreieck.solve(qtb.head(k)), rInv * rInv.transpose()};
 }
 
 // From coefficients of (1, τ, -τ²/2) with τ = t - s to those of (1, t, -t²/2).
@@ -67,11 +52,6 @@ Eigen::MatrixXd Verschiebung(Eigen::Index p, double s)
     return j;
 }
 
-Schaetzwert Wert(const Regression& r, Eigen::Index i)
-{
-    return {r.beta(i), std::sqrt(r.kovarianz(i, i))};
-}
-
 bool Endlich(const Schaetzwert& s)
 {
     return std::isfinite(s.wert);
@@ -81,62 +61,108 @@ bool Endlich(const Schaetzwert& s)
 
 Anpassung PasseModellAn(const Messreihe& reihe, const Anpassungswahl& wahl)
 {
-    Anpassung a;
-    a.gMitbestimmt = wahl.gMitbestimmen;
-    a.g = {wahl.g, unbestimmt};
-    const auto n = Eigen::Index(reihe.size());
-    if (n < 3) {
-        a.fehler = Anpassungsfehler::zuWenigePunkte;
+    const auto ergebnis = [&wahl](Anpassungsfehler fehler) {
+        Anpassung a;
+        a.fehler = fehler;
+        a.gMitbestimmt = wahl.gMitbestimmen;
+        a.g = {wahl.g, unbestimmt};
         return a;
-    }
+    };
+    const auto n = Eigen::Index(reihe.size());
+    if (n < 3)
+        return ergebnis(Anpassungsfehler::zuWenigePunkte);
     const bool endlich =
         std::isfinite(wahl.g) && std::ranges::all_of(reihe, [](const Messpunkt& m) {
             return std::isfinite(m.t) && std::isfinite(m.x) && std::isfinite(m.y);
         });
-    if (!endlich) {
-        a.fehler = Anpassungsfehler::ungueltigerWert;
-        return a;
-    }
+    if (!endlich)
+        return ergebnis(Anpassungsfehler::ungueltigerWert);
     const auto [frueh, spaet] = std::ranges::minmax(reihe, {}, &Messpunkt::t);
-    if (frueh.t == spaet.t) {
-        a.fehler = Anpassungsfehler::eineZeit;
-        return a;
-    }
+    if (frueh.t == spaet.t)
+        return ergebnis(Anpassungsfehler::eineZeit);
 
     // Times counted from the middle keep t and t² apart even for a series that starts late.
     const double s = (frueh.t + spaet.t) / 2;
-    const Eigen::Index pY = wahl.gMitbestimmen ? 3 : 2;
-    Eigen::MatrixXd spalten(n, pY);
-    Eigen::VectorXd x(n), y(n);
+    const Eigen::Index p = wahl.gMitbestimmen ? 3 : 2;
+    // The columns 1, τ and, with g fitted, -τ²/2 are scaled to unit length, so the rank test
+    // judges the data's shape rather than its units.
+    Eigen::Vector3d laenge(double(n), 0, 0);
+    for (const Messpunkt& m : reihe) {
+        const double tau = m.t - s;
+        laenge(1) += tau * tau;
+        laenge(2) += tau * tau * tau * tau / 4;
+    }
+    laenge = laenge.cwiseSqrt();
+    // The model's columns, then x and y as the targets: one block, so that one pass of Qᵀ
+    // over the targets follows the QR in place.
+    // With g given, its fall is taken off and a straight line is left to fit.
+    const auto yZiel = [&wahl](const Messpunkt& m) {
+        return wahl.gMitbestimmen ? m.y : m.y + wahl.g * m.t * m.t / 2;
+    };
+    Eigen::MatrixXd werte(n, p + 2);
     for (Eigen::Index i = 0; i < n; ++i) {
         const Messpunkt& m = reihe[i];
         const double tau = m.t - s;
-        spalten(i, 0) = 1;
-        spalten(i, 1) = tau;
-        if (wahl.gMitbestimmen)
-            spalten(i, 2) = -tau * tau / 2;
-        x(i) = m.x;
-        // With g given, its fall is taken off and a straight line is left to fit.
-        y(i) = wahl.gMitbestimmen ? m.y : m.y + wahl.g * m.t * m.t / 2;
+        werte(i, 0) = 1 / laenge(0);
+        werte(i, 1) = tau / laenge(1);
+        if (p == 3)
+            werte(i, 2) = -tau * tau / 2 / laenge(2);
+        werte(i, p) = m.x;
+        werte(i, p + 1) = yZiel(m);
     }
-    std::optional<Regression> rx = Regressiere(spalten.leftCols(2), x);
-    std::optional<Regression> ry = Regressiere(spalten, y);
-    if (!rx || !ry) {
-        a.fehler = Anpassungsfehler::singulaer;
-        return a;
-    }
-    for (Regression* r : {&*rx, &*ry}) {
-        const Eigen::MatrixXd j = Verschiebung(r->beta.size(), s);
-        r->beta = j * r->beta;
-        r->kovarianz = j * r->kovarianz * j.transpose();
+    Eigen::Ref<Eigen::MatrixXd> spalten = werte.leftCols(p);
+    Eigen::Ref<Eigen::MatrixXd> ziele = werte.rightCols(2);
+    // One QR serves both: x needs the first two columns, y all of them.
+    const Eigen::HouseholderQR<Eigen::Ref<Eigen::MatrixXd>> qr(spalten);
+    ziele.applyOnTheLeft(qr.householderQ().adjoint());
+    const Eigen::MatrixXd r = qr.matrixQR().topRows(p).triangularView<Eigen::Upper>();
+    std::optional<Regression> rx = Loese(r, ziele.col(0).head(2), 2);
+    std::optional<Regression> ry = Loese(r, ziele.col(1).head(p), p);
+    if (!rx || !ry)
+        return ergebnis(Anpassungsfehler::singulaer);
+    for (Regression* reg : {&*rx, &*ry}) {
+        const Eigen::Index k = reg->beta.size();
+        const Eigen::VectorXd zurueck = laenge.head(k).cwiseInverse();
+        reg->beta = zurueck.asDiagonal() * reg->beta;
+        reg->inverse = zurueck.asDiagonal() * reg->inverse * zurueck.asDiagonal();
     }
 
-    a.x0 = Wert(*rx, 0);
-    a.vx = Wert(*rx, 1);
-    a.y0 = Wert(*ry, 0);
-    a.vy = Wert(*ry, 1);
+    Anpassung a = ergebnis(Anpassungsfehler::keiner);
+    // The residuals from the points themselves, in τ where they are exact.
+    double rssX = 0, rssY = 0;
+    a.abstaende.reserve(reihe.size());
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const Messpunkt& m = reihe[i];
+        const double tau = m.t - s;
+        const double dx = m.x - rx->beta(0) - rx->beta(1) * tau;
+        double dy = yZiel(m) - ry->beta(0) - ry->beta(1) * tau;
+        if (p == 3)
+            dy += ry->beta(2) * tau * tau / 2;
+        rssX += dx * dx;
+        rssY += dy * dy;
+        a.abstaende.append(std::sqrt(dx * dx + dy * dy));
+    }
+    a.mittlereAbweichung = std::sqrt((rssX + rssY) / double(n));
+    // With as many points as parameters nothing is left to estimate the scatter with.
+    const auto varianz = [n](double rss, Eigen::Index k) {
+        return n > k ? rss / double(n - k) : unbestimmt;
+    };
+    Eigen::MatrixXd kovarianzX = varianz(rssX, 2) * rx->inverse;
+    Eigen::MatrixXd kovarianzY = varianz(rssY, p) * ry->inverse;
+    for (auto [reg, kov] : {std::pair{&*rx, &kovarianzX}, std::pair{&*ry, &kovarianzY}}) {
+        const Eigen::MatrixXd j = Verschiebung(reg->beta.size(), s);
+        reg->beta = j * reg->beta;
+        *kov = j * *kov * j.transpose();
+    }
+    const auto wert = [](const Regression& reg, const Eigen::MatrixXd& kov, Eigen::Index i) {
+        return Schaetzwert{reg.beta(i), std::sqrt(kov(i, i))};
+    };
+    a.x0 = wert(*rx, kovarianzX, 0);
+    a.vx = wert(*rx, kovarianzX, 1);
+    a.y0 = wert(*ry, kovarianzY, 0);
+    a.vy = wert(*ry, kovarianzY, 1);
     if (wahl.gMitbestimmen)
-        a.g = Wert(*ry, 2);
+        a.g = wert(*ry, kovarianzY, 2);
     // x and y come from separate regressions, so vx and vy are uncorrelated.
     const double vx = a.vx.wert, vy = a.vy.wert;
     const double v = std::hypot(vx, vy);
@@ -145,25 +171,11 @@ Anpassung PasseModellAn(const Messreihe& reihe, const Anpassungswahl& wahl)
     a.winkel = {std::atan2(vy, vx) * grad,
                 v > 0 ? std::hypot(vy * sx, vx * sy) / (v * v) * grad : unbestimmt};
 
-    double summe = 0;
-    a.abstaende.reserve(reihe.size());
-    for (Eigen::Index i = 0; i < n; ++i) {
-        const double d2 = rx->residuen(i) * rx->residuen(i) + ry->residuen(i) * ry->residuen(i);
-        summe += d2;
-        a.abstaende.append(std::sqrt(d2));
-    }
-    a.mittlereAbweichung = std::sqrt(summe / double(n));
-
     // Values far beyond double's range give no numbers worth showing.
     if (!std::isfinite(a.mittlereAbweichung) ||
         !std::ranges::all_of(std::initializer_list<Schaetzwert>{a.x0, a.vx, a.y0, a.vy, a.g, a.v},
-                             Endlich)) {
-        Anpassung leer;
-        leer.gMitbestimmt = a.gMitbestimmt;
-        leer.g = {wahl.g, unbestimmt};
-        leer.fehler = Anpassungsfehler::singulaer;
-        return leer;
-    }
+                             Endlich))
+        return ergebnis(Anpassungsfehler::singulaer);
     return a;
 }
 

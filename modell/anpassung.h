@@ -47,7 +47,8 @@ struct Anpassung {
 
 Anpassung PasseModellAn(const Messreihe& reihe, const Anpassungswahl& wahl = {});
 
-// Where the fitted model is at time t; for the fitted path over the points.
+// Where the fitted model is at time t, from its values at t = 0; for the fitted path over a
+// series placed to start there.
 Messpunkt Modellort(const Anpassung& anpassung, double t);
 
 // What stands instead of the numbers when the fit failed; empty when it did not.
