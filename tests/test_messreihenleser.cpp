@@ -112,6 +112,7 @@ private Q_SLOTS:
         gut("BOM and CR LF",
             QStringLiteral("\uFEFFt;x in cm;y in cm\r\n0;0;0\r\n0,04;10;5\r\n0,08;20;8\r\n"), keine,
             wurf);
+        gut("lone CRs", "t;x in cm;y in cm\r0;0;0\r0,04;10;5\r0,08;20;8\r", keine, wurf);
         gut("signs and exponents",
             QStringLiteral("t;x in cm;y in cm\n-0;+0;-0\n4e-2;1,0E1;+5\n8E-2;2e+1;\u22128"), keine,
             {{0, 0, 0}, {0.04, 10, 5}, {0.08, 20, -8}});
@@ -171,6 +172,8 @@ private Q_SLOTS:
                  "und mm.");
         schlecht("repeated t", "t;x;y\n0;0;0\n0,04;1;1\n0,08;2;2\n0,040;3;3\n", cm,
                  "Zeile 5, Spalte „t“: die Zeit „0,040“ steht schon in Zeile 3.");
+        schlecht("empty t between tabs", "t\tx\ty\n0\t0\t0\n\t1\t1\n0,08\t2\t2\n", cm,
+                 "Zeile 3, Spalte „t“: die Zeit fehlt.");
         schlecht("empty t", "t;x;y\n0;0;0\n;1;1\n0,08;2;2\n", cm,
                  "Zeile 3, Spalte „t“: die Zeit fehlt.");
         schlecht("too large in metres", "t;x in m;y in m\n0;0;0\n0,04;2e7;1\n0,08;2;2\n", keine,
