@@ -60,9 +60,9 @@ Achsteilung Teilung(double min, double max, int hoechstens)
 }
 
 Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
-                  const Zeichenauswahl& auswahl, const Achsen* bisher)
+                  const Zeichenauswahl& auswahl, const Messreihe& reihe, const Achsen* bisher)
 {
-    if (zeilen.empty())
+    if (zeilen.empty() && reihe.isEmpty())
         return {Teilung(0, 1), Teilung(0, 100), Teilung(-100, 100), Teilung(-1000, 1000)};
     struct Spanne {
         double min = 0, max = 0;
@@ -89,6 +89,11 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
             y += z.yGleichf;
             vy += z.vyGleichf;
         }
+    }
+    for (const Messpunkt& p : reihe) {
+        t += p.t;
+        x += p.x;
+        y += p.y;
     }
     const auto erweitere = [](Spanne& spanne, const QList<QPointF>& punkte, bool gezeigt) {
         if (gezeigt)
@@ -117,6 +122,7 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
         return Teilung(s.min < alt.von && s.min != 0 ? s.min - mehr : std::min(s.min, alt.von),
                        s.max > alt.bis && s.max != 0 ? s.max + mehr : std::max(s.max, alt.bis));
     };
+    // The series has no velocities: without rows vy keeps its axis for a throw.
     return {achse(t, &Achsen::t), achse(x, &Achsen::x), achse(y, &Achsen::y),
-            achse(vy, &Achsen::vy)};
+            zeilen.empty() ? Teilung(-1000, 1000) : achse(vy, &Achsen::vy)};
 }

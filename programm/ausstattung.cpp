@@ -7,14 +7,16 @@
 #include "ausgabe/laufaufnahme.h"
 #include "unterricht/markenhinweis.h"
 #include "zugang/menuetaste.h"
+#include "modell/messreihenstand.h"
 #include "unterricht/vorhersageuebung.h"
 #include "schnittstelle/hauptfenster.h"
 
 void Ausstatten(Hauptfenster& fenster)
 {
+    auto* messreihe = new Messreihenstand(&fenster);
     auto* vorhersage = new Vorhersageuebung(fenster);
     NimmLaeufeAuf(fenster);
-    auto* menue = new Bildmenue(fenster, *vorhersage,
+    auto* menue = new Bildmenue(fenster, *vorhersage, *messreihe,
                                 {[&fenster] { AnimationSpeichern(fenster); },
                                  [&fenster] { return LetzterLauf(fenster) != nullptr; }});
     new Markenhinweis(fenster);

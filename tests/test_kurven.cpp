@@ -107,11 +107,34 @@ private Q_SLOTS:
         for (int k = 0; k <= 9; ++k)
             zeilen.push_back(Augenblick(173.2f, 100, float(k * 0.1)));
         const Kurven kurven = BerechneKurven(173.2f, 100, zeilen.back().t, 40);
-        const Achsen a = AchsenFuer(zeilen, kurven, {gleichf, fall, ueberl});
+        const Achsen a = AchsenFuer(zeilen, kurven, {gleichf, fall, ueberl}, {});
         QCOMPARE((QList<double>{a.y.von, a.y.bis}), y);
         QCOMPARE((QList<double>{a.vy.von, a.vy.bis}), vy);
         QCOMPARE(a.x.bis, xBis);
         QCOMPARE(a.t.bis, 1.0);
+    }
+
+    // A measured series widens t, x and y to hold its points, alone or beyond the marks; it
+    // has no velocities.
+    void achsenHaltenDieMessreihe()
+    {
+        const Messreihe reihe{{0, 0, 0}, {0.5, 150, 40}, {1.2, 300, -200}};
+        const Achsen allein = AchsenFuer({}, {}, {true, true, true}, reihe);
+        QCOMPARE((QList<double>{allein.t.von, allein.t.bis}), (QList<double>{0, 1.5}));
+        QCOMPARE((QList<double>{allein.x.von, allein.x.bis}), (QList<double>{0, 400}));
+        QCOMPARE((QList<double>{allein.y.von, allein.y.bis}), (QList<double>{-250, 50}));
+        QCOMPARE(allein.vy, AchsenFuer({}, {}, {true, true, true}, {}).vy);
+
+        std::vector<Messzeile> zeilen;
+        for (int k = 0; k <= 9; ++k)
+            zeilen.push_back(Augenblick(173.2f, 100, float(k * 0.1)));
+        const Kurven kurven = BerechneKurven(173.2f, 100, zeilen.back().t, 40);
+        const Achsen daneben =
+            AchsenFuer(zeilen, kurven, {false, false, true}, {{0, 0, 0}, {1.4, 350, 150}});
+        QCOMPARE(daneben.t.bis, 1.5);
+        QCOMPARE(daneben.x.bis, 400.0);
+        QCOMPARE((QList<double>{daneben.y.von, daneben.y.bis}), (QList<double>{-400, 200}));
+        QCOMPARE((QList<double>{daneben.vy.von, daneben.vy.bis}), (QList<double>{-1000, 200}));
     }
 };
 
