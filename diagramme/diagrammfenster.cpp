@@ -393,8 +393,10 @@ void Diagrammfenster::ZeigeMessreihe()
         xt.append({p.t, p.x});
         yt.append({p.t, p.y});
     }
-    m_diagramme[X].kreuze->replace(xt);
-    m_diagramme[Y].kreuze->replace(yt);
+    // Qt Charts makes an item of each mark, which takes seconds for tens of thousands; beyond a
+    // few thousand, crosses closer than a few pixels cover each other anyway.
+    m_diagramme[X].kreuze->replace(Ausgeduennt(xt, 2000, 120, 60));
+    m_diagramme[Y].kreuze->replace(Ausgeduennt(yt, 2000, 120, 60));
     for (const Diagramm& d : m_diagramme) {
         if (!d.kreuze)
             continue;
@@ -509,8 +511,7 @@ void Diagrammfenster::Nachfuehren()
                 r.kurve)
                 r.kurve->replace(Kurve(art, bewegung, k));
 
-    // A new run or redraw gets axes that fit; rows coming in one by one let them grow.
-    // A new series too.
+    // A new run, redraw or series gets axes that fit; rows coming in one by one let them grow.
     const Messreihe& reihe = m_reihe.Punkte();
     const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl(), reihe);
     if (neuAufgebaut || m_reiheNeu || !m_achsenGesetzt) {

@@ -126,3 +126,34 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
     return {achse(t, &Achsen::t), achse(x, &Achsen::x), achse(y, &Achsen::y),
             zeilen.empty() ? Teilung(-1000, 1000) : achse(vy, &Achsen::vy)};
 }
+
+QList<QPointF> Ausgeduennt(const QList<QPointF>& punkte, qsizetype hoechstens, int spalten,
+                           int zeilen)
+{
+    if (punkte.size() <= hoechstens || spalten < 1 || zeilen < 1)
+        return punkte;
+    double links = punkte[0].x(), rechts = links, unten = punkte[0].y(), oben = unten;
+    for (const QPointF& p : punkte) {
+        links = std::min(links, p.x());
+        rechts = std::max(rechts, p.x());
+        unten = std::min(unten, p.y());
+        oben = std::max(oben, p.y());
+    }
+    const auto zelle = [](double wert, double von, double bis, int anzahl) {
+        if (!(bis > von))
+            return 0;
+        return std::clamp(static_cast<int>((wert - von) / (bis - von) * anzahl), 0, anzahl - 1);
+    };
+    std::vector<bool> belegt(std::size_t(spalten) * std::size_t(zeilen), false);
+    QList<QPointF> bleibend;
+    for (const QPointF& p : punkte) {
+        const std::size_t i =
+            std::size_t(zelle(p.y(), unten, oben, zeilen)) * std::size_t(spalten) +
+            std::size_t(zelle(p.x(), links, rechts, spalten));
+        if (!belegt[i]) {
+            belegt[i] = true;
+            bleibend.append(p);
+        }
+    }
+    return bleibend;
+}

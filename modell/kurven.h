@@ -50,3 +50,9 @@ struct Achsen {
 Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
                   const Zeichenauswahl& auswahl, const Messreihe& reihe,
                   const Achsen* bisher = nullptr);
+
+// The points a chart draws of a large series, whose marks would cover each other: beyond
+// `hoechstens` points, of those falling into one cell of a grid of `spalten` × `zeilen` over
+// their bounding box only the first, in their order. Marks that stand alone stay.
+QList<QPointF> Ausgeduennt(const QList<QPointF>& punkte, qsizetype hoechstens, int spalten,
+                           int zeilen);

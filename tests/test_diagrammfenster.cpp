@@ -320,6 +320,9 @@ bool AlleSichtbar(const QChartView* ansicht)
     QList<const QScatterSeries*> marken;
     QList<const QLineSeries*> linien;
     for (const QAbstractSeries* s : ansicht->chart()->series()) {
+        // A measured series is no motion: its crosses lie above all marks.
+        if (s->name() == QStringLiteral("Messreihe"))
+            continue;
         if (auto* m = qobject_cast<const QScatterSeries*>(s))
             marken << m;
         else if (auto* l = qobject_cast<const QLineSeries*>(s))
@@ -576,7 +579,7 @@ void TestDiagrammfenster::messreihe()
     stand->Entferne();
     QCOMPARE(modell->rowCount(), 0);
     QVERIFY(!d->reiter()->isTabVisible(2));
-    QCOMPARE(d->reiter()->currentIndex() == 2, false);
+    QVERIFY(d->reiter()->currentIndex() != 2);
     for (QChartView* a : {d->xAnsicht(), d->yAnsicht()}) {
         QVERIFY(Marken(a, name).isEmpty());
         QVERIFY(!Legende(a).contains(name));

@@ -114,6 +114,25 @@ private Q_SLOTS:
         QCOMPARE(a.t.bis, 1.0);
     }
 
+    // A large series keeps one point per cell of the grid, in order, with one standing alone;
+    // up to the limit, all of them.
+    void ausgeduennt()
+    {
+        QList<QPointF> punkte;
+        for (int i = 0; i < 1000; ++i)
+            punkte.append({i * 0.001, 0.5});
+        punkte.append({0.3, 100}); // an outlier
+        punkte.append({0.999, 0.5});
+        QCOMPARE(Ausgeduennt(punkte, punkte.size(), 10, 10), punkte);
+        const QList<QPointF> weniger = Ausgeduennt(punkte, 100, 10, 10);
+        QCOMPARE(weniger.size(), 11);
+        QCOMPARE(weniger.first(), QPointF(0, 0.5));
+        QCOMPARE(weniger.at(1), QPointF(0.1, 0.5));
+        QVERIFY(weniger.contains(QPointF(0.3, 100)));
+        QVERIFY(std::is_sorted(weniger.begin(), weniger.end() - 1,
+                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+    }
+
     // A measured series widens t, x and y to hold its points, alone or beyond the marks; it
     // has no velocities.
     void achsenHaltenDieMessreihe()
