@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
+#include "diagramme/messreihenmodell.h"
 #include "diagramme/messwertmodell.h"
 #include "diagramme/spaltenbreiten.h"
 #include "diagramme/spaltenkopf.h"
 #include "modell/ausgabetext.h"
+#include "modell/messreihenzellen.h"
 #include "modell/zeichenauswahl.h"
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QScatterSeries>
 #include <QScreen>
@@ -54,6 +57,22 @@ const std::array<Aussehen, 3> aussehen{{
 }};
 
 constexpr int kurvenstuecke = 40;
+
+// A measured point: a cross in the red of the crosses on the picture, 9 px across with 2 px
+// strokes, in a square of its own so it stands centred on its point.
+QImage Kreuzbild()
+{
+    constexpr int seite = 11;
+    QImage bild(seite, seite, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(QColor(0xd0, 0x00, 0x00), 2, Qt::SolidLine, Qt::FlatCap));
+    constexpr qreal von = 1, bis = seite - 1;
+    maler.drawLine(QPointF(von, von), QPointF(bis, bis));
+    maler.drawLine(QPointF(von, bis), QPointF(bis, von));
+    return bild;
+}
 
 QString Name(int bewegung)
 {
@@ -127,10 +146,11 @@ void LassMarkenUeberstehen(QChart& chart)
 
 } // namespace
 
-Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& dienste,
-                                 QWidget* hauptfenster)
+Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, const Messreihenquelle& reihe,
+                                 Diagrammdienste& dienste, QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window)
     , m_tabelle(tabelle)
+    , m_reihe(reihe)
     , m_dienste(dienste)
 {
     setWindowTitle(tr("Diagramme"));
@@ -158,7 +178,17 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& di
     m_reiter = new QTabWidget(this);
     m_reiter->setAccessibleName(tr("Diagramme und Messwerte"));
     m_reiter->addTab(rollbereich, tr("&Diagramme"));
-    m_reiter->addTab(BaueWerteansicht(), tr("&Messwerte"));
+    m_modell = new Messwertmodell(m_tabelle, this);
+    m_werteansicht = NeueTabelle(m_modell, tr("Messwerte"), &Diagrammfenster::KopiereAuswahl);
+    // As wide as their widest cell, measured only where rows come: a run adds them one by one.
+    FolgeDenZeilen(*m_werteansicht);
+    m_reiter->addTab(m_werteansicht, tr("&Messwerte"));
+    m_reihenmodell = new Messreihenmodell(m_reihe, this);
+    m_reihenansicht =
+        NeueTabelle(m_reihenmodell, tr("Messreihe"), &Diagrammfenster::KopiereReihenauswahl);
+    // A series comes whole and seldom; the header measures a sample of its rows.
+    m_reihenansicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_reihenseite = m_reiter->addTab(m_reihenansicht, tr("Mess&reihe"));
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(4, 4, 4, 4);
     rahmen->addWidget(m_reiter);
@@ -173,6 +203,7 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& di
     const QScreen* bildschirm = hauptfenster ? hauptfenster->screen() : screen();
     const int hoch = bildschirm ? bildschirm->availableGeometry().height() - 60 : 960;
     resize(std::max(560, Tabellenbreite()), std::clamp(hoch, 400, 960));
+    ZeigeMessreihe();
     Nachfuehren();
 }
 
@@ -204,6 +235,8 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
     for (int bewegung : {Wurf, Fall, Gleichf})
         if (art != X || bewegung != Fall)
             d.reihen[std::size_t(bewegung)] = NeueReihe(d, bewegung);
+    if (art != VY)
+        d.kreuze = NeueKreuze(d);
     LassMarkenUeberstehen(*d.chart);
 
     // On a white field of its own, so no grid line runs through the text.
@@ -263,31 +296,46 @@ Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, int bewegung)
     return r;
 }
 
-QWidget* Diagrammfenster::BaueWerteansicht()
+// Above the marks, as on the picture. Qt Charts has no cross of its own: a square marker filled
+// with the cross's picture, which also stands whole on the plot area's edges like the marks.
+QScatterSeries* Diagrammfenster::NeueKreuze(Diagramm& d)
 {
-    m_modell = new Messwertmodell(m_tabelle, this);
+    auto* kreuze = new QScatterSeries(d.chart);
+    kreuze->setName(tr("Messreihe"));
+    const QImage bild = Kreuzbild();
+    kreuze->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    kreuze->setMarkerSize(bild.width());
+    kreuze->setPen(QPen(Qt::transparent));
+    kreuze->setBrush(QBrush(bild));
+    d.chart->addSeries(kreuze);
+    kreuze->attachAxis(d.t);
+    kreuze->attachAxis(d.wert);
+    return kreuze;
+}
+
+QTableView* Diagrammfenster::NeueTabelle(QAbstractItemModel* modell, const QString& name,
+                                         void (Diagrammfenster::*kopierer)() const)
+{
     auto* ansicht = new QTableView;
     ansicht->setHorizontalHeader(new Spaltenkopf(ansicht));
-    ansicht->setModel(m_modell);
-    ansicht->setAccessibleName(tr("Messwerte"));
+    ansicht->setModel(modell);
+    ansicht->setAccessibleName(name);
     // Tab leaves the table, as everywhere else; the arrow keys go from cell to cell.
     ansicht->setTabKeyNavigation(false);
     ansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ansicht->setAlternatingRowColors(true);
     ansicht->verticalHeader()->setDefaultSectionSize(ansicht->fontMetrics().height() + 6);
-    FolgeDenZeilen(*ansicht);
     // As a shortcut Ctrl+C comes before the view's own copy of the current cell alone.
     auto* kopieren = new QAction(tr("Auswahl &kopieren"), ansicht);
     kopieren->setShortcut(QKeySequence::Copy);
     kopieren->setShortcutContext(Qt::WidgetShortcut);
-    connect(kopieren, &QAction::triggered, this, &Diagrammfenster::KopiereAuswahl);
+    connect(kopieren, &QAction::triggered, this, kopierer);
     auto* alles = new QAction(tr("&Alles auswählen"), ansicht);
     alles->setShortcut(QKeySequence::SelectAll);
     alles->setShortcutContext(Qt::WidgetShortcut);
     connect(alles, &QAction::triggered, ansicht, &QTableView::selectAll);
     ansicht->addActions({kopieren, alles});
     ansicht->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_werteansicht = ansicht;
     return ansicht;
 }
 
@@ -310,6 +358,53 @@ void Diagrammfenster::KopiereAuswahl() const
     if (zellen.empty())
         return;
     QApplication::clipboard()->setText(Zellentext(m_tabelle.Zeilen(), zellen));
+}
+
+void Diagrammfenster::KopiereReihenauswahl() const
+{
+    std::vector<std::pair<int, int>> zellen;
+    for (const QModelIndex& i : m_reihenansicht->selectionModel()->selectedIndexes())
+        zellen.emplace_back(i.row(), i.column());
+    if (zellen.empty())
+        return;
+    QApplication::clipboard()->setText(
+        Messreihenauswahl(m_reihe.Punkte(), m_reihe.Abstaende(), zellen));
+}
+
+void Diagrammfenster::MessreiheGeaendert()
+{
+    ZeigeMessreihe();
+    Nachfuehren();
+}
+
+// The crosses and the table at once, also in a hidden window: the table's view must not ask
+// for rows that are gone. The tab is there only while there is a series.
+void Diagrammfenster::ZeigeMessreihe()
+{
+    const QList<Messpunkt>& punkte = m_reihe.Punkte();
+    m_reihenmodell->Neu();
+    const bool da = !punkte.isEmpty();
+    m_reiter->setTabEnabled(m_reihenseite, da);
+    m_reiter->setTabVisible(m_reihenseite, da);
+    QList<QPointF> xt, yt;
+    xt.reserve(punkte.size());
+    yt.reserve(punkte.size());
+    for (const Messpunkt& p : punkte) {
+        xt.append({p.t, p.x});
+        yt.append({p.t, p.y});
+    }
+    // Qt Charts makes an item of each mark, which takes seconds for tens of thousands; beyond a
+    // few thousand, crosses closer than a few pixels cover each other anyway.
+    m_diagramme[X].kreuze->replace(Ausgeduennt(xt, 2000, 120, 60));
+    m_diagramme[Y].kreuze->replace(Ausgeduennt(yt, 2000, 120, 60));
+    for (const Diagramm& d : m_diagramme) {
+        if (!d.kreuze)
+            continue;
+        d.kreuze->setVisible(da);
+        for (QLegendMarker* eintrag : d.chart->legend()->markers(d.kreuze))
+            eintrag->setVisible(da);
+    }
+    m_reiheNeu = true;
 }
 
 void Diagrammfenster::TabelleGeleert()
@@ -416,17 +511,20 @@ void Diagrammfenster::Nachfuehren()
                 r.kurve)
                 r.kurve->replace(Kurve(art, bewegung, k));
 
-    // A new run or redraw gets axes that fit; rows coming in one by one let them grow.
-    const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl());
-    if (neuAufgebaut || !m_achsenGesetzt) {
+    // A new run, redraw or series gets axes that fit; rows coming in one by one let them grow.
+    const Messreihe& reihe = m_reihe.Punkte();
+    const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl(), reihe);
+    if (neuAufgebaut || m_reiheNeu || !m_achsenGesetzt) {
         SetzeAchsen(passend);
     } else {
-        SetzeAchsen(AchsenFuer(zeilen, k, m_tabelle.Auswahl(), &m_achsen));
+        SetzeAchsen(AchsenFuer(zeilen, k, m_tabelle.Auswahl(), reihe, &m_achsen));
         if (!(m_achsen == passend))
             m_straffen.start();
     }
+    m_reiheNeu = false;
+    // The hint would hide the crosses, which the legend names.
     for (const Diagramm& d : m_diagramme)
-        d.hinweis->setVisible(zeilen.empty());
+        d.hinweis->setVisible(zeilen.empty() && !(d.kreuze && !reihe.isEmpty()));
 }
 
 void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
@@ -444,7 +542,8 @@ void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
 void Diagrammfenster::AchsenStraffen()
 {
     m_straffen.stop();
-    SetzeAchsen(AchsenFuer(m_tabelle.Zeilen(), KurvenBisZurLetztenMarke(), m_tabelle.Auswahl()));
+    SetzeAchsen(AchsenFuer(m_tabelle.Zeilen(), KurvenBisZurLetztenMarke(), m_tabelle.Auswahl(),
+                           m_reihe.Punkte()));
 }
 
 Kurven Diagrammfenster::KurvenBisZurLetztenMarke() const

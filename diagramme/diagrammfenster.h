@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Diagramme": x, y and vy over t of the value table's marks, each on the exact
-// curve of its motion, and the value table itself to read and copy.
+// curve of its motion, and the value table itself to read and copy; a measured series as
+// crosses in x and y and as a table of its own.
 #pragma once
 
 #include "modell/kurven.h"
@@ -13,6 +14,7 @@
 #include <cstddef>
 
 class QChart;
+class QAbstractItemModel;
 class QChartView;
 class QGraphicsRectItem;
 class QLineSeries;
@@ -20,17 +22,20 @@ class QScatterSeries;
 class QTabWidget;
 class QTableView;
 class QValueAxis;
+class Messreihenmodell;
 class Messwertmodell;
 
 class Diagrammfenster : public QWidget, public Diagrammanzeige
 {
     Q_OBJECT
 public:
-    Diagrammfenster(const Messtabelle& tabelle, Diagrammdienste& dienste, QWidget* hauptfenster);
+    Diagrammfenster(const Messtabelle& tabelle, const Messreihenquelle& reihe,
+                    Diagrammdienste& dienste, QWidget* hauptfenster);
 
     QWidget* Fenster() override { return this; }
     void TabelleGeleert() override;
     void ZeileAngefuegt() override;
+    void MessreiheGeaendert() override;
 
     // Brings the charts and the table up to the value table now rather than once the event
     // loop turns.
@@ -42,12 +47,14 @@ public:
     void SetzeMindestabstand(int ms);
     // The table's chosen cells onto the clipboard, as tab-separated lines.
     void KopiereAuswahl() const;
+    void KopiereReihenauswahl() const;
 
     QChartView* xAnsicht() const { return m_diagramme[X].ansicht; }
     QChartView* yAnsicht() const { return m_diagramme[Y].ansicht; }
     QChartView* vyAnsicht() const { return m_diagramme[VY].ansicht; }
     QTabWidget* reiter() const { return m_reiter; }
     QTableView* werteansicht() const { return m_werteansicht; }
+    QTableView* reihenansicht() const { return m_reihenansicht; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -65,11 +72,15 @@ private:
         QValueAxis* wert = nullptr;
         QGraphicsRectItem* hinweis = nullptr; // with the text on it
         std::array<Reihe, 3> reihen;          // by motion
+        QScatterSeries* kreuze = nullptr;     // the measured series; null in vy
     };
 
     void BaueDiagramm(Art art, const QString& titel, const QString& wertachse);
     Reihe NeueReihe(Diagramm& d, int bewegung);
-    QWidget* BaueWerteansicht();
+    QScatterSeries* NeueKreuze(Diagramm& d);
+    QTableView* NeueTabelle(QAbstractItemModel* modell, const QString& name,
+                            void (Diagrammfenster::*kopierer)() const);
+    void ZeigeMessreihe();
     // Wide enough for the value table's columns without scrolling sideways.
     int Tabellenbreite() const;
     void Vormerken();
@@ -80,14 +91,19 @@ private:
     void ZeigeMenue(QChartView* ansicht, const QPoint& ort);
 
     const Messtabelle& m_tabelle;
+    const Messreihenquelle& m_reihe;
     Diagrammdienste& m_dienste;
     std::array<Diagramm, 3> m_diagramme;
     QTabWidget* m_reiter = nullptr;
     QTableView* m_werteansicht = nullptr;
     Messwertmodell* m_modell = nullptr;
+    QTableView* m_reihenansicht = nullptr;
+    Messreihenmodell* m_reihenmodell = nullptr;
+    int m_reihenseite = -1;    // the tab's index
     std::size_t m_gezeigt = 0; // rows of the table that the marks show
     bool m_geleert = true;     // the marks must be rebuilt from the first row
     bool m_vorgemerkt = false; // a queued Nachfuehren is on its way
+    bool m_reiheNeu = false;   // the axes must fit the series anew
     int m_mindestabstand = 200;
     QElapsedTimer m_seitLetztem;
     QTimer m_warten;

@@ -13,10 +13,10 @@ class Diagrammplugin final : public QObject, public Diagrammmodul
     Q_INTERFACES(Diagrammmodul)
 
 public:
-    Diagrammanzeige* NeueAnzeige(const Messtabelle& tabelle, Diagrammdienste& dienste,
-                                 QWidget* hauptfenster) override
+    Diagrammanzeige* NeueAnzeige(const Messtabelle& tabelle, const Messreihenquelle& reihe,
+                                 Diagrammdienste& dienste, QWidget* hauptfenster) override
     {
-        return new Diagrammfenster(tabelle, dienste, hauptfenster);
+        return new Diagrammfenster(tabelle, reihe, dienste, hauptfenster);
     }
 };
 

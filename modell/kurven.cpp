@@ -60,9 +60,9 @@ Achsteilung Teilung(double min, double max, int hoechstens)
 }
 
 Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
-                  const Zeichenauswahl& auswahl, const Achsen* bisher)
+                  const Zeichenauswahl& auswahl, const Messreihe& reihe, const Achsen* bisher)
 {
-    if (zeilen.empty())
+    if (zeilen.empty() && reihe.isEmpty())
         return {Teilung(0, 1), Teilung(0, 100), Teilung(-100, 100), Teilung(-1000, 1000)};
     struct Spanne {
         double min = 0, max = 0;
@@ -89,6 +89,11 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
             y += z.yGleichf;
             vy += z.vyGleichf;
         }
+    }
+    for (const Messpunkt& p : reihe) {
+        t += p.t;
+        x += p.x;
+        y += p.y;
     }
     const auto erweitere = [](Spanne& spanne, const QList<QPointF>& punkte, bool gezeigt) {
         if (gezeigt)
@@ -117,6 +122,38 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
         return Teilung(s.min < alt.von && s.min != 0 ? s.min - mehr : std::min(s.min, alt.von),
                        s.max > alt.bis && s.max != 0 ? s.max + mehr : std::max(s.max, alt.bis));
     };
+    // The series has no velocities: without rows vy keeps its axis for a throw.
     return {achse(t, &Achsen::t), achse(x, &Achsen::x), achse(y, &Achsen::y),
-            achse(vy, &Achsen::vy)};
+            zeilen.empty() ? Teilung(-1000, 1000) : achse(vy, &Achsen::vy)};
+}
+
+QList<QPointF> Ausgeduennt(const QList<QPointF>& punkte, qsizetype hoechstens, int spalten,
+                           int zeilen)
+{
+    if (punkte.size() <= hoechstens || spalten < 1 || zeilen < 1)
+        return punkte;
+    double links = punkte[0].x(), rechts = links, unten = punkte[0].y(), oben = unten;
+    for (const QPointF& p : punkte) {
+        links = std::min(links, p.x());
+        rechts = std::max(rechts, p.x());
+        unten = std::min(unten, p.y());
+        oben = std::max(oben, p.y());
+    }
+    const auto zelle = [](double wert, double von, double bis, int anzahl) {
+        if (!(bis > von))
+            return 0;
+        return std::clamp(static_cast<int>((wert - von) / (bis - von) * anzahl), 0, anzahl - 1);
+    };
+    std::vector<bool> belegt(std::size_t(spalten) * std::size_t(zeilen), false);
+    QList<QPointF> bleibend;
+    for (const QPointF& p : punkte) {
+        const std::size_t i =
+            std::size_t(zelle(p.y(), unten, oben, zeilen)) * std::size_t(spalten) +
+            std::size_t(zelle(p.x(), links, rechts, spalten));
+        if (!belegt[i]) {
+            belegt[i] = true;
+            bleibend.append(p);
+        }
+    }
+    return bleibend;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modell/fallbeschleunigung.h"
+#include "modell/messreihe.h"
 
 #include <QList>
 #include <QPointF>
@@ -38,7 +39,8 @@ struct Achsteilung {
 Achsteilung Teilung(double min, double max, int hoechstens = 6);
 
 // The four axes of the charts for the rows and the curves up to the last row, holding the
-// motions in `auswahl` and 0; with no rows, axes that show a throw's first second. With
+// motions in `auswahl`, the measured series' points in x and y, and 0; with no rows and no
+// series, axes that show a throw's first second. With
 // `bisher`, the axes grow while rows come in: an axis that still holds everything is kept,
 // one that does not gets room for half as much again, so a run changes its axes a few times
 // rather than at every flash.
@@ -47,4 +49,11 @@ struct Achsen {
     bool operator==(const Achsen&) const = default;
 };
 Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
-                  const Zeichenauswahl& auswahl, const Achsen* bisher = nullptr);
+                  const Zeichenauswahl& auswahl, const Messreihe& reihe,
+                  const Achsen* bisher = nullptr);
+
+// The points a chart draws of a large series, whose marks would cover each other: beyond
+// `hoechstens` points, of those falling into one cell of a grid of `spalten` × `zeilen` over
+// their bounding box only the first, in their order. Marks that stand alone stay.
+QList<QPointF> Ausgeduennt(const QList<QPointF>& punkte, qsizetype hoechstens, int spalten,
+                           int zeilen);

@@ -20,7 +20,7 @@ void Ausstatten(Hauptfenster& fenster)
     auto* messreihe = new Messreihenstand(&fenster);
     auto* vorhersage = new Vorhersageuebung(fenster);
     NimmLaeufeAuf(fenster);
-    auto* menue = new Bildmenue(fenster, *vorhersage,
+    auto* menue = new Bildmenue(fenster, *vorhersage, *messreihe,
                                 {[&fenster] { AnimationSpeichern(fenster); },
                                  [&fenster] { return LetzterLauf(fenster) != nullptr; }});
     ZeigeMesskreuze(fenster, *messreihe);

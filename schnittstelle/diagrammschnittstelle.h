@@ -3,11 +3,13 @@
 // these classes, and the program the module only through its plug-in's one interface.
 #pragma once
 
+#include <QList>
 #include <QtPlugin>
 #include <vector>
 
 class QImage;
 class QWidget;
+struct Messpunkt;
 struct Messzeile;
 struct Zeichenauswahl;
 
@@ -37,6 +39,19 @@ protected:
     ~Messtabelle() = default;
 };
 
+// The measured series as the module reads it, for the same reason.
+class Messreihenquelle
+{
+public:
+    // t in s, x and y in cm, y upward; empty while there is no series.
+    virtual const QList<Messpunkt>& Punkte() const = 0;
+    // Each point's distance from the fitted model in cm; empty before a fit.
+    virtual const QList<double>& Abstaende() const = 0;
+
+protected:
+    ~Messreihenquelle() = default;
+};
+
 // What the program does for the module: a chart's picture onto the clipboard or into a file,
 // through the program's own dialogs and messages.
 class Diagrammdienste
@@ -57,18 +72,20 @@ public:
     // The table was emptied, or got a row; the charts follow it once the event loop turns.
     virtual void TabelleGeleert() = 0;
     virtual void ZeileAngefuegt() = 0;
+    // The series was replaced, removed or fitted; the window follows it at once.
+    virtual void MessreiheGeaendert() = 0;
 
 protected:
     ~Diagrammanzeige() = default;
 };
 
-// What the module's plug-in object offers. The table and the services outlive the window, which
-// is a child of the main window, so Qt's parent tree owns it. Null when it failed.
+// What the module's plug-in object offers. The table, the series and the services outlive the
+// window, which is a child of the main window, so Qt's parent tree owns it. Null when it failed.
 class Diagrammmodul
 {
 public:
-    virtual Diagrammanzeige* NeueAnzeige(const Messtabelle& tabelle, Diagrammdienste& dienste,
-                                         QWidget* hauptfenster) = 0;
+    virtual Diagrammanzeige* NeueAnzeige(const Messtabelle& tabelle, const Messreihenquelle& reihe,
+                                         Diagrammdienste& dienste, QWidget* hauptfenster) = 0;
 
 protected:
     ~Diagrammmodul() = default;

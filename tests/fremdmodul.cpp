@@ -44,7 +44,8 @@ class Fremdplugin final : public QObject
     Q_INTERFACES(Diagrammmodul)
 
 public:
-    Diagrammanzeige* NeueAnzeige(const Messtabelle&, Diagrammdienste&, QWidget*) override
+    Diagrammanzeige* NeueAnzeige(const Messtabelle&, const Messreihenquelle&, Diagrammdienste&,
+                                 QWidget*) override
     {
         Spur("fabrik");
         return nullptr;

@@ -7,6 +7,7 @@
 #include "diagrammhilfe.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/ausgabetext.h"
+#include "modell/messreihenstand.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
 #include "unterricht/bildmenue.h"
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void nurGewaehlte();
     void messwerte();
     void leerZeigtAchsenUndHinweis();
+    void messreihe();
     void tastaturUndScreenreader();
     void loeschenLeert();
     void nachzeichnenErsetzt();
@@ -318,6 +320,9 @@ bool AlleSichtbar(const QChartView* ansicht)
     QList<const QScatterSeries*> marken;
     QList<const QLineSeries*> linien;
     for (const QAbstractSeries* s : ansicht->chart()->series()) {
+        // A measured series is no motion: its crosses lie above all marks.
+        if (s->name() == QStringLiteral("Messreihe"))
+            continue;
         if (auto* m = qobject_cast<const QScatterSeries*>(s))
             marken << m;
         else if (auto* l = qobject_cast<const QLineSeries*>(s))
@@ -487,6 +492,100 @@ void TestDiagrammfenster::leerZeigtAchsenUndHinweis()
     QVERIFY(HinweisSichtbar(d.xAnsicht()));
     QVERIFY(HinweisSichtbar(d.yAnsicht()));
     QVERIFY(Achse(d.yAnsicht(), Qt::Horizontal)->max() > 0);
+    QVERIFY(lauf.meldungen.meldungen.isEmpty());
+}
+
+// A measured series, opened with the window through the picture's menu: red crosses at its
+// points in x and y, named in the legend, inside the axes and not hidden by the hint; a tab
+// of its own with the distances after a fit. Removed, it leaves neither.
+void TestDiagrammfenster::messreihe()
+{
+    Lauf lauf;
+    auto* stand = lauf.f->findChild<Messreihenstand*>();
+    QVERIFY(stand);
+    stand->Setze({{0, 0, 0}, {0.75, 180.5, 60.25}, {1.5, 361, -150}});
+    const QList<QAction*> eintraege = lauf.f->findChild<Bildmenue*>()->menue()->actions();
+    const auto eintrag =
+        std::ranges::find(eintraege, QStringLiteral("Dia&gramme …"), &QAction::text);
+    QVERIFY(eintrag != eintraege.end());
+    (*eintrag)->trigger();
+    Diagrammfenster* d = OffenesFenster();
+    QVERIFY(d);
+    QCoreApplication::processEvents();
+    const QString name = QStringLiteral("Messreihe");
+    QCOMPARE(Marken(d->xAnsicht(), name), (QList<QPointF>{{0, 0}, {0.75, 180.5}, {1.5, 361}}));
+    QCOMPARE(Marken(d->yAnsicht(), name), (QList<QPointF>{{0, 0}, {0.75, 60.25}, {1.5, -150}}));
+    QVERIFY(!Serie<QScatterSeries>(d->vyAnsicht(), name));
+    for (QChartView* ansicht : {d->xAnsicht(), d->yAnsicht()}) {
+        QVERIFY(Legende(ansicht).contains(name));
+        QVERIFY(!HinweisSichtbar(ansicht));
+        QVERIFY(Achse(ansicht, Qt::Horizontal)->max() >= 1.5);
+        // The cross is drawn where its point lies, in red.
+        QScatterSeries* kreuze = Serie<QScatterSeries>(ansicht, name);
+        const QImage bild = ansicht->grab().toImage();
+        for (const QPointF& p : kreuze->points()) {
+            const QPoint mitte = ansicht->mapFromScene(ansicht->chart()->mapToPosition(p, kreuze));
+            const QColor farbe = bild.pixelColor(mitte);
+            QVERIFY2(farbe.red() > 150 && farbe.green() < 90 && farbe.blue() < 90,
+                     qPrintable(farbe.name()));
+        }
+    }
+    QVERIFY(HinweisSichtbar(d->vyAnsicht()));
+    QVERIFY(Achse(d->xAnsicht(), Qt::Vertical)->max() >= 361);
+    QVERIFY(Achse(d->yAnsicht(), Qt::Vertical)->min() <= -150);
+    QVERIFY(Achse(d->yAnsicht(), Qt::Vertical)->max() >= 60.25);
+
+    QCOMPARE(d->reiter()->tabText(2), QStringLiteral("Mess&reihe"));
+    QVERIFY(d->reiter()->isTabVisible(2));
+    d->reiter()->setCurrentIndex(2);
+    QTableView* ansicht = d->reihenansicht();
+    const QAbstractItemModel* modell = ansicht->model();
+    const auto tabelle = [modell] {
+        QStringList zeilen;
+        QStringList koepfe;
+        for (int s = 0; s < modell->columnCount(); ++s)
+            koepfe << modell->headerData(s, Qt::Horizontal).toString();
+        zeilen << koepfe.join(QLatin1Char('\t'));
+        for (int r = 0; r < modell->rowCount(); ++r) {
+            QStringList zellen;
+            for (int s = 0; s < modell->columnCount(); ++s)
+                zellen << modell->index(r, s).data().toString();
+            zeilen << zellen.join(QLatin1Char('\t'));
+        }
+        return zeilen;
+    };
+    QCOMPARE(tabelle(),
+             (QStringList{QStringLiteral("t in s\tx in cm\ty in cm"),
+                          QStringLiteral("0,000\t0,0\t0,0"), QStringLiteral("0,750\t180,5\t60,3"),
+                          QStringLiteral("1,500\t361,0\t-150,0")}));
+    stand->SetzeModell({{0, 0}, {1.5, 361}}, {0.5, 1.255, 0});
+    QCOMPARE(tabelle(), (QStringList{QStringLiteral("t in s\tx in cm\ty in cm\tAbstand in cm"),
+                                     QStringLiteral("0,000\t0,0\t0,0\t0,50"),
+                                     QStringLiteral("0,750\t180,5\t60,3\t1,26"),
+                                     QStringLiteral("1,500\t361,0\t-150,0\t0,00")}));
+    // Chosen cells copy as in the value table: the rows and columns that hold one.
+    ansicht->setFocus();
+    ansicht->selectionModel()->select(modell->index(1, 1), QItemSelectionModel::Select);
+    ansicht->selectionModel()->select(modell->index(2, 3), QItemSelectionModel::Select);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(ansicht, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("180,5\t\n\t0,00\n"));
+    QTest::keyClick(ansicht, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ansicht, Qt::Key_C, Qt::ControlModifier);
+    QStringList alles = tabelle();
+    alles.removeFirst();
+    QCOMPARE(QApplication::clipboard()->text(), alles.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+    stand->Entferne();
+    QCOMPARE(modell->rowCount(), 0);
+    QVERIFY(!d->reiter()->isTabVisible(2));
+    QVERIFY(d->reiter()->currentIndex() != 2);
+    for (QChartView* a : {d->xAnsicht(), d->yAnsicht()}) {
+        QVERIFY(Marken(a, name).isEmpty());
+        QVERIFY(!Legende(a).contains(name));
+        QVERIFY(HinweisSichtbar(a));
+    }
+    QCOMPARE(AlleMarken(*d), 0);
     QVERIFY(lauf.meldungen.meldungen.isEmpty());
 }
 
@@ -780,7 +879,8 @@ void TestDiagrammfenster::englisch()
     for (const QString& soll :
          {QStringLiteral("x against t"), QStringLiteral("y against t"),
           QStringLiteral("vy against t"), QStringLiteral("&Values"), QStringLiteral("t in s"),
-          QStringLiteral("Throw"), QStringLiteral("Free fall"), QStringLiteral("Uniform motion")})
+          QStringLiteral("Throw"), QStringLiteral("Free fall"), QStringLiteral("Uniform motion"),
+          QStringLiteral("Measured series"), QStringLiteral("Measured &series")})
         QVERIFY2(texte.contains(soll), qPrintable(soll));
     static const QRegularExpression deutsch(
         QStringLiteral("[äöüÄÖÜß„“]|Wurf|Fall\\b|über|Marken|Bewegung"));

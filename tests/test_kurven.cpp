@@ -107,11 +107,53 @@ private Q_SLOTS:
         for (int k = 0; k <= 9; ++k)
             zeilen.push_back(Augenblick(173.2f, 100, float(k * 0.1)));
         const Kurven kurven = BerechneKurven(173.2f, 100, zeilen.back().t, 40);
-        const Achsen a = AchsenFuer(zeilen, kurven, {gleichf, fall, ueberl});
+        const Achsen a = AchsenFuer(zeilen, kurven, {gleichf, fall, ueberl}, {});
         QCOMPARE((QList<double>{a.y.von, a.y.bis}), y);
         QCOMPARE((QList<double>{a.vy.von, a.vy.bis}), vy);
         QCOMPARE(a.x.bis, xBis);
         QCOMPARE(a.t.bis, 1.0);
+    }
+
+    // A large series keeps one point per cell of the grid, in order, with one standing alone;
+    // up to the limit, all of them.
+    void ausgeduennt()
+    {
+        QList<QPointF> punkte;
+        for (int i = 0; i < 1000; ++i)
+            punkte.append({i * 0.001, 0.5});
+        punkte.append({0.3, 100}); // an outlier
+        punkte.append({0.999, 0.5});
+        QCOMPARE(Ausgeduennt(punkte, punkte.size(), 10, 10), punkte);
+        const QList<QPointF> weniger = Ausgeduennt(punkte, 100, 10, 10);
+        QCOMPARE(weniger.size(), 11);
+        QCOMPARE(weniger.first(), QPointF(0, 0.5));
+        QCOMPARE(weniger.at(1), QPointF(0.1, 0.5));
+        QVERIFY(weniger.contains(QPointF(0.3, 100)));
+        QVERIFY(std::is_sorted(weniger.begin(), weniger.end() - 1,
+                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+    }
+
+    // A measured series widens t, x and y to hold its points, alone or beyond the marks; it
+    // has no velocities.
+    void achsenHaltenDieMessreihe()
+    {
+        const Messreihe reihe{{0, 0, 0}, {0.5, 150, 40}, {1.2, 300, -200}};
+        const Achsen allein = AchsenFuer({}, {}, {true, true, true}, reihe);
+        QCOMPARE((QList<double>{allein.t.von, allein.t.bis}), (QList<double>{0, 1.5}));
+        QCOMPARE((QList<double>{allein.x.von, allein.x.bis}), (QList<double>{0, 400}));
+        QCOMPARE((QList<double>{allein.y.von, allein.y.bis}), (QList<double>{-250, 50}));
+        QCOMPARE(allein.vy, AchsenFuer({}, {}, {true, true, true}, {}).vy);
+
+        std::vector<Messzeile> zeilen;
+        for (int k = 0; k <= 9; ++k)
+            zeilen.push_back(Augenblick(173.2f, 100, float(k * 0.1)));
+        const Kurven kurven = BerechneKurven(173.2f, 100, zeilen.back().t, 40);
+        const Achsen daneben =
+            AchsenFuer(zeilen, kurven, {false, false, true}, {{0, 0, 0}, {1.4, 350, 150}});
+        QCOMPARE(daneben.t.bis, 1.5);
+        QCOMPARE(daneben.x.bis, 400.0);
+        QCOMPARE((QList<double>{daneben.y.von, daneben.y.bis}), (QList<double>{-400, 200}));
+        QCOMPARE((QList<double>{daneben.vy.von, daneben.vy.bis}), (QList<double>{-1000, 200}));
     }
 };
 

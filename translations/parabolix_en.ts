@@ -231,6 +231,14 @@
         <translation>x in cm</translation>
     </message>
     <message>
+        <source>y in cm</source>
+        <translation>y in cm</translation>
+    </message>
+    <message>
+        <source>Abstand in cm</source>
+        <translation>Distance in cm</translation>
+    </message>
+    <message>
         <source>y Wurf in cm</source>
         <translation>y throw in cm</translation>
     </message>
@@ -778,6 +786,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Diagramme und Messwerte</source>
         <translation>Diagrams and values</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Measured series</translation>
+    </message>
+    <message>
+        <source>Mess&amp;reihe</source>
+        <translation>Measured &amp;series</translation>
     </message>
 </context>
 <context>

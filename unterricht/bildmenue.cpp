@@ -17,10 +17,12 @@
 #include <QKeySequence>
 #include <QMenu>
 
-Bildmenue::Bildmenue(Hauptfenster& fenster, Vorhersageuebung& vorhersage, Animation animation)
+Bildmenue::Bildmenue(Hauptfenster& fenster, Vorhersageuebung& vorhersage,
+                     const Messreihenstand& reihe, Animation animation)
     : QObject(&fenster)
     , m_fenster(fenster)
     , m_vorhersage(vorhersage)
+    , m_reihe(reihe)
     , m_animation(std::move(animation))
     , m_menue(new QMenu(&fenster.Fenster()))
 {
@@ -74,7 +76,7 @@ void Bildmenue::Baue()
     connect(&messwerte, &TMesswerte::geleert, this, folgen);
     connect(&messwerte, &TMesswerte::angefuegt, this, folgen);
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G),
-            [&f] { ZeigeDiagramme(&f.Fenster()); });
+            [this, &f] { ZeigeDiagramme(&f.Fenster(), &m_reihe); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
     Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });

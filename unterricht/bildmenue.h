@@ -10,6 +10,7 @@ class QKeySequence;
 class QMenu;
 class QPoint;
 class Hauptfenster;
+class Messreihenstand;
 class Vorhersageuebung;
 
 class Bildmenue : public QObject
@@ -21,7 +22,9 @@ public:
         std::function<void()> speichern;
         std::function<bool()> laufDa;
     };
-    Bildmenue(Hauptfenster& fenster, Vorhersageuebung& vorhersage, Animation animation);
+    // The diagrams show `reihe` beside the value table.
+    Bildmenue(Hauptfenster& fenster, Vorhersageuebung& vorhersage, const Messreihenstand& reihe,
+              Animation animation);
 
     QMenu* menue() const { return m_menue; }
     // From the keyboard, where no mouse position says where.
@@ -35,6 +38,7 @@ private:
 
     Hauptfenster& m_fenster;
     Vorhersageuebung& m_vorhersage;
+    const Messreihenstand& m_reihe;
     Animation m_animation;
     QMenu* m_menue = nullptr;
     QAction* m_wiederherstellen = nullptr;

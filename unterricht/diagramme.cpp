@@ -2,6 +2,7 @@
 #include "unterricht/diagramme.h"
 
 #include "hilfsmittel/meldung.h"
+#include "modell/messreihenstand.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/diagrammschnittstelle.h"
 #include "unterricht/diagrammdienste.h"
@@ -16,6 +17,7 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -29,6 +31,29 @@ public:
     float vy() const override { return Messwerte().vy(); }
     int g() const override { return Messwerte().g(); }
     const Zeichenauswahl& Auswahl() const override { return Messwerte().auswahl(); }
+};
+
+// Owned by the window it serves; the series may go first, with the main window's objects.
+class Reihenquelle final : public QObject, public Messreihenquelle
+{
+public:
+    explicit Reihenquelle(const Messreihenstand* reihe)
+        : m_reihe(reihe)
+    {
+    }
+    const QList<Messpunkt>& Punkte() const override
+    {
+        static const Messreihe keine;
+        return m_reihe ? m_reihe->reihe() : keine;
+    }
+    const QList<double>& Abstaende() const override
+    {
+        static const QList<double> keine;
+        return m_reihe ? m_reihe->abstaende() : keine;
+    }
+
+private:
+    QPointer<const Messreihenstand> m_reihe;
 };
 
 QString Titel()
@@ -132,7 +157,7 @@ QString Modul()
 }
 
 // The window from the module, or null after a message.
-Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster)
+Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster, const Messreihenstand* reihe)
 {
     const QString pfad = Modul();
     if (pfad.isEmpty())
@@ -141,7 +166,9 @@ Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster)
     if (!modul)
         return nullptr;
     static const Tabellenquelle quelle;
-    Diagrammanzeige* anzeige = modul->NeueAnzeige(quelle, ProgrammDiagrammdienste(), hauptfenster);
+    auto reihenquelle = std::make_unique<Reihenquelle>(reihe);
+    Diagrammanzeige* anzeige =
+        modul->NeueAnzeige(quelle, *reihenquelle, ProgrammDiagrammdienste(), hauptfenster);
     if (!anzeige || !anzeige->Fenster()) {
         ZeigeFehler(Titel(), QCoreApplication::translate(
                                  "Diagramme", "Das Zusatzmodul für die Diagramme „%1“ konnte das "
@@ -149,6 +176,7 @@ Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster)
                                  .arg(Nativ(pfad)));
         return nullptr;
     }
+    reihenquelle.release()->setParent(anzeige->Fenster());
     return anzeige;
 }
 
@@ -167,13 +195,13 @@ void SetzeModulverzeichnis(const QString& verzeichnis)
     modulverzeichnis = verzeichnis;
 }
 
-void ZeigeDiagramme(QWidget* hauptfenster)
+void ZeigeDiagramme(QWidget* hauptfenster, const Messreihenstand* reihe)
 {
     static QPointer<QWidget> offen;
     if (!hauptfenster)
         return;
     if (!offen) {
-        Diagrammanzeige* anzeige = NeueAnzeige(hauptfenster);
+        Diagrammanzeige* anzeige = NeueAnzeige(hauptfenster, reihe);
         if (!anzeige)
             return;
         offen = anzeige->Fenster();
@@ -182,6 +210,9 @@ void ZeigeDiagramme(QWidget* hauptfenster)
                          [anzeige] { anzeige->TabelleGeleert(); });
         QObject::connect(&Messwerte(), &TMesswerte::angefuegt, offen,
                          [anzeige] { anzeige->ZeileAngefuegt(); });
+        if (reihe)
+            QObject::connect(reihe, &Messreihenstand::modellGeaendert, offen,
+                             [anzeige] { anzeige->MessreiheGeaendert(); });
         SchliesseMit(*offen, *hauptfenster);
         StelleDaneben(*offen, *hauptfenster);
     }
