@@ -3,6 +3,45 @@
 
 void Messreihenstand::Setze(Messreihe reihe)
 {
+    m_fotopunkte.clear();
+    m_umrechnung = nullptr;
+    Ersetze(std::move(reihe));
+}
+
+void Messreihenstand::SetzeFotopunkte(QList<QPointF> punkte, double dt, Fotoumrechnung umrechnung)
+{
+    m_fotopunkte = std::move(punkte);
+    m_fotoabstand = dt;
+    m_umrechnung = std::move(umrechnung);
+    if (m_fotopunkte.isEmpty() || !m_umrechnung) {
+        Setze({});
+        return;
+    }
+    Ersetze(Gemessen());
+}
+
+void Messreihenstand::Nachmessen()
+{
+    if (m_fotopunkte.isEmpty())
+        return;
+    Messreihe reihe = Gemessen();
+    if (reihe != m_reihe)
+        Ersetze(std::move(reihe));
+}
+
+Messreihe Messreihenstand::Gemessen() const
+{
+    Messreihe reihe;
+    reihe.reserve(m_fotopunkte.size());
+    for (qsizetype i = 0; i < m_fotopunkte.size(); ++i) {
+        const QPointF cm = m_umrechnung(m_fotopunkte[i]);
+        reihe.append({double(i) * m_fotoabstand, cm.x(), cm.y()});
+    }
+    return reihe;
+}
+
+void Messreihenstand::Ersetze(Messreihe reihe)
+{
     m_reihe = std::move(reihe);
     m_bahn.clear();
     m_abstaende.clear();
