@@ -30,11 +30,17 @@ Bildausschnitt Ausschnitt(const Fensterstand& s)
     return {s.welt.Links, s.welt.Rechts, s.welt.Oben, s.welt.Unten, s.bildgroesse};
 }
 
-// Where the picture now shows a point of a photo of that size and scale.
-QPointF Weltpunkt(const Hauptfenster& fenster, QSize foto, std::optional<double> cm, QPointF punkt)
+// Where the picture now shows points of a photo of that size and scale.
+QList<QPointF> Weltpunkte(const Hauptfenster& fenster, QSize foto, std::optional<double> cm,
+                          const QList<QPointF>& punkte)
 {
     const Fensterstand s = fenster.Stand();
-    return FotoZuWelt(punkt, Fotofaktor(foto, s.bildgroesse, cm, s.werte.yMax), Ausschnitt(s));
+    const double faktor = Fotofaktor(foto, s.bildgroesse, cm, s.werte.yMax);
+    QList<QPointF> welt;
+    welt.reserve(punkte.size());
+    for (const QPointF& p : punkte)
+        welt.append(FotoZuWelt(p, faktor, Ausschnitt(s)));
+    return welt;
 }
 
 } // namespace
@@ -65,9 +71,9 @@ double Fotomessung::Faktor() const
     return Fotofaktor(m_foto.size(), s.bildgroesse, m_cmJeFotopixel, s.werte.yMax);
 }
 
-QPointF Fotomessung::ZuWelt(QPointF fotopunkt) const
+QList<QPointF> Fotomessung::ZuWelt(const QList<QPointF>& fotopunkte) const
 {
-    return Weltpunkt(m_fenster, m_foto.size(), m_cmJeFotopixel, fotopunkt);
+    return Weltpunkte(m_fenster, m_foto.size(), m_cmJeFotopixel, fotopunkte);
 }
 
 void Fotomessung::ZeigeFoto()
@@ -143,13 +149,12 @@ void Fotomessung::Beende()
 
 void Fotomessung::ZeigeKlicks(std::optional<QPoint> maus)
 {
-    QList<QPointF> welt;
-    for (const QPointF& p : m_klicks)
-        welt.append(ZuWelt(p));
+    QList<QPointF> punkte = m_klicks;
+    // The first end of the length waits for the second: the line follows the mouse.
+    if (m_modus == Modus::massstab && punkte.size() == 1 && maus)
+        punkte.append(BildZuFoto(*maus, Faktor()));
+    const QList<QPointF> welt = ZuWelt(punkte);
     if (m_modus == Modus::massstab) {
-        // The first end waits for the second: the line follows the mouse.
-        if (welt.size() == 1 && maus)
-            welt.append(ZuWelt(BildZuFoto(*maus, Faktor())));
         m_fenster.SetzeBildschicht(
             linienschicht,
             welt.size() < 2 ? Bildschicht() : [welt](Schichtzeichner& z) { z.Bahn(welt); });
@@ -195,6 +200,19 @@ void Fotomessung::Massstab()
     Q_EMIT geaendert();
 }
 
+void Fotomessung::Uebernimm()
+{
+    const QList<QPointF> punkte = m_klicks;
+    Beende();
+    if (punkte.isEmpty())
+        return;
+    // The photo's size and scale as they were: the series stays where it was clicked, also
+    // when another photo is opened or this one removed.
+    m_stand.SetzeFotopunkte(punkte, m_dt,
+                            [&f = m_fenster, groesse = m_foto.size(), cm = m_cmJeFotopixel](
+                                const QList<QPointF>& p) { return Weltpunkte(f, groesse, cm, p); });
+}
+
 bool Fotomessung::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (m_modus == Modus::aus)
@@ -211,14 +229,7 @@ bool Fotomessung::eventFilter(QObject* objekt, QEvent* ereignis)
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (m_modus == Modus::punkte) {
-                const QList<QPointF> punkte = m_klicks;
-                const auto groesse = m_foto.size();
-                const auto cm = m_cmJeFotopixel;
-                Beende();
-                if (!punkte.isEmpty())
-                    m_stand.SetzeFotopunkte(punkte, m_dt, [&f = m_fenster, groesse, cm](QPointF p) {
-                        return Weltpunkt(f, groesse, cm, p);
-                    });
+                Uebernimm();
             } else if (taste.key() == Qt::Key_Escape) {
                 Beende();
             }

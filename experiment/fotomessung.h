@@ -46,11 +46,13 @@ Q_SIGNALS:
 
 private:
     double Faktor() const;
-    QPointF ZuWelt(QPointF fotopunkt) const;
+    QList<QPointF> ZuWelt(const QList<QPointF>& fotopunkte) const;
     void Beginne(Modus modus, const QString& anweisung);
     void Beende();
     void Klick(QPoint stelle);
     void Massstab();
+    // The points clicked become the series.
+    void Uebernimm();
     void ZeigeKlicks(std::optional<QPoint> maus = std::nullopt);
     void ZeigeFoto();
 

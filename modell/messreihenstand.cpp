@@ -31,12 +31,11 @@ void Messreihenstand::Nachmessen()
 
 Messreihe Messreihenstand::Gemessen() const
 {
+    const QList<QPointF> cm = m_umrechnung(m_fotopunkte);
     Messreihe reihe;
-    reihe.reserve(m_fotopunkte.size());
-    for (qsizetype i = 0; i < m_fotopunkte.size(); ++i) {
-        const QPointF cm = m_umrechnung(m_fotopunkte[i]);
-        reihe.append({double(i) * m_fotoabstand, cm.x(), cm.y()});
-    }
+    reihe.reserve(cm.size());
+    for (qsizetype i = 0; i < cm.size(); ++i)
+        reihe.append({double(i) * m_fotoabstand, cm[i].x(), cm[i].y()});
     return reihe;
 }
 

@@ -24,9 +24,9 @@ public:
     const QList<QPointF>& bahn() const { return m_bahn; }
     const QList<double>& abstaende() const { return m_abstaende; }
 
-    // Centimetres from the origin, y upward, of a point clicked on a photo, as the picture
-    // maps it now.
-    using Fotoumrechnung = std::function<QPointF(QPointF fotopunkt)>;
+    // Centimetres from the origin, y upward, of points clicked on a photo, as the picture
+    // maps them now.
+    using Fotoumrechnung = std::function<QList<QPointF>(const QList<QPointF>& fotopunkte)>;
 
     // Replaces the series; a fit of the one before no longer applies.
     void Setze(Messreihe reihe);

@@ -29,6 +29,8 @@ void Ausstatten(Hauptfenster& fenster)
     QMenu* experiment =
         menue->menue()->addMenu(QCoreApplication::translate("Experiment", "E&xperiment"));
     FuegeFotoeintraegeHinzu(*experiment, fenster, *stand);
+    // On the window too, as every entry of the picture's menu is.
+    fenster.Fenster().addAction(experiment->menuAction());
     new Markenhinweis(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
     new Bildbeschreiber(fenster);

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's context menu, its shortcuts beside the window's own keys, and the tooltip
 // over the marks of the latest run.
-#include "ausgabe/ausgabe.h"
-#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
-#include "unterricht/markenhinweis.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/ausgabe.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/markenhinweis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,6 +113,7 @@ private Q_SLOTS:
             {QStringLiteral("Einstellungen &laden …"), QKeySequence(QStringLiteral("Ctrl+O"))},
             {QStringLiteral("Vo&rhersage"), QKeySequence()},
             {QStringLiteral("Am &Boden anhalten"), QKeySequence()},
+            {QStringLiteral("E&xperiment"), QKeySequence()},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {
