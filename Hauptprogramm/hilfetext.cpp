@@ -68,6 +68,16 @@ const char* const zeilen[] = {
     QT_TRANSLATE_NOOP("Hilfetext", "zeigt das Bild, wie nah sie lag. "),
     QT_TRANSLATE_NOOP("Hilfetext",
                       "Mit \"Am Boden anhalten\" endet der Wurf, wo er die Bodenlinie trifft. "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Im Untermenü \"Experiment\" liegt ein Stroboskopfoto hinter dem Bild: "),
+    QT_TRANSLATE_NOOP(
+        "Hilfetext", "\"Foto öffnen …\", dann mit \"Foto-Maßstab festlegen\" zwei Klicks auf die "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Enden einer bekannten Strecke und ihre Länge, dann mit \"Punkte im Foto "),
+    QT_TRANSLATE_NOOP(
+        "Hilfetext",
+        "setzen\" ein Klick auf den Ball in jeder Aufnahme (Rücktaste: einen zurück); "),
+    QT_TRANSLATE_NOOP("Hilfetext", "die Eingabetaste macht daraus die Messreihe. "),
     QT_TRANSLATE_NOOP("Hilfetext", "\"Hinweis\" blendet diesen Text wieder aus."),
     "",
 };
