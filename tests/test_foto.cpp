@@ -3,6 +3,7 @@
 // known length, the ball clicked image by image, and the series that comes of it; and the
 // photos that are refused.
 #include "Hauptprogramm/form1.h"
+#include "ausgabe/vektorbild.h"
 #include "experiment/fotomessung.h"
 #include "experiment/zahlfrage.h"
 #include "hilfsmittel/beschriftung.h"
@@ -13,6 +14,7 @@
 #include "testhilfe.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QPainter>
 #include <QTest>
@@ -172,6 +174,9 @@ private Q_SLOTS:
         QCOMPARE(Bildpunkt(AufDemBild(f, Ball(0)).x(), AufDemBild(f, Ball(0)).y()),
                  QColor(255, 200, 0));
         QCOMPARE(Bildpunkt(590, 300), QColor(192, 192, 192)); // beyond the photo
+        // On paper an image under the grid.
+        const QDate tag(2026, 12, 16);
+        QVERIFY(Vektorbild(f.Stand(), Vektorformat::Svg, tag).contains("<image"));
         QVERIFY(massstab->isEnabled());
         QVERIFY(!punkte->isEnabled());
 
@@ -248,6 +253,7 @@ private Q_SLOTS:
             AufDemBild(f, Ball(3)));
         Eintrag(form, QStringLiteral("Foto entfe&rnen"))->trigger();
         QVERIFY(f.Stand().foto.isNull());
+        QVERIFY(!Vektorbild(f.Stand(), Vektorformat::Svg, tag).contains("<image"));
         QCOMPARE(Bildpunkt(AufDemBild(f, Ball(0)).x() + 20, AufDemBild(f, Ball(0)).y() + 20),
                  QColor(192, 192, 192));
         QCOMPARE(stand->reihe().size(), bilder);
