@@ -22,6 +22,11 @@ QString Tr(const char* text)
     return QCoreApplication::translate("Foto", text);
 }
 
+QString Massstabanweisung()
+{
+    return Tr("Klicken Sie auf die beiden Enden einer bekannten Strecke im Foto.");
+}
+
 const QString linienschicht = QStringLiteral("fotomassstab");
 const QString punkteschicht = QStringLiteral("fotopunkte");
 
@@ -54,7 +59,9 @@ Fotomessung::Fotomessung(Hauptfenster& fenster, Messreihenstand& stand)
     m_anweisung->hide();
     fenster.LegeAufBild(*m_anweisung);
     m_anweisung->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A screen reader reads what it says, from the start on, as the prediction's.
     m_anweisung->setzeZugang(QString(), QStringLiteral("%1"));
+    m_anweisung->setzeText(Massstabanweisung());
     fenster.Bildflaeche().installEventFilter(this);
     // A photo's points follow the picture's origin and scale.
     for (const auto signal : {&Hauptfenster::werteGeaendert, &Hauptfenster::ursprungVerschoben})
@@ -101,8 +108,7 @@ void Fotomessung::MassstabFestlegen()
 {
     if (!hatFoto())
         return;
-    Beginne(Modus::massstab,
-            Tr("Klicken Sie auf die beiden Enden einer bekannten Strecke im Foto."));
+    Beginne(Modus::massstab, Massstabanweisung());
 }
 
 void Fotomessung::PunkteSetzen()
