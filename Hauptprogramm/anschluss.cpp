@@ -6,6 +6,7 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/fotogrund.h"
 #include "hilfsmittel/meldung.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/schichtflaeche.h"
@@ -27,6 +28,12 @@ Fensteranschluss::Fensteranschluss(TForm1& fenster)
     // A run or redraw draws over what a clearing took away.
     connect(&Messwerte(), &TMesswerte::begonnen, this,
             [this] { m_fenster.wiederherstellung.Vergiss(); });
+}
+
+Fensteranschluss::~Fensteranschluss()
+{
+    if (!m_foto.isNull())
+        Zeichenziel.Hintergrund = nullptr;
 }
 
 Fensterstand Fensteranschluss::Stand() const
@@ -62,6 +69,10 @@ Fensterstand Fensteranschluss::Stand() const
     s.leinwand.geaendert = nullptr;
     s.bildgroesse = bild.size();
     s.schichten = Schichten();
+    if (!m_foto.isNull()) {
+        s.foto = m_foto;
+        s.fotofaktor = Fotofaktor();
+    }
     return s;
 }
 
@@ -219,6 +230,39 @@ void Fensteranschluss::SetzeBildschicht(const QString& name, Bildschicht schicht
         m_schichtflaeche = new Schichtflaeche(*m_fenster.Image1, [] { return Weltfenster; });
     if (m_schichtflaeche)
         m_schichtflaeche->SetzeSchichten(Schichten());
+}
+
+double Fensteranschluss::Fotofaktor() const
+{
+    return m_fotolage ? m_fotolage(Szene.yMax, m_fenster.Image1->size()) : 1.0;
+}
+
+QImage Fensteranschluss::Fotogrund()
+{
+    const double faktor = Fotofaktor();
+    if (m_fotogrund.isNull() || faktor != m_grundfaktor) {
+        m_fotogrund = ::Fotogrund(m_foto, faktor, m_fenster.Image1->size());
+        m_grundfaktor = faktor;
+    }
+    return m_fotogrund;
+}
+
+void Fensteranschluss::SetzeFoto(QImage foto, Fotolage lage)
+{
+    m_foto = std::move(foto);
+    m_fotolage = std::move(lage);
+    m_fotogrund = QImage();
+    if (m_foto.isNull())
+        Zeichenziel.Hintergrund = nullptr;
+    else
+        Zeichenziel.Hintergrund = [this] { return Fotogrund(); };
+    // As a drag of the origin draws it: a throw shown while adapting is drawn again.
+    if (m_fenster.SB_Anpassen->isChecked() && Szene.BahnGezeigt) {
+        Nachzeichnen();
+    } else {
+        BildLoeschen(Zeichenziel.Bild);
+        Rahmen();
+    }
 }
 
 void Fensteranschluss::SetzeBildmenue(const QMenu* menue)

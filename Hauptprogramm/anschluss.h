@@ -17,6 +17,7 @@ class Fensteranschluss : public Hauptfenster
     Q_OBJECT
 public:
     explicit Fensteranschluss(TForm1& fenster);
+    ~Fensteranschluss() override;
 
     Fensterstand Stand() const override;
     const TMesswerte& Messtabelle() const override;
@@ -37,14 +38,22 @@ public:
     void SetzeBildschicht(const QString& name, Bildschicht schicht) override;
     void SetzeBildmenue(const QMenu* menue) override;
     void ZeigeMeldung(const QString& titel, const QString& text) override;
+    void SetzeFoto(QImage foto, Fotolage lage) override;
 
 private:
     std::vector<Bildschicht> Schichten() const;
+    double Fotofaktor() const;
+    QImage Fotogrund();
 
     TForm1& m_fenster;
     std::map<QString, Bildschicht> m_schichten;
     // Made with the first layer, so a window without any has nothing over its picture.
     QPointer<Schichtflaeche> m_schichtflaeche;
+    QImage m_foto;
+    Fotolage m_fotolage;
+    // The cleared picture with the photo, kept while its scale stays.
+    QImage m_fotogrund;
+    double m_grundfaktor = 0;
 };
 
 // The main window, made as at program start, and the interface it gives its additions.

@@ -302,6 +302,7 @@ void TForm1::FormCreate()
     Zeichenziel.L_y1 = L_y1;
     Zeichenziel.L_Y2 = L_Y2;
     Zeichenziel.Scheiben = {SH_Ueberl, Sh_Fall, SH_Gleichf};
+    Zeichenziel.Hintergrund = nullptr;
     Zeichenziel.BeimLoeschen = [this] {
         Szene.WinkelAlt = -1;
         Q_EMIT anschluss->bildGeleert();

@@ -79,6 +79,21 @@ const char* const zeilen[] = {
     QT_TRANSLATE_NOOP("Hilfetext",
                       "Bälle und 0,6 für den Federball, A der Querschnitt und m die Masse des "),
     QT_TRANSLATE_NOOP("Hilfetext", "Balls. "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Das Untermenü \"Experiment\" legt eine gemessene Wurfreihe aus einer "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Datei oder der Zwischenablage als rote Kreuze neben das Modell und passt "),
+    QT_TRANSLATE_NOOP("Hilfetext", "das Modell an sie an. "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Im Untermenü \"Experiment\" liegt ein Stroboskopfoto hinter dem Bild: "),
+    QT_TRANSLATE_NOOP(
+        "Hilfetext", "\"Foto öffnen …\", dann mit \"Foto-Maßstab festlegen\" zwei Klicks auf die "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Enden einer bekannten Strecke und ihre Länge, dann mit \"Punkte im Foto "),
+    QT_TRANSLATE_NOOP(
+        "Hilfetext",
+        "setzen\" ein Klick auf den Ball in jeder Aufnahme (Rücktaste: einen zurück); "),
+    QT_TRANSLATE_NOOP("Hilfetext", "die Eingabetaste macht daraus die Messreihe. "),
     QT_TRANSLATE_NOOP("Hilfetext", "\"Hinweis\" blendet diesen Text wieder aus."),
     "",
 };

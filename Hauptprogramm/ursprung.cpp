@@ -7,6 +7,7 @@
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/zahltext.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QToolButton>
 #include <cstdlib>
@@ -32,6 +33,7 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, in
             BildLoeschen(Zeichenziel.Bild);
             Rahmen();
         }
+        Q_EMIT anschluss->ursprungVerschoben();
     }
 
     if (Auswahl().raster) {

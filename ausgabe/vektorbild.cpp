@@ -3,6 +3,7 @@
 
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/dateiausgabe.h"
+#include "hilfsmittel/fotogrund.h"
 #include "hilfsmittel/vektorzeichner.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/abbildung.h"
@@ -150,6 +151,7 @@ QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, s
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
+    MaleFoto(maler, stand.foto, stand.fotofaktor, stand.bildgroesse, bild);
     ZeichneSzene(zeichner, stand.auswahl.raster);
     for (const Bildschicht& schicht : stand.schichten)
         schicht(zeichner);

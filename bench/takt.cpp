@@ -6,13 +6,14 @@
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
 //              [diagramme: with the diagram window open [messwerte: on its table of values]]
 //   With "kreuze" anywhere among the arguments, 10,000 crosses of a measured series stand on
-//   the picture.
+//   the picture; with "foto", a 12-megapixel photo lies behind it.
 #include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
 #include "erstesbild.h"
 #include "experiment/messkreuze.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/fotomassstab.h"
 #include "modell/messreihenstand.h"
 #include "programm/ausstattung.h"
 
@@ -55,6 +56,14 @@ int main(int argc, char* argv[])
         for (int i = 0; i < 10000; ++i)
             punkte.append({i * 1e-3, (i % 100) * 6.0, -(i / 100) * 5.0});
         reihe.Setze(punkte);
+    }
+
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return !std::strcmp(a, "foto"); })) {
+        QImage foto(4000, 3000, QImage::Format_RGB32);
+        foto.fill(QColor(90, 120, 60));
+        fenster.anschluss->SetzeFoto(foto, [groesse = foto.size()](int hoehe, QSize bild) {
+            return Fotofaktor(groesse, bild, std::nullopt, hoehe);
+        });
     }
 
     fenster.SB_FaktZeit->setValue(faktor);

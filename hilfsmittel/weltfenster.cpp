@@ -95,6 +95,13 @@ void BildLoeschen(Bildfeld* bild)
     if (Zeichenziel.BeimLoeschen)
         Zeichenziel.BeimLoeschen();
     Leinwand& leinwand = bild->leinwand();
+    if (Zeichenziel.Hintergrund) {
+        const QImage grund = Zeichenziel.Hintergrund();
+        if (grund.size() == bild->size()) {
+            leinwand.Zurueck(grund);
+            return;
+        }
+    }
     const QColor farbe = leinwand.pinselfarbe;
     const Qt::BrushStyle stil = leinwand.pinselstil;
     leinwand.pinselfarbe = QColor(192, 192, 192);

@@ -3,6 +3,7 @@
 // mapping between centimetres and pixels, and drawing in centimetres on the picture.
 #pragma once
 
+#include <QImage>
 #include <array>
 #include <functional>
 
@@ -30,6 +31,8 @@ struct TZeichenziel {
     std::array<QWidget*, 3> Scheiben{};
     // Whoever remembers what is drawn on the picture forgets it when the picture is cleared.
     std::function<void()> BeimLoeschen;
+    // What a cleared picture shows, of the picture's size; silver where it gives nothing.
+    std::function<QImage()> Hintergrund;
 };
 extern TZeichenziel Zeichenziel;
 

@@ -3,6 +3,44 @@
 
 void Messreihenstand::Setze(Messreihe reihe)
 {
+    m_fotopunkte.clear();
+    m_umrechnung = nullptr;
+    Ersetze(std::move(reihe));
+}
+
+void Messreihenstand::SetzeFotopunkte(QList<QPointF> punkte, double dt, Fotoumrechnung umrechnung)
+{
+    m_fotopunkte = std::move(punkte);
+    m_fotoabstand = dt;
+    m_umrechnung = std::move(umrechnung);
+    if (m_fotopunkte.isEmpty() || !m_umrechnung) {
+        Setze({});
+        return;
+    }
+    Ersetze(Gemessen());
+}
+
+void Messreihenstand::Nachmessen()
+{
+    if (m_fotopunkte.isEmpty())
+        return;
+    Messreihe reihe = Gemessen();
+    if (reihe != m_reihe)
+        Ersetze(std::move(reihe));
+}
+
+Messreihe Messreihenstand::Gemessen() const
+{
+    const QList<QPointF> cm = m_umrechnung(m_fotopunkte);
+    Messreihe reihe;
+    reihe.reserve(cm.size());
+    for (qsizetype i = 0; i < cm.size(); ++i)
+        reihe.append({double(i) * m_fotoabstand, cm[i].x(), cm[i].y()});
+    return reihe;
+}
+
+void Messreihenstand::Ersetze(Messreihe reihe)
+{
     m_reihe = std::move(reihe);
     m_bahn.clear();
     m_abstaende.clear();

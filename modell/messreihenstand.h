@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <functional>
 
 class Messreihenstand : public QObject
 {
@@ -23,8 +24,20 @@ public:
     const QList<QPointF>& bahn() const { return m_bahn; }
     const QList<double>& abstaende() const { return m_abstaende; }
 
+    // Centimetres from the origin, y upward, of points clicked on a photo, as the picture
+    // maps them now.
+    using Fotoumrechnung = std::function<QList<QPointF>(const QList<QPointF>& fotopunkte)>;
+
     // Replaces the series; a fit of the one before no longer applies.
     void Setze(Messreihe reihe);
+    // A series clicked on a photo, in photo pixels, `dt` seconds apart. Its centimetres are
+    // measured whenever the picture's mapping changes (Nachmessen), so the origin may be moved
+    // before or after the clicks.
+    void SetzeFotopunkte(QList<QPointF> punkte, double dt, Fotoumrechnung umrechnung);
+    bool ausFoto() const { return !m_fotopunkte.isEmpty(); }
+    const QList<QPointF>& fotopunkte() const { return m_fotopunkte; }
+    // The picture's origin or scale changed: a photo's points are measured anew.
+    void Nachmessen();
     void Entferne() { Setze({}); }
     void SetzeModell(QList<QPointF> bahn, QList<double> abstaende);
 
@@ -35,7 +48,13 @@ Q_SIGNALS:
     void modellGeaendert();
 
 private:
+    void Ersetze(Messreihe reihe);
+    Messreihe Gemessen() const;
+
     Messreihe m_reihe;
+    QList<QPointF> m_fotopunkte;
+    double m_fotoabstand = 0;
+    Fotoumrechnung m_umrechnung;
     QList<QPointF> m_bahn;
     QList<double> m_abstaende;
 };

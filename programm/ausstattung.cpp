@@ -4,6 +4,7 @@
 #include "ausgabe/animation.h"
 #include "ausgabe/laufaufnahme.h"
 #include "experiment/experimentmenue.h"
+#include "experiment/fotoeintraege.h"
 #include "experiment/messkreuze.h"
 #include "modell/messreihenstand.h"
 #include "schnittstelle/hauptfenster.h"
@@ -24,7 +25,10 @@ void Ausstatten(Hauptfenster& fenster)
                                 {[&fenster] { AnimationSpeichern(fenster); },
                                  [&fenster] { return LetzterLauf(fenster) != nullptr; }});
     ZeigeMesskreuze(fenster, *messreihe);
-    menue->menue()->addMenu(Experimentmenue(fenster, *messreihe, menue->menue()));
+    QMenu* experiment = Experimentmenue(fenster, *messreihe, menue->menue());
+    experiment->addSeparator();
+    FuegeFotoeintraegeHinzu(*experiment, fenster, *messreihe);
+    menue->menue()->addMenu(experiment);
     new Markenhinweis(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
     new Bildbeschreiber(fenster);

@@ -59,6 +59,9 @@ struct Fensterstand {
     QSize bildgroesse;
     // What additions show over the marks, in the order they are drawn.
     std::vector<Bildschicht> schichten;
+    // The photo behind the picture, if any, and its picture pixels per photo pixel.
+    QImage foto;
+    double fotofaktor = 0;
 
     // Where a world point lies on the picture, and back, as the screen maps them.
     int xBild(float x) const { return WeltZuBild(x, welt.Links, welt.Rechts, bildgroesse.width()); }
@@ -68,6 +71,9 @@ struct Fensterstand {
         return BildZuWelt(px, welt.Links, welt.Rechts, bildgroesse.width());
     }
 };
+
+// Picture pixels per photo pixel, at the picture height in cm and for the picture's size.
+using Fotolage = std::function<double(int bildhoeheCm, QSize bild)>;
 
 // What stands on the picture as the screen shows it.
 struct Auflage {
@@ -119,6 +125,10 @@ public:
     virtual void SetzeBildschicht(const QString& name, Bildschicht schicht) = 0;
     // The picture's menu, also on the help text that covers the picture.
     virtual void SetzeBildmenue(const QMenu* menue) = 0;
+    // Shows `foto` behind the picture in place of its silver, its top-left corner at the
+    // picture's, scaled as `lage` says whenever the picture is drawn; a null one brings the
+    // silver back. The picture is drawn anew, as after a drag of the origin.
+    virtual void SetzeFoto(QImage foto, Fotolage lage) = 0;
     virtual void ZeigeMeldung(const QString& titel, const QString& text) = 0;
 
     // Asked as "Los!" begins; a run waits while it returns true.
@@ -140,6 +150,8 @@ Q_SIGNALS:
     void bildWiederhergestellt();
     // A parameter or a tick changed, or the picture was set up anew.
     void werteGeaendert();
+    // The origin was dragged to a new place.
+    void ursprungVerschoben();
 
 private:
     std::function<bool()> m_sperre;

@@ -995,6 +995,82 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Experiment</name>
+    <message>
+        <source>E&amp;xperiment</source>
+        <translation>Experi&amp;ment</translation>
+    </message>
+</context>
+<context>
+    <name>Foto</name>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht öffnen:
+%2</source>
+        <translation>The file &quot;%1&quot; cannot be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein lesbares Foto im Format PNG oder JPEG.</source>
+        <translation>The file &quot;%1&quot; is not a readable PNG or JPEG photo.</translation>
+    </message>
+    <message>
+        <source>Das Foto „%1“ ist zu groß: %2 × %3 Pixel, höchstens 100 Megapixel sind möglich.</source>
+        <translation>The photo &quot;%1&quot; is too large: %2 × %3 pixels, at most 100 megapixels are possible.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl größer als 0.</source>
+        <translation>&quot;%1&quot; is not a number greater than 0.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf die beiden Enden einer bekannten Strecke im Foto.</source>
+        <translation>Click both ends of a known length in the photo.</translation>
+    </message>
+    <message>
+        <source>Punkte setzen</source>
+        <translation>Set points</translation>
+    </message>
+    <message>
+        <source>Zeit zwischen zwei Aufnahmen in s:</source>
+        <translation>Time between two images in s:</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in jeder Aufnahme auf den Ball. Eingabetaste: fertig, Rücktaste: einen zurück.</source>
+        <translation>Click the ball in every image. Enter: done, Backspace: one back.</translation>
+    </message>
+    <message>
+        <source>Foto-Maßstab</source>
+        <translation>Photo scale</translation>
+    </message>
+    <message>
+        <source>Länge der Strecke in cm:</source>
+        <translation>Length in cm:</translation>
+    </message>
+    <message>
+        <source>Foto öffnen</source>
+        <translation>Open photo</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg *.jpeg)</source>
+        <translation>Photos (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>F&amp;oto öffnen …</source>
+        <translation>Open p&amp;hoto …</translation>
+    </message>
+    <message>
+        <source>Foto-&amp;Maßstab festlegen</source>
+        <translation>Set photo sca&amp;le</translation>
+    </message>
+    <message>
+        <source>&amp;Punkte im Foto setzen</source>
+        <translation>Set &amp;points in the photo</translation>
+    </message>
+    <message>
+        <source>Foto entfe&amp;rnen</source>
+        <translation>Remo&amp;ve photo</translation>
+    </message>
+</context>
+<context>
     <name>Hilfetext</name>
     <message>
         <source>Das Programm zeigt die Zerlegung von Wurfbewegungen in eine </source>
@@ -1067,6 +1143,26 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>drucken, die Messwerte der Marken </source>
         <translation>copy the values of the marks </translation>
+    </message>
+    <message>
+        <source>Im Untermenü &quot;Experiment&quot; liegt ein Stroboskopfoto hinter dem Bild: </source>
+        <translation>In the submenu &quot;Experiment&quot; a strobe photo lies behind the picture: </translation>
+    </message>
+    <message>
+        <source>&quot;Foto öffnen …&quot;, dann mit &quot;Foto-Maßstab festlegen&quot; zwei Klicks auf die </source>
+        <translation>&quot;Open photo …&quot;, then &quot;Set photo scale&quot;: two clicks on the </translation>
+    </message>
+    <message>
+        <source>Enden einer bekannten Strecke und ihre Länge, dann mit &quot;Punkte im Foto </source>
+        <translation>ends of a known length and its length; then &quot;Set points in the </translation>
+    </message>
+    <message>
+        <source>setzen&quot; ein Klick auf den Ball in jeder Aufnahme (Rücktaste: einen zurück); </source>
+        <translation>photo&quot;: a click on the ball in every image (Backspace: one back); </translation>
+    </message>
+    <message>
+        <source>die Eingabetaste macht daraus die Messreihe. </source>
+        <translation>Enter makes them the measured series. </translation>
     </message>
     <message>
         <source>&quot;Hinweis&quot; blendet diesen Text wieder aus.</source>

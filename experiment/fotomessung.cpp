@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "experiment/fotomessung.h"
+
+#include "experiment/zahlfrage.h"
+#include "hilfsmittel/beschriftung.h"
+#include "modell/fotomassstab.h"
+#include "modell/messreihenstand.h"
+#include "modell/wertebereiche.h"
+#include "schnittstelle/hauptfenster.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineF>
+#include <QLocale>
+#include <QMouseEvent>
+#include <cmath>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Foto", text);
+}
+
+QString Massstabanweisung()
+{
+    return Tr("Klicken Sie auf die beiden Enden einer bekannten Strecke im Foto.");
+}
+
+const QString linienschicht = QStringLiteral("fotomassstab");
+const QString punkteschicht = QStringLiteral("fotopunkte");
+
+Bildausschnitt Ausschnitt(const Fensterstand& s)
+{
+    return {s.welt.Links, s.welt.Rechts, s.welt.Oben, s.welt.Unten, s.bildgroesse};
+}
+
+// Where the picture now shows points of a photo of that size and scale.
+QList<QPointF> Weltpunkte(const Hauptfenster& fenster, QSize foto, std::optional<double> cm,
+                          const QList<QPointF>& punkte)
+{
+    const Fensterstand s = fenster.Stand();
+    const double faktor = Fotofaktor(foto, s.bildgroesse, cm, s.werte.yMax);
+    QList<QPointF> welt;
+    welt.reserve(punkte.size());
+    for (const QPointF& p : punkte)
+        welt.append(FotoZuWelt(p, faktor, Ausschnitt(s)));
+    return welt;
+}
+
+} // namespace
+
+Fotomessung::Fotomessung(Hauptfenster& fenster, Messreihenstand& stand)
+    : QObject(&fenster)
+    , m_fenster(fenster)
+    , m_stand(stand)
+    , m_anweisung(new Beschriftung(QString(), nullptr))
+{
+    m_anweisung->hide();
+    fenster.LegeAufBild(*m_anweisung);
+    m_anweisung->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A screen reader reads what it says, from the start on, as the prediction's.
+    m_anweisung->setzeZugang(QString(), QStringLiteral("%1"));
+    m_anweisung->setzeText(Massstabanweisung());
+    fenster.Bildflaeche().installEventFilter(this);
+    // A photo's points follow the picture's origin and scale.
+    for (const auto signal : {&Hauptfenster::werteGeaendert, &Hauptfenster::ursprungVerschoben})
+        connect(&fenster, signal, this, [this] {
+            m_stand.Nachmessen();
+            if (m_modus != Modus::aus)
+                ZeigeKlicks();
+        });
+}
+
+double Fotomessung::Faktor() const
+{
+    const Fensterstand s = m_fenster.Stand();
+    return Fotofaktor(m_foto.size(), s.bildgroesse, m_cmJeFotopixel, s.werte.yMax);
+}
+
+QList<QPointF> Fotomessung::ZuWelt(const QList<QPointF>& fotopunkte) const
+{
+    return Weltpunkte(m_fenster, m_foto.size(), m_cmJeFotopixel, fotopunkte);
+}
+
+void Fotomessung::ZeigeFoto()
+{
+    if (m_foto.isNull()) {
+        m_fenster.SetzeFoto({}, {});
+        return;
+    }
+    m_fenster.SetzeFoto(m_foto,
+                        [groesse = m_foto.size(), cm = m_cmJeFotopixel](int hoehe, QSize bild) {
+                            return Fotofaktor(groesse, bild, cm, hoehe);
+                        });
+}
+
+void Fotomessung::SetzeFoto(QImage foto)
+{
+    Beende();
+    m_foto = std::move(foto);
+    m_cmJeFotopixel.reset();
+    ZeigeFoto();
+    Q_EMIT geaendert();
+}
+
+void Fotomessung::MassstabFestlegen()
+{
+    if (!hatFoto())
+        return;
+    Beginne(Modus::massstab, Massstabanweisung());
+}
+
+void Fotomessung::PunkteSetzen()
+{
+    if (!hatMassstab())
+        return;
+    Beende();
+    const std::optional<double> dt =
+        Zahlfrage()(&m_fenster.Fenster(), Tr("Punkte setzen"),
+                    Tr("Zeit zwischen zwei Aufnahmen in s:"), QLocale().toString(0.05));
+    if (!dt)
+        return;
+    m_dt = *dt;
+    Beginne(Modus::punkte, Tr("Klicken Sie in jeder Aufnahme auf den Ball. Eingabetaste: fertig, "
+                              "Rücktaste: einen zurück."));
+}
+
+void Fotomessung::Beginne(Modus modus, const QString& anweisung)
+{
+    Beende();
+    m_modus = modus;
+    m_klicks.clear();
+    // Keys must reach us before the window's own, which would clear the picture on Esc.
+    qApp->installEventFilter(this);
+    m_fenster.SetzeBildzeiger(Qt::CrossCursor);
+    m_anweisung->setzeText(anweisung);
+    const QRect rahmen = m_fenster.Bildflaeche().geometry();
+    m_anweisung->move(rahmen.left() + (rahmen.width() - m_anweisung->width()) / 2,
+                      rahmen.top() + 20);
+    m_anweisung->show();
+}
+
+void Fotomessung::Beende()
+{
+    if (m_modus == Modus::aus)
+        return;
+    m_modus = Modus::aus;
+    qApp->removeEventFilter(this);
+    m_anweisung->hide();
+    m_fenster.SetzeBildzeiger(Qt::ArrowCursor);
+    m_fenster.SetzeBildschicht(linienschicht, {});
+    m_fenster.SetzeBildschicht(punkteschicht, {});
+}
+
+void Fotomessung::ZeigeKlicks(std::optional<QPoint> maus)
+{
+    QList<QPointF> punkte = m_klicks;
+    // The first end of the length waits for the second: the line follows the mouse.
+    if (m_modus == Modus::massstab && punkte.size() == 1 && maus)
+        punkte.append(BildZuFoto(*maus, Faktor()));
+    const QList<QPointF> welt = ZuWelt(punkte);
+    if (m_modus == Modus::massstab) {
+        m_fenster.SetzeBildschicht(
+            linienschicht,
+            welt.size() < 2 ? Bildschicht() : [welt](Schichtzeichner& z) { z.Bahn(welt); });
+        return;
+    }
+    m_fenster.SetzeBildschicht(
+        punkteschicht, welt.isEmpty() ? Bildschicht() : [welt](Schichtzeichner& z) {
+            for (const QPointF& p : welt)
+                z.Kreuz(p.x(), p.y());
+        });
+}
+
+void Fotomessung::Klick(QPoint stelle)
+{
+    const QPointF punkt = BildZuFoto(stelle, Faktor());
+    // A second click on the first end gives no length to measure.
+    if (m_modus == Modus::massstab && !m_klicks.isEmpty() && m_klicks.first() == punkt)
+        return;
+    m_klicks.append(punkt);
+    ZeigeKlicks();
+    if (m_modus == Modus::massstab && m_klicks.size() == 2)
+        Massstab();
+}
+
+void Fotomessung::Massstab()
+{
+    const double pixel = QLineF(m_klicks[0], m_klicks[1]).length();
+    qApp->removeEventFilter(this);
+    const std::optional<double> laenge = Zahlfrage()(&m_fenster.Fenster(), Tr("Foto-Maßstab"),
+                                                     Tr("Länge der Strecke in cm:"), QString());
+    Beende();
+    if (!laenge)
+        return;
+    const double vorher = Faktor();
+    m_cmJeFotopixel = *laenge / pixel;
+    const Fensterstand s = m_fenster.Stand();
+    const int hoehe = BildhoeheFuerMassstab(*m_cmJeFotopixel, vorher, s.bildgroesse);
+    // The photo at the new scale first, so the picture height drawn next already shows it.
+    ZeigeFoto();
+    std::array<std::optional<std::int32_t>, einstellungen> werte{};
+    werte[std::size_t(Einstellung::yMax)] = hoehe;
+    m_fenster.SetzeWerte(werte, std::nullopt);
+    Q_EMIT geaendert();
+}
+
+void Fotomessung::Uebernimm()
+{
+    const QList<QPointF> punkte = m_klicks;
+    Beende();
+    if (punkte.isEmpty())
+        return;
+    // The photo's size and scale as they were: the series stays where it was clicked, also
+    // when another photo is opened or this one removed.
+    m_stand.SetzeFotopunkte(punkte, m_dt,
+                            [&f = m_fenster, groesse = m_foto.size(), cm = m_cmJeFotopixel](
+                                const QList<QPointF>& p) { return Weltpunkte(f, groesse, cm, p); });
+}
+
+bool Fotomessung::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (m_modus == Modus::aus)
+        return false;
+    switch (ereignis->type()) {
+    case QEvent::KeyPress: {
+        const auto& taste = static_cast<QKeyEvent&>(*ereignis);
+        auto* ziel = qobject_cast<QWidget*>(objekt);
+        if (!ziel || ziel->window() != &m_fenster.Fenster() ||
+            (taste.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        switch (taste.key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_modus == Modus::punkte) {
+                Uebernimm();
+            } else if (taste.key() == Qt::Key_Escape) {
+                Beende();
+            }
+            return true;
+        case Qt::Key_Backspace:
+            if (m_modus == Modus::punkte && !m_klicks.isEmpty()) {
+                m_klicks.removeLast();
+                ZeigeKlicks();
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        break;
+    default:
+        return false;
+    }
+    if (objekt != &m_fenster.Bildflaeche())
+        return false;
+    // The clicks are ours: none drags the origin or names a prediction.
+    const auto& maus = static_cast<QMouseEvent&>(*ereignis);
+    const QPoint stelle(int(std::floor(maus.position().x())), int(std::floor(maus.position().y())));
+    if (ereignis->type() == QEvent::MouseMove) {
+        if (m_modus == Modus::massstab && m_klicks.size() == 1)
+            ZeigeKlicks(stelle);
+        return maus.buttons() & Qt::LeftButton;
+    }
+    if (maus.button() != Qt::LeftButton)
+        return false;
+    if (ereignis->type() == QEvent::MouseButtonPress)
+        Klick(stelle);
+    return true;
+}

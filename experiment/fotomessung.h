@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A photo behind the picture and what is measured on it: its scale from two clicks on a known
+// length, and the ball's places clicked image by image, which become the measured series.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <optional>
+
+class Beschriftung;
+class Hauptfenster;
+class Messreihenstand;
+
+class Fotomessung : public QObject
+{
+    Q_OBJECT
+public:
+    Fotomessung(Hauptfenster& fenster, Messreihenstand& stand);
+
+    enum class Modus { aus, massstab, punkte };
+    Modus modus() const { return m_modus; }
+    bool hatFoto() const { return !m_foto.isNull(); }
+    bool hatMassstab() const { return m_cmJeFotopixel.has_value(); }
+    std::optional<double> cmJeFotopixel() const { return m_cmJeFotopixel; }
+    // The points clicked so far while setting them, in photo pixels.
+    const QList<QPointF>& klicks() const { return m_klicks; }
+
+    // Behind the picture, without a scale yet; a null photo takes it away. The series stays.
+    void SetzeFoto(QImage foto);
+    // Waits for the two ends of a known length, then asks for it.
+    void MassstabFestlegen();
+    // Asks for the time between two images, then takes a point per click.
+    void PunkteSetzen();
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+    // For the tests: what the picture says while clicks are awaited.
+    const Beschriftung& anweisung() const { return *m_anweisung; }
+
+Q_SIGNALS:
+    // The photo or its scale changed.
+    void geaendert();
+
+private:
+    double Faktor() const;
+    QList<QPointF> ZuWelt(const QList<QPointF>& fotopunkte) const;
+    void Beginne(Modus modus, const QString& anweisung);
+    void Beende();
+    void Klick(QPoint stelle);
+    void Massstab();
+    // The points clicked become the series.
+    void Uebernimm();
+    void ZeigeKlicks(std::optional<QPoint> maus = std::nullopt);
+    void ZeigeFoto();
+
+    Hauptfenster& m_fenster;
+    Messreihenstand& m_stand;
+    QImage m_foto;
+    std::optional<double> m_cmJeFotopixel;
+    Modus m_modus = Modus::aus;
+    QList<QPointF> m_klicks;
+    double m_dt = 0;
+    Beschriftung* m_anweisung = nullptr;
+};

@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A strobe photo measured in the program: opened behind the picture, its scale set from a
+// known length, the ball clicked image by image, and the series that comes of it; and the
+// photos that are refused.
+#include "Hauptprogramm/form1.h"
+#include "ausgabe/vektorbild.h"
+#include "experiment/fotomessung.h"
+#include "experiment/zahlfrage.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+#include "modell/messreihenstand.h"
+#include "modell/wertebereiche.h"
+#include "schnittstelle/hauptfenster.h"
+#include "testhilfe.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+#include <sys/stat.h>
+
+namespace {
+
+// The throw on the photo: 250 cm/s at 40°, an image every 0.05 s, 4 photo pixels per cm, from
+// (40, 200); a bar of 100 cm along the bottom gives the scale.
+constexpr double v = 250, alpha = 40, dt = 0.05, g = 981, proCm = 4;
+constexpr int bilder = 10;
+const QPointF abwurf(40, 200);
+const QPointF balkenLinks(40, 440), balkenRechts(440, 440);
+
+QPointF Ball(int i)
+{
+    const double t = i * dt;
+    const double a = alpha * M_PI / 180;
+    return abwurf + QPointF(v * std::cos(a) * t, -(v * std::sin(a) * t - g * t * t / 2)) * proCm;
+}
+
+QImage Stroboskopfoto()
+{
+    QImage foto(480, 480, QImage::Format_RGB32);
+    foto.fill(QColor(40, 60, 90));
+    QPainter maler(&foto);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(Qt::white, 3));
+    maler.drawLine(balkenLinks, balkenRechts);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(255, 200, 0));
+    for (int i = 0; i < bilder; ++i)
+        maler.drawEllipse(Ball(i), 5, 5);
+    return foto;
+}
+
+// Answers the open dialog and the number questions as the test says.
+struct Antworten {
+    Antworten()
+        : m_datei(Oeffnungsauswahl())
+        , m_zahl(Zahlfrage())
+    {
+        Oeffnungsauswahl() = [this](QWidget*, const QString& t, const QString& f) {
+            fragen.append(t + QLatin1Char('|') + f);
+            return datei;
+        };
+        Zahlfrage() = [this](QWidget*, const QString& t, const QString& f, const QString&) {
+            fragen.append(t + QLatin1Char('|') + f);
+            return zahlen.isEmpty() ? std::nullopt : zahlen.takeFirst();
+        };
+    }
+    ~Antworten()
+    {
+        Oeffnungsauswahl() = m_datei;
+        Zahlfrage() = m_zahl;
+    }
+    Antworten(const Antworten&) = delete;
+    Antworten& operator=(const Antworten&) = delete;
+
+    QString datei;
+    QList<std::optional<double>> zahlen;
+    QStringList fragen;
+
+private:
+    Oeffnungswahl m_datei;
+    Zahlabfrage m_zahl;
+};
+
+QAction* Eintrag(TForm1& f, const QString& text)
+{
+    for (QAction* a : f.findChildren<QAction*>())
+        if (a->text() == text)
+            return a;
+    qFatal("no entry %s", qPrintable(text));
+}
+
+// Where the picture shows a photo point now.
+QPoint AufDemBild(const Hauptfenster& f, QPointF fotopunkt)
+{
+    const double k = f.Stand().fotofaktor;
+    return QPoint(int(std::floor(fotopunkt.x() * k)), int(std::floor(fotopunkt.y() * k)));
+}
+
+void Taste(TForm1& f, Qt::Key taste)
+{
+    QTest::keyClick(f.Image1, taste);
+}
+
+// A straight line through x(t) and y(t) + g t² / 2 by least squares: the launch velocity.
+QPointF Abwurfgeschwindigkeit(const Messreihe& reihe)
+{
+    double st = 0, stt = 0, sx = 0, stx = 0, sy = 0, sty = 0;
+    for (const Messpunkt& p : reihe) {
+        const double y = p.y + g * p.t * p.t / 2;
+        st += p.t, stt += p.t * p.t, sx += p.x, stx += p.t * p.x, sy += y, sty += p.t * y;
+    }
+    const double n = double(reihe.size());
+    const double nenner = n * stt - st * st;
+    return {(n * stx - st * sx) / nenner, (n * sty - st * sy) / nenner};
+}
+
+QByteArray Zahl(quint32 wert)
+{
+    QByteArray b;
+    for (int s = 24; s >= 0; s -= 8)
+        b.append(char((wert >> s) & 0xff));
+    return b;
+}
+
+// A PNG chunk with its length and checksum.
+QByteArray PngTeil(const char* art, const QByteArray& daten)
+{
+    const QByteArray teil = QByteArray(art) + daten;
+    quint32 crc = 0xffffffffu;
+    for (char c : teil) {
+        crc ^= quint8(c);
+        for (int b = 0; b < 8; ++b)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return Zahl(quint32(daten.size())) + teil + Zahl(crc ^ 0xffffffffu);
+}
+
+} // namespace
+
+class TestFoto : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Grundzustand(); }
+
+    void vomFotoZurMessreihe()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("wurf.png"));
+        QVERIFY(Stroboskopfoto().save(datei));
+        Lauf lauf;
+        TForm1& form = *lauf.f;
+        Hauptfenster& f = Anschluss(form);
+        auto* stand = form.findChild<Messreihenstand*>();
+        auto* messung = form.findChild<Fotomessung*>();
+        QVERIFY(stand && messung);
+        Antworten antworten;
+        antworten.datei = datei;
+        QAction* massstab = Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"));
+        QAction* punkte = Eintrag(form, QStringLiteral("&Punkte im Foto setzen"));
+        QVERIFY(!massstab->isEnabled());
+        QVERIFY(!punkte->isEnabled());
+
+        // Behind the picture, fitted in: 545 rows for 480 photo pixels.
+        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        QCOMPARE(antworten.fragen.takeFirst(),
+                 QStringLiteral("Foto öffnen|Fotos (*.png *.jpg *.jpeg)"));
+        QVERIFY(lauf.meldungen.meldungen.isEmpty());
+        QCOMPARE(f.Stand().fotofaktor, 545.0 / 480);
+        QCOMPARE(Bildpunkt(AufDemBild(f, Ball(0)).x(), AufDemBild(f, Ball(0)).y()),
+                 QColor(255, 200, 0));
+        QCOMPARE(Bildpunkt(590, 300), QColor(192, 192, 192)); // beyond the photo
+        // On paper an image under the grid.
+        const QDate tag(2026, 12, 16);
+        QVERIFY(Vektorbild(f.Stand(), Vektorformat::Svg, tag).contains("<image"));
+        QVERIFY(massstab->isEnabled());
+        QVERIFY(!punkte->isEnabled());
+
+        // The bar's ends, then its length: the picture height keeps the photo's size.
+        massstab->trigger();
+        QVERIFY(messung->anweisung().isVisible());
+        QCOMPARE(
+            messung->anweisung().text(),
+            QStringLiteral("Klicken Sie auf die beiden Enden einer bekannten Strecke im Foto."));
+        antworten.zahlen = {100.0};
+        const float xUrsprung = f.Stand().xUrsprung;
+        for (QPointF ende : {balkenLinks, balkenRechts})
+            QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, ende));
+        QCOMPARE(antworten.fragen.takeFirst(),
+                 QStringLiteral("Foto-Maßstab|Länge der Strecke in cm:"));
+        QVERIFY(!messung->anweisung().isVisible());
+        const double cmJePixel = messung->cmJeFotopixel().value_or(0);
+        QVERIFY2(std::abs(cmJePixel - 1 / proCm) < 0.01 / proCm,
+                 qPrintable(QString::number(cmJePixel)));
+        // 0.25 cm per photo pixel at 545 / 480 picture pixels per photo pixel: 544 / 4.54 cm.
+        const int hoehe = f.Stand().werte.yMax;
+        QVERIFY2(std::abs(hoehe - 120) <= 1, qPrintable(QString::number(hoehe)));
+        QCOMPARE(f.Stand().fotofaktor, cmJePixel * 544 / hoehe);
+        QCOMPARE(f.Stand().xUrsprung, xUrsprung);
+        QVERIFY(punkte->isEnabled());
+
+        // Every ball, one wrong click taken back; a press moved near the origin drags nothing.
+        antworten.zahlen = {dt};
+        punkte->trigger();
+        QCOMPARE(antworten.fragen.takeFirst(),
+                 QStringLiteral("Punkte setzen|Zeit zwischen zwei Aufnahmen in s:"));
+        QCOMPARE(messung->modus(), Fotomessung::Modus::punkte);
+        const Fensterstand vorher = f.Stand();
+        const QPoint ursprung(vorher.xBild(0), vorher.yBild(0));
+        QTest::mousePress(form.Image1, Qt::LeftButton, {}, ursprung);
+        QTest::mouseMove(form.Image1, ursprung + QPoint(15, 10));
+        QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, ursprung + QPoint(15, 10));
+        QCOMPARE(f.Stand().xUrsprung, vorher.xUrsprung);
+        QCOMPARE(f.Stand().yUrsprung, vorher.yUrsprung);
+        Taste(form, Qt::Key_Backspace);
+        QVERIFY(messung->klicks().isEmpty());
+        for (int i = 0; i < bilder; ++i)
+            QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, Ball(i)));
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(300, 30));
+        Taste(form, Qt::Key_Backspace);
+        QCOMPARE(messung->klicks().size(), bilder);
+        QVERIFY(stand->leer());
+        Taste(form, Qt::Key_Return);
+        QCOMPARE(messung->modus(), Fotomessung::Modus::aus);
+        QVERIFY(lauf.meldungen.meldungen.isEmpty());
+
+        // The series: where the balls were clicked, dt apart, and the throw they were drawn with.
+        const Messreihe reihe = stand->reihe();
+        QCOMPARE(reihe.size(), bilder);
+        const Fensterstand s = f.Stand();
+        for (int i = 0; i < bilder; ++i) {
+            QCOMPARE(reihe[i].t, i * dt);
+            const QPoint dort(s.xBild(float(reihe[i].x)), s.yBild(float(reihe[i].y)));
+            QCOMPARE(dort, AufDemBild(f, Ball(i)));
+        }
+        const QPointF geschwindigkeit = Abwurfgeschwindigkeit(reihe);
+        const double gemessen = std::hypot(geschwindigkeit.x(), geschwindigkeit.y());
+        const double winkel = std::atan2(geschwindigkeit.y(), geschwindigkeit.x()) * 180 / M_PI;
+        QVERIFY2(std::abs(gemessen - v) < 0.02 * v, qPrintable(QString::number(gemessen)));
+        QVERIFY2(std::abs(winkel - alpha) < 1, qPrintable(QString::number(winkel)));
+
+        // A new picture height keeps the points on the balls; removing the photo keeps them.
+        std::array<std::optional<std::int32_t>, einstellungen> werte{};
+        werte[std::size_t(Einstellung::yMax)] = 200;
+        f.SetzeWerte(werte, std::nullopt);
+        const Fensterstand neu = f.Stand();
+        QCOMPARE(
+            QPoint(neu.xBild(float(stand->reihe()[3].x)), neu.yBild(float(stand->reihe()[3].y))),
+            AufDemBild(f, Ball(3)));
+        Eintrag(form, QStringLiteral("Foto entfe&rnen"))->trigger();
+        QVERIFY(f.Stand().foto.isNull());
+        QVERIFY(!Vektorbild(f.Stand(), Vektorformat::Svg, tag).contains("<image"));
+        QCOMPARE(Bildpunkt(AufDemBild(f, Ball(0)).x() + 20, AufDemBild(f, Ball(0)).y() + 20),
+                 QColor(192, 192, 192));
+        QCOMPARE(stand->reihe().size(), bilder);
+        QVERIFY(!punkte->isEnabled());
+    }
+
+    // Esc ends the scale's clicks without a scale, and the dialog's cancel likewise.
+    void massstabAbgebrochen()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("wurf.png"));
+        QVERIFY(Stroboskopfoto().save(datei));
+        Lauf lauf;
+        TForm1& form = *lauf.f;
+        auto* messung = form.findChild<Fotomessung*>();
+        Antworten antworten;
+        antworten.datei = datei;
+        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        const int hoehe = Anschluss(form).Stand().werte.yMax;
+        Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 500));
+        Taste(form, Qt::Key_Escape);
+        QCOMPARE(messung->modus(), Fotomessung::Modus::aus);
+        Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 500));
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(500, 500));
+        QCOMPARE(messung->modus(), Fotomessung::Modus::aus);
+        QVERIFY(!messung->hatMassstab());
+        QCOMPARE(Anschluss(form).Stand().werte.yMax, hoehe);
+        QVERIFY(Anschluss(form).Stand().schichten.empty());
+    }
+
+    void abgelehnt_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt"); // of a file; "ordner" or "fifo" make those
+        QTest::addColumn<QString>("grund");
+
+        const QByteArray png("\x89PNG\r\n\x1a\n", 8);
+        // A header that claims 20000 × 20000 pixels, and image data of none.
+        const QByteArray riesig =
+            png +
+            PngTeil("IHDR", Zahl(20000) + Zahl(20000) + QByteArray("\x08\x02\x00\x00\x00", 5)) +
+            PngTeil("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+            PngTeil("IEND", {});
+
+        QTest::newRow("keine Datei") << QByteArray() << QStringLiteral("gibt es nicht");
+        QTest::newRow("leer") << QByteArray("") << QStringLiteral("kein lesbares Foto");
+        QTest::newRow("kaputtes PNG")
+            << png + QByteArray(200, 'x') << QStringLiteral("kein lesbares Foto");
+        QTest::newRow("kaputtes JPEG") << QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(200, '\0')
+                                       << QStringLiteral("kein lesbares Foto");
+        QTest::newRow("anderes Format")
+            << QByteArray("GIF89a") + QByteArray(40, '\0') << QStringLiteral("kein lesbares Foto");
+        QTest::newRow("über 100 Megapixel") << riesig << QStringLiteral("20000 × 20000 Pixel");
+        QTest::newRow("Ordner") << QByteArray("ordner") << QStringLiteral("Ordner");
+        QTest::newRow("benannte Pipe") << QByteArray("fifo") << QStringLiteral("Pipe");
+    }
+    void abgelehnt()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const QString vorher = ordner.filePath(QStringLiteral("gut.png"));
+        QVERIFY(Stroboskopfoto().save(vorher));
+        QString datei = ordner.filePath(QStringLiteral("foto.png"));
+        if (inhalt == "ordner") {
+            QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("foto.png")));
+        } else if (inhalt == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+        } else if (!inhalt.isNull()) {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+
+        Lauf lauf;
+        TForm1& form = *lauf.f;
+        Hauptfenster& f = Anschluss(form);
+        Antworten antworten;
+        antworten.datei = vorher;
+        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        const QImage bild = f.Bildschirmbild();
+        const QImage foto = f.Stand().foto;
+        QVERIFY(!foto.isNull());
+
+        antworten.datei = datei;
+        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        QCOMPARE(lauf.meldungen.meldungen.size(), 1);
+        const Meldungsfaenger::Meldung m = lauf.meldungen.meldungen.first();
+        QCOMPARE(m.titel, QStringLiteral("Foto öffnen"));
+        QCOMPARE(m.symbol, QMessageBox::Critical);
+        QVERIFY2(m.text.contains(grund), qPrintable(m.text));
+        QCOMPARE(f.Stand().foto, foto);
+        QCOMPARE(f.Bildschirmbild(), bild);
+    }
+};
+
+QTEST_MAIN(TestFoto)
+#include "test_foto.moc"
