@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Foto", text);
-}
-
 // 100 megapixels of four bytes each; Qt refuses to allocate more while decoding.
 constexpr int speicherMb = 382;
 
@@ -42,9 +37,13 @@ Fotolesung LiesFoto(const QString& name)
     const QString datei = QDir::toNativeSeparators(name);
     const Gelesen gelesen = LiesDatei(name, FotodateiHoechstens);
     if (!gelesen.grund.isEmpty())
-        return {{}, Tr("Die Datei „%1“ lässt sich nicht öffnen:\n%2").arg(datei, gelesen.grund)};
+        return {{},
+                QCoreApplication::translate("Foto", "Die Datei „%1“ lässt sich nicht öffnen:\n%2")
+                    .arg(datei, gelesen.grund)};
     const QString unlesbar =
-        Tr("Die Datei „%1“ ist kein lesbares Foto im Format PNG oder JPEG.").arg(datei);
+        QCoreApplication::translate(
+            "Foto", "Die Datei „%1“ ist kein lesbares Foto im Format PNG oder JPEG.")
+            .arg(datei);
     const QByteArray format = Format(gelesen.daten);
     if (format.isEmpty())
         return {{}, unlesbar};
@@ -63,7 +62,9 @@ Fotolesung LiesFoto(const QString& name)
     if (groesse.isValid() && qint64(groesse.width()) * groesse.height() > 100'000'000)
         return {
             {},
-            Tr("Das Foto „%1“ ist zu groß: %2 × %3 Pixel, höchstens 100 Megapixel sind möglich.")
+            QCoreApplication::translate(
+                "Foto",
+                "Das Foto „%1“ ist zu groß: %2 × %3 Pixel, höchstens 100 Megapixel sind möglich.")
                 .arg(datei)
                 .arg(groesse.width())
                 .arg(groesse.height())};

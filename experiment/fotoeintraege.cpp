@@ -13,18 +13,14 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Foto", text);
-}
-
 } // namespace
 
 void OeffneFoto(Hauptfenster& fenster, Fotomessung& messung)
 {
-    const QString titel = Tr("Foto öffnen");
+    const QString titel = QCoreApplication::translate("Foto", "Foto öffnen");
     const QString datei =
-        Oeffnungsauswahl()(&fenster.Fenster(), titel, Tr("Fotos (*.png *.jpg *.jpeg)"));
+        Oeffnungsauswahl()(&fenster.Fenster(), titel,
+                           QCoreApplication::translate("Foto", "Fotos (*.png *.jpg *.jpeg)"));
     if (datei.isEmpty())
         return;
     Fotolesung gelesen = LiesFoto(datei);
@@ -39,13 +35,17 @@ Fotomessung& FuegeFotoeintraegeHinzu(QMenu& experiment, Hauptfenster& fenster,
                                      Messreihenstand& stand)
 {
     auto* messung = new Fotomessung(fenster, stand);
-    QObject::connect(experiment.addAction(Tr("F&oto öffnen …")), &QAction::triggered, messung,
+    QObject::connect(experiment.addAction(QCoreApplication::translate("Foto", "F&oto öffnen …")),
+                     &QAction::triggered, messung,
                      [&fenster, messung] { OeffneFoto(fenster, *messung); });
-    QAction* massstab = experiment.addAction(Tr("Foto-&Maßstab festlegen"));
+    QAction* massstab =
+        experiment.addAction(QCoreApplication::translate("Foto", "Foto-&Maßstab festlegen"));
     QObject::connect(massstab, &QAction::triggered, messung, &Fotomessung::MassstabFestlegen);
-    QAction* punkte = experiment.addAction(Tr("&Punkte im Foto setzen"));
+    QAction* punkte =
+        experiment.addAction(QCoreApplication::translate("Foto", "&Punkte im Foto setzen"));
     QObject::connect(punkte, &QAction::triggered, messung, &Fotomessung::PunkteSetzen);
-    QAction* entfernen = experiment.addAction(Tr("Foto entfe&rnen"));
+    QAction* entfernen =
+        experiment.addAction(QCoreApplication::translate("Foto", "Foto entfe&rnen"));
     QObject::connect(entfernen, &QAction::triggered, messung,
                      [messung] { messung->SetzeFoto({}); });
     const auto folgen = [messung, massstab, punkte, entfernen] {

@@ -17,14 +17,10 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Foto", text);
-}
-
 QString Massstabanweisung()
 {
-    return Tr("Klicken Sie auf die beiden Enden einer bekannten Strecke im Foto.");
+    return QCoreApplication::translate(
+        "Foto", "Klicken Sie auf die beiden Enden einer bekannten Strecke im Foto.");
 }
 
 const QString linienschicht = QStringLiteral("fotomassstab");
@@ -117,13 +113,16 @@ void Fotomessung::PunkteSetzen()
         return;
     Beende();
     const std::optional<double> dt =
-        Zahlfrage()(&m_fenster.Fenster(), Tr("Punkte setzen"),
-                    Tr("Zeit zwischen zwei Aufnahmen in s:"), QLocale().toString(0.05));
+        Zahlfrage()(&m_fenster.Fenster(), QCoreApplication::translate("Foto", "Punkte setzen"),
+                    QCoreApplication::translate("Foto", "Zeit zwischen zwei Aufnahmen in s:"),
+                    QLocale().toString(0.05));
     if (!dt)
         return;
     m_dt = *dt;
-    Beginne(Modus::punkte, Tr("Klicken Sie in jeder Aufnahme auf den Ball. Eingabetaste: fertig, "
-                              "Rücktaste: einen zurück."));
+    Beginne(Modus::punkte,
+            QCoreApplication::translate(
+                "Foto", "Klicken Sie in jeder Aufnahme auf den Ball. Eingabetaste: fertig, "
+                        "Rücktaste: einen zurück."));
 }
 
 void Fotomessung::Beginne(Modus modus, const QString& anweisung)
@@ -189,8 +188,9 @@ void Fotomessung::Massstab()
 {
     const double pixel = QLineF(m_klicks[0], m_klicks[1]).length();
     qApp->removeEventFilter(this);
-    const std::optional<double> laenge = Zahlfrage()(&m_fenster.Fenster(), Tr("Foto-Maßstab"),
-                                                     Tr("Länge der Strecke in cm:"), QString());
+    const std::optional<double> laenge =
+        Zahlfrage()(&m_fenster.Fenster(), QCoreApplication::translate("Foto", "Foto-Maßstab"),
+                    QCoreApplication::translate("Foto", "Länge der Strecke in cm:"), QString());
     Beende();
     if (!laenge)
         return;

@@ -189,8 +189,7 @@ bool IstSprachneutral(const QString& text)
     static const QRegularExpression zahlMitEinheit(QStringLiteral("^[-0-9.,() /]*(cm)?$"));
     static const QRegularExpression groesse(QStringLiteral("^(t in s|x in cm|vx in cm/s)$"));
     return text == QStringLiteral("Parabolix") || groesse.match(text).hasMatch() ||
-           text == QStringLiteral("Stop") || text == QStringLiteral("E&xperiment") ||
-           zahlMitEinheit.match(text).hasMatch();
+           text == QStringLiteral("Stop") || zahlMitEinheit.match(text).hasMatch();
 }
 
 // `englisch` must differ from `deutsch` unless the text is the same in both languages, and must

@@ -955,7 +955,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
     <message>
         <source>E&amp;xperiment</source>
-        <translation>E&amp;xperiment</translation>
+        <translation>Experi&amp;ment</translation>
     </message>
     <message>
         <source>Messreihe ö&amp;ffnen …</source>
@@ -992,13 +992,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Messreihe &amp;entfernen</source>
         <translation>&amp;Remove measured series</translation>
-    </message>
-</context>
-<context>
-    <name>Experiment</name>
-    <message>
-        <source>E&amp;xperiment</source>
-        <translation>Experi&amp;ment</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1236,18 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Balls. </source>
         <translation>ball. </translation>
+    </message>
+    <message>
+        <source>Das Untermenü &quot;Experiment&quot; legt eine gemessene Wurfreihe aus einer </source>
+        <translation>The submenu &quot;Experiment&quot; lays a measured throw from a file </translation>
+    </message>
+    <message>
+        <source>Datei oder der Zwischenablage als rote Kreuze neben das Modell und passt </source>
+        <translation>or the clipboard beside the model as red crosses and fits the </translation>
+    </message>
+    <message>
+        <source>das Modell an sie an. </source>
+        <translation>model to it. </translation>
     </message>
 </context>
 <context>
