@@ -89,6 +89,11 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
     connect(m_gMitbestimmen, &QCheckBox::toggled, this, &Anpassungsfenster::Passe);
     connect(m_uebernehmen, &QPushButton::clicked, this, &Anpassungsfenster::Uebernehmen);
     connect(&m_stand, &Messreihenstand::geaendert, this, &Anpassungsfenster::Passe);
+    // The model falls with the world's gravity, unless the fit finds its own.
+    connect(&m_hauptfenster, &Hauptfenster::werteGeaendert, this, [this] {
+        if (m_hauptfenster.Stand().werte.g != m_g)
+            Passe();
+    });
     Passe();
     resize(460, 360);
 }
@@ -96,7 +101,8 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
 void Anpassungsfenster::Passe()
 {
     const Messreihe reihe = AbErsterZeit(m_stand.reihe());
-    m_anpassung = PasseModellAn(reihe, {981, m_gMitbestimmen->isChecked()});
+    m_g = m_hauptfenster.Stand().werte.g;
+    m_anpassung = PasseModellAn(reihe, {double(m_g), m_gMitbestimmen->isChecked()});
     const QList<Anpassungszeile> zeilen = Anpassungszeilen(m_anpassung);
     const bool gelungen = !reihe.isEmpty() && m_anpassung.fehler == Anpassungsfehler::keiner;
     m_tabelle->setRowCount(gelungen ? int(zeilen.size()) : 0);

@@ -44,6 +44,7 @@ private:
     QCheckBox* m_gMitbestimmen = nullptr;
     QPushButton* m_uebernehmen = nullptr;
     Anpassung m_anpassung;
+    int m_g = 0; // cm/s², the gravity of the latest fit
 };
 
 // Opens the window beside the main window, or raises it when it is open.

@@ -62,13 +62,13 @@ private:
 };
 
 // A throw with 300 cm/s at 40°, from (5, 7) cm at t = 1.5 s, at every twentieth second.
-Messreihe Wurf(double v = 300, double winkel = 40, int punkte = 12)
+Messreihe Wurf(double v = 300, double winkel = 40, int punkte = 12, double g = 981)
 {
     const double a = winkel * M_PI / 180;
     Messreihe reihe;
     for (int i = 0; i < punkte; ++i) {
         const double t = i * 0.05;
-        reihe.append({1.5 + t, 5 + v * std::cos(a) * t, 7 + v * std::sin(a) * t - 490.5 * t * t});
+        reihe.append({1.5 + t, 5 + v * std::cos(a) * t, 7 + v * std::sin(a) * t - g / 2 * t * t});
     }
     return reihe;
 }
@@ -228,6 +228,24 @@ private Q_SLOTS:
         const QStringList zeilen = QApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(zeilen.at(0), QStringLiteral("Größe\tWert\tUnsicherheit\tEinheit"));
         QVERIFY(zeilen.at(1).startsWith(QStringLiteral("Abwurfgeschwindigkeit\t300,0\t")));
+        fenster->close();
+    }
+
+    // On the Moon the model falls with the Moon's gravity, and follows a change of it.
+    void schwereDerUmgebung()
+    {
+        Lauf lauf;
+        Hauptfenster& f = Anschluss(*lauf.f);
+        Umgebung mond;
+        mond.g = 162;
+        f.SetzeUmgebung(mond);
+        Stand(*lauf.f).Setze(Wurf(300, 40, 12, 162));
+        ZeigeAnpassung(f, Stand(*lauf.f));
+        auto* fenster = lauf.f->findChild<Anpassungsfenster*>();
+        QCOMPARE(fenster->tabelle()->item(0, 1)->text(), QStringLiteral("300,0"));
+        QCOMPARE(fenster->anpassung().g.wert, 162.0);
+        f.SetzeUmgebung(Umgebung());
+        QCOMPARE(fenster->anpassung().g.wert, 981.0);
         fenster->close();
     }
 
