@@ -23,8 +23,7 @@ using Vektor = std::array<double, 4>; // x, y, vx, vy
 using Stepper =
     decltype(odeint::make_dense_output(1e-10, 1e-10, odeint::runge_kutta_dopri5<Vektor>()));
 
-// Each step's stepper is kept as it stood after the step: its stages give the interpolant
-// there, so any instant of the span is read as exactly as the integration made it.
+// A runaway motion (a negative k) takes ever smaller steps; the span ends there.
 constexpr std::size_t hoechstensSchritte = 20000;
 
 Luftzustand AlsZustand(const Vektor& v)
@@ -39,6 +38,8 @@ bool Endlich(const Vektor& v)
 
 } // namespace
 
+// Each step's stepper is kept as it stood after the step: its stages give the interpolant
+// there, so any instant of the span is read as exactly as the integration made it.
 struct Luftbahn::Schritte {
     Vektor start{};
     std::vector<Stepper> schritte;
