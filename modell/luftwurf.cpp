@@ -58,6 +58,9 @@ struct Luftbahn::Schritte {
         Stepper stepper =
             odeint::make_dense_output(1e-10, 1e-10, odeint::runge_kutta_dopri5<Vektor>());
         stepper.initialize(start, 0.0, 1e-3);
+        // A throw of some seconds takes a few hundred steps; growing the vector step by step
+        // cost ten times the integration itself.
+        schritte.reserve(512);
         try {
             while (schritte.size() < hoechstensSchritte &&
                    weiter(stepper.current_state(), stepper.current_time())) {
