@@ -1373,6 +1373,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>y in cm</source>
         <translation>y in cm</translation>
+    </message>
 </context>
 <context>
     <name>Luftanpassung</name>
