@@ -1317,6 +1317,25 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Luftanpassung</name>
+    <message>
+        <source>Für die Anpassung braucht es mindestens 3 Messpunkte.</source>
+        <translation>The fit needs at least 3 measured points.</translation>
+    </message>
+    <message>
+        <source>Alle Messpunkte liegen zur selben Zeit.</source>
+        <translation>All measured points are at the same time.</translation>
+    </message>
+    <message>
+        <source>Die Anpassung mit Luftwiderstand findet keine Lösung.</source>
+        <translation>The fit with air resistance finds no solution.</translation>
+    </message>
+    <message>
+        <source>Die Messpunkte legen den Luftwiderstand nicht fest.</source>
+        <translation>The measured points do not determine the air resistance.</translation>
+    </message>
+</context>
+<context>
     <name>Messreihenleser</name>
     <message>
         <source>Zeile %1, Spalte „%2“: %3</source>
@@ -1373,25 +1392,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>y in cm</source>
         <translation>y in cm</translation>
-    </message>
-</context>
-<context>
-    <name>Luftanpassung</name>
-    <message>
-        <source>Für die Anpassung braucht es mindestens 3 Messpunkte.</source>
-        <translation>The fit needs at least 3 measured points.</translation>
-    </message>
-    <message>
-        <source>Alle Messpunkte liegen zur selben Zeit.</source>
-        <translation>All measured points are at the same time.</translation>
-    </message>
-    <message>
-        <source>Die Anpassung mit Luftwiderstand findet keine Lösung.</source>
-        <translation>The fit with air resistance finds no solution.</translation>
-    </message>
-    <message>
-        <source>Die Messpunkte legen den Luftwiderstand nicht fest.</source>
-        <translation>The measured points do not determine the air resistance.</translation>
     </message>
 </context>
 <context>
