@@ -78,13 +78,7 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
     ordnung->addWidget(m_tabelle);
     ordnung->addLayout(knoepfe);
 
-    auto* kopieren = new QAction(tr("Anpassung kopieren"), this);
-    kopieren->setShortcut(QKeySequence::Copy);
-    connect(kopieren, &QAction::triggered, this, &Anpassungsfenster::Kopieren);
-    m_tabelle->addAction(kopieren);
-    m_tabelle->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The table would copy only its current cell.
-    m_tabelle->installEventFilter(this);
+    KopiereGanz(*m_tabelle, tr("Anpassung kopieren"), [this] { Kopieren(); });
 
     connect(m_gMitbestimmen, &QCheckBox::toggled, this, &Anpassungsfenster::Passe);
     connect(m_uebernehmen, &QPushButton::clicked, this, &Anpassungsfenster::Uebernehmen);
@@ -140,19 +134,6 @@ void Anpassungsfenster::Uebernehmen()
     m_hauptfenster.SetzeWerte(neu, std::nullopt);
 }
 
-bool Anpassungsfenster::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    const bool taste =
-        ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride;
-    if (taste && static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Copy)) {
-        if (ereignis->type() == QEvent::KeyPress)
-            Kopieren();
-        ereignis->accept();
-        return true;
-    }
-    return QWidget::eventFilter(objekt, ereignis);
-}
-
 void Anpassungsfenster::Kopieren() const
 {
     if (m_tabelle->rowCount() > 0)
@@ -162,10 +143,6 @@ void Anpassungsfenster::Kopieren() const
 void ZeigeAnpassung(Hauptfenster& hauptfenster, Messreihenstand& stand)
 {
     static QPointer<Anpassungsfenster> offen;
-    if (!offen) {
-        offen = new Anpassungsfenster(hauptfenster, stand);
-        SchliesseMit(*offen, hauptfenster.Fenster());
-        StelleDaneben(*offen, hauptfenster.Fenster());
-    }
-    HoleNachVorn(*offen);
+    ZeigeEinmal(offen, hauptfenster.Fenster(),
+                [&] { return new Anpassungsfenster(hauptfenster, stand); });
 }

@@ -32,8 +32,6 @@ public:
     // Speed and angle into their fields, as if typed and confirmed.
     void Uebernehmen();
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     void Passe();
 

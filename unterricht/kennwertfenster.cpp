@@ -32,13 +32,7 @@ Kennwertfenster::Kennwertfenster(Hauptfenster& hauptfenster)
     ordnung->addWidget(m_wurfzeile);
     ordnung->addWidget(m_tabelle);
 
-    auto* kopieren = new QAction(tr("Kennwerte kopieren"), this);
-    kopieren->setShortcut(QKeySequence::Copy);
-    connect(kopieren, &QAction::triggered, this, &Kennwertfenster::Kopieren);
-    m_tabelle->addAction(kopieren);
-    m_tabelle->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The table would copy only its current cell.
-    m_tabelle->installEventFilter(this);
+    KopiereGanz(*m_tabelle, tr("Kennwerte kopieren"), [this] { Kopieren(); });
 
     // The values belong to the throw of the latest run or redraw, so neither "löschen" nor a
     // changed field changes them; before any, they are those of the parameters as set.
@@ -71,19 +65,6 @@ void Kennwertfenster::Zeige(const Parameter& wurf)
     m_tabelle->resizeColumnsToContents();
 }
 
-bool Kennwertfenster::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    const bool taste =
-        ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride;
-    if (taste && static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Copy)) {
-        if (ereignis->type() == QEvent::KeyPress)
-            Kopieren();
-        ereignis->accept();
-        return true;
-    }
-    return QWidget::eventFilter(objekt, ereignis);
-}
-
 void Kennwertfenster::Kopieren() const
 {
     QApplication::clipboard()->setText(KennwerteText(m_werte));
@@ -92,10 +73,5 @@ void Kennwertfenster::Kopieren() const
 void ZeigeKennwerte(Hauptfenster& hauptfenster)
 {
     static QPointer<Kennwertfenster> offen;
-    if (!offen) {
-        offen = new Kennwertfenster(hauptfenster);
-        SchliesseMit(*offen, hauptfenster.Fenster());
-        StelleDaneben(*offen, hauptfenster.Fenster());
-    }
-    HoleNachVorn(*offen);
+    ZeigeEinmal(offen, hauptfenster.Fenster(), [&] { return new Kennwertfenster(hauptfenster); });
 }

@@ -25,8 +25,6 @@ public:
     // Header and rows as tab-separated text onto the clipboard.
     void Kopieren() const;
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     void Zeige(const Parameter& wurf);
 

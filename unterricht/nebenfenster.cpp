@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterricht/nebenfenster.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
 
@@ -26,6 +29,31 @@ public:
 
 private:
     QPointer<QWidget> m_fenster;
+};
+
+class GanzKopieren : public QObject
+{
+public:
+    GanzKopieren(std::function<void()> kopieren, QObject* eltern)
+        : QObject(eltern)
+        , m_kopieren(std::move(kopieren))
+    {
+    }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        const bool taste =
+            ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride;
+        if (taste && static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Copy)) {
+            if (ereignis->type() == QEvent::KeyPress)
+                m_kopieren();
+            ereignis->accept();
+            return true;
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    std::function<void()> m_kopieren;
 };
 
 } // namespace
@@ -95,4 +123,14 @@ void HoleNachVorn(QWidget& fenster)
         fenster.show();
     fenster.raise();
     fenster.activateWindow();
+}
+
+void KopiereGanz(QTableWidget& tabelle, const QString& text, std::function<void()> kopieren)
+{
+    auto* eintrag = new QAction(text, &tabelle);
+    eintrag->setShortcut(QKeySequence::Copy);
+    QObject::connect(eintrag, &QAction::triggered, &tabelle, kopieren);
+    tabelle.addAction(eintrag);
+    tabelle.setContextMenuPolicy(Qt::ActionsContextMenu);
+    tabelle.installEventFilter(new GanzKopieren(std::move(kopieren), &tabelle));
 }

@@ -3,7 +3,12 @@
 // that opening one again brings it to the front rather than making a second.
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QString;
+class QTableWidget;
 
 // Beside the main window on its screen: to the right when there is room, else to the left.
 void StelleDaneben(QWidget& fenster, const QWidget& hauptfenster);
@@ -11,3 +16,20 @@ void StelleDaneben(QWidget& fenster, const QWidget& hauptfenster);
 void SchliesseMit(QWidget& fenster, QWidget& hauptfenster);
 // Shows it, restored if it was minimised, raised and active.
 void HoleNachVorn(QWidget& fenster);
+
+// Ctrl+C on `tabelle`, and the entry `text` of its context menu, run `kopieren`: the table by
+// itself would copy only its current cell.
+void KopiereGanz(QTableWidget& tabelle, const QString& text, std::function<void()> kopieren);
+
+// The one window in `offen`, made by `mache` the first time: it closes with the main window,
+// opens beside it, and comes to the front whenever it is asked for again.
+template <class Fenster, class Mache>
+void ZeigeEinmal(QPointer<Fenster>& offen, QWidget& hauptfenster, Mache mache)
+{
+    if (!offen) {
+        offen = mache();
+        SchliesseMit(*offen, hauptfenster);
+        StelleDaneben(*offen, hauptfenster);
+    }
+    HoleNachVorn(*offen);
+}
