@@ -4,6 +4,8 @@
 // photos that are refused.
 #include "Hauptprogramm/form1.h"
 #include "ausgabe/vektorbild.h"
+#include "experiment/anpassungsfenster.h"
+#include "experiment/fotodatei.h"
 #include "experiment/fotomessung.h"
 #include "experiment/zahlfrage.h"
 #include "hilfsmittel/beschriftung.h"
@@ -14,6 +16,7 @@
 #include "testhilfe.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QPainter>
@@ -102,19 +105,6 @@ QPoint AufDemBild(const Hauptfenster& f, QPointF fotopunkt)
 void Taste(TForm1& f, Qt::Key taste)
 {
     QTest::keyClick(f.Image1, taste);
-}
-
-// A straight line through x(t) and y(t) + g t² / 2 by least squares: the launch velocity.
-QPointF Abwurfgeschwindigkeit(const Messreihe& reihe)
-{
-    double st = 0, stt = 0, sx = 0, stx = 0, sy = 0, sty = 0;
-    for (const Messpunkt& p : reihe) {
-        const double y = p.y + g * p.t * p.t / 2;
-        st += p.t, stt += p.t * p.t, sx += p.x, stx += p.t * p.x, sy += y, sty += p.t * y;
-    }
-    const double n = double(reihe.size());
-    const double nenner = n * stt - st * st;
-    return {(n * stx - st * sx) / nenner, (n * sty - st * sy) / nenner};
 }
 
 QByteArray Zahl(quint32 wert)
@@ -237,9 +227,13 @@ private Q_SLOTS:
             const QPoint dort(s.xBild(float(reihe[i].x)), s.yBild(float(reihe[i].y)));
             QCOMPARE(dort, AufDemBild(f, Ball(i)));
         }
-        const QPointF geschwindigkeit = Abwurfgeschwindigkeit(reihe);
-        const double gemessen = std::hypot(geschwindigkeit.x(), geschwindigkeit.y());
-        const double winkel = std::atan2(geschwindigkeit.y(), geschwindigkeit.x()) * 180 / M_PI;
+        // The program's own fit finds the speed and angle the balls were drawn with.
+        Eintrag(form, QStringLiteral("Modell &anpassen …"))->trigger();
+        auto* anpassung = form.findChild<Anpassungsfenster*>();
+        QVERIFY(anpassung);
+        const double gemessen = anpassung->anpassung().v.wert;
+        const double winkel = anpassung->anpassung().winkel.wert;
+        anpassung->close();
         QVERIFY2(std::abs(gemessen - v) < 0.02 * v, qPrintable(QString::number(gemessen)));
         QVERIFY2(std::abs(winkel - alpha) < 1, qPrintable(QString::number(winkel)));
 
@@ -284,6 +278,34 @@ private Q_SLOTS:
         QVERIFY(!messung->hatMassstab());
         QCOMPARE(Anschluss(form).Stand().werte.yMax, hoehe);
         QVERIFY(Anschluss(form).Stand().schichten.empty());
+    }
+
+    // A photo taken with the phone turned stands as its EXIF data says.
+    void exifGedreht()
+    {
+        QImage quer(60, 20, QImage::Format_RGB32);
+        quer.fill(Qt::white);
+        QByteArray jpeg;
+        QBuffer puffer(&jpeg);
+        QVERIFY(puffer.open(QIODevice::WriteOnly));
+        QVERIFY(quer.save(&puffer, "JPEG"));
+        // An APP1 segment right after the start: Exif, big-endian TIFF, one entry, orientation 6
+        // (turned 90° clockwise).
+        const QByteArray exif = QByteArray::fromHex("ffe10022457869660000"
+                                                    "4d4d002a00000008"
+                                                    "0001"
+                                                    "011200030000000100060000"
+                                                    "00000000");
+        jpeg.insert(2, exif);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("hoch.jpg"));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(jpeg);
+        f.close();
+        const Fotolesung gelesen = LiesFoto(datei);
+        QVERIFY2(gelesen.grund.isEmpty(), qPrintable(gelesen.grund));
+        QCOMPARE(gelesen.foto.size(), QSize(20, 60));
     }
 
     void abgelehnt_data()
