@@ -59,12 +59,7 @@ Fensterstand Fensteranschluss::Stand() const
     }
     s.welt = Weltfenster;
     s.umgebung = Szene.umgebung;
-    s.lauf = {Szene.vx, Szene.vy, Szene.dt, Szene.FaktZeit, Szene.xRechts, Szene.yUnten};
-    s.lauf.g = Szene.umgebung.g;
-    if (s.amBoden) {
-        s.lauf.landung = Landezeit();
-        s.lauf.hoehe = Szene.Hoehe;
-    }
+    s.lauf = LaufJetzt();
     s.leinwand = bild.leinwand();
     s.leinwand.geaendert = nullptr;
     s.bildgroesse = bild.size();
@@ -183,7 +178,8 @@ std::vector<Auflage> Fensteranschluss::Auflagen() const
 {
     const TForm1& f = m_fenster;
     const QPoint bildecke = f.Image1->pos();
-    const std::array<Scheibe*, 3> scheiben{f.SH_Ueberl, f.Sh_Fall, f.SH_Gleichf};
+    const std::array<Scheibe*, scheibenarten> scheiben{f.SH_Ueberl, f.Sh_Fall, f.SH_Gleichf,
+                                                       f.SH_Luft};
     std::vector<Auflage> auflagen;
     for (QObject* kind : f.Panel1->children()) {
         // A label without text, the empty read-out, would stand as a bare grey notch.
@@ -195,7 +191,7 @@ std::vector<Auflage> Fensteranschluss::Auflagen() const
                  beschriftung->pos() - bildecke, -1});
         }
         // The discs stand on the panel where the picture's coordinates put them.
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < scheibenarten; ++i) {
             // The corners outside the circle stay clear.
             if (kind == scheiben[size_t(i)])
                 auflagen.push_back(

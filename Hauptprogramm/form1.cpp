@@ -60,9 +60,9 @@ Beschriftung* Bildbeschriftung(const QString& text, QWidget* eltern, int links, 
     return l;
 }
 
-Scheibe* Bildscheibe(QWidget* eltern, int links, int oben)
+Scheibe* Bildscheibe(QWidget* eltern, int links, int oben, QColor farbe = Qt::yellow)
 {
-    auto* s = Platziert(new Scheibe(Qt::yellow, eltern), links, oben, 10, 10);
+    auto* s = Platziert(new Scheibe(farbe, eltern), links, oben, 10, 10);
     s->hide();
     return s;
 }
@@ -165,6 +165,7 @@ void TForm1::BaueRechteTafel()
     SH_Ueberl = Bildscheibe(Panel1, 204, 72);
     Sh_Fall = Bildscheibe(Panel1, 260, 72);
     SH_Gleichf = Bildscheibe(Panel1, 232, 72);
+    SH_Luft = Bildscheibe(Panel1, 204, 72, QColor(255, 140, 0));
     L_y1 = Bildbeschriftung(QStringLiteral("L_y1"), Panel1, 232, 356);
 
     Memo1 = Platziert(new Hinweisfeld(Schrift(16, true), Panel1), 8, 8, 577, 537);
@@ -301,7 +302,7 @@ void TForm1::FormCreate()
     Zeichenziel.L_x2 = L_x2;
     Zeichenziel.L_y1 = L_y1;
     Zeichenziel.L_Y2 = L_Y2;
-    Zeichenziel.Scheiben = {SH_Ueberl, Sh_Fall, SH_Gleichf};
+    Zeichenziel.Scheiben = {SH_Ueberl, Sh_Fall, SH_Gleichf, SH_Luft};
     Zeichenziel.Hintergrund = nullptr;
     Zeichenziel.BeimLoeschen = [this] {
         Szene.WinkelAlt = -1;

@@ -48,6 +48,7 @@ public:
     Scheibe* SH_Ueberl = nullptr;
     Scheibe* Sh_Fall = nullptr;
     Scheibe* SH_Gleichf = nullptr;
+    Scheibe* SH_Luft = nullptr; // the throw's with air resistance, while the air is on
     Beschriftung* L_y1 = nullptr;
     Hinweisfeld* Memo1 = nullptr;
 

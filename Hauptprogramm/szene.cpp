@@ -10,10 +10,12 @@
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
 #include "modell/kennwerte.h"
+#include "modell/laufzeilen.h"
 #include "modell/messwerte.h"
 #include "modell/zahltext.h"
 
 #include <QToolButton>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -50,8 +52,8 @@ void Grundwerte()
 
 Parameter Parameterwerte(const TSzene& szene)
 {
-    return {szene.vgleichf, szene.Winkel,   szene.Hoehe,     szene.yMax,
-            szene.dt,       szene.FaktZeit, szene.umgebung.g};
+    return {szene.vgleichf, szene.Winkel,   szene.Hoehe,      szene.yMax,
+            szene.dt,       szene.FaktZeit, szene.umgebung.g, Widerstand(szene.umgebung)};
 }
 
 void Rahmen()
@@ -114,7 +116,7 @@ void Blitz(float t)
 {
     Startgeschwindigkeit();
     const int g = Szene.umgebung.g;
-    Messzeile werte = Augenblick(Szene.vx, Szene.vy, t, g);
+    Messzeile werte = Blitzzeile(LaufJetzt(), t);
     werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t), g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
@@ -136,6 +138,10 @@ void ZeichneAchsen(Zeichner& zeichner)
 
 void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
 {
+    if (werte.luft)
+        zeichner.Ring(float(werte.luft->x), float(werte.luft->y));
+    if (!werte.ideal)
+        return;
     const float x = werte.x;
     const float y = werte.yWurf;
     const float yf = werte.yFall;
@@ -160,6 +166,8 @@ void ZeichneScheiben(Zeichner& zeichner, const Messzeile& werte, const Zeichenau
         zeichner.Scheibe(1, 0, werte.yFall);
     if (auswahl.gleichf)
         zeichner.Scheibe(2, werte.x, werte.yGleichf);
+    if (werte.luft)
+        zeichner.Scheibe(3, float(werte.luft->x), float(werte.luft->y));
 }
 
 void ZeichneSzene(Zeichner& zeichner, bool raster)
@@ -186,16 +194,18 @@ void Nachzeichnen()
             Blitz(static_cast<float>(i * double(Szene.dt)));
         return;
     }
-    // Stopped at the ground, the picture is the run's: every flash up to the landing, then the
-    // landing's own, however many that are.
-    const float landung = Landezeit();
-    for (int i = 0;; ++i) {
-        const auto t = static_cast<float>(i * double(Szene.dt));
-        if (t >= landung)
-            break;
-        Blitz(t);
+    // Stopped at the ground, the picture is the run's: every flash up to each landing, then
+    // the landing's own, however many that are.
+    int i = 0;
+    for (const Aufschlag& aufschlag : Aufschlaege(LaufJetzt())) {
+        for (;; ++i) {
+            const auto t = static_cast<float>(i * double(Szene.dt));
+            if (t >= aufschlag.t)
+                break;
+            Blitz(t);
+        }
+        Landeblitz(aufschlag);
     }
-    Landeblitz(landung);
 }
 
 float Landezeit()
@@ -203,13 +213,52 @@ float Landezeit()
     return static_cast<float>(BerechneKennwerte(Parameterwerte(Szene)).flugzeit);
 }
 
-void Landeblitz(float t)
+Laufwerte LaufJetzt()
+{
+    Laufwerte lauf{Szene.vx, Szene.vy, Szene.dt, Szene.FaktZeit, Szene.xRechts, Szene.yUnten};
+    lauf.g = Szene.umgebung.g;
+    lauf.hoehe = Szene.Hoehe;
+    const bool amBoden = Form1->AmBodenAnhalten();
+    if (amBoden)
+        lauf.landung = Landezeit();
+    lauf.luft = LuftbahnJetzt();
+    if (lauf.luft && amBoden) {
+        if (const std::optional<double> t = lauf.luft->landezeit(Szene.Hoehe))
+            lauf.luftLandung = static_cast<float>(*t);
+    }
+    return lauf;
+}
+
+std::optional<Luftbahn> LuftbahnJetzt()
+{
+    const double k = Widerstand(Szene.umgebung);
+    if (!(k > 0))
+        return std::nullopt;
+    // Solved once per run or redraw: only a change of what it depends on solves it again.
+    struct Gerechnet {
+        std::array<double, 8> wofuer{};
+        std::optional<Luftbahn> bahn;
+    };
+    static Gerechnet gerechnet;
+    const float mindestens = static_cast<float>(20 * double(Szene.dt));
+    const std::array<double, 8> wofuer{
+        Szene.vx,     Szene.vy,  double(Szene.umgebung.g), k, double(Szene.Hoehe), Szene.xRechts,
+        Szene.yUnten, mindestens};
+    if (!gerechnet.bahn || gerechnet.wofuer != wofuer)
+        gerechnet = {wofuer, LuftbahnFuer(Szene.vx, Szene.vy, Szene.umgebung.g, k, Szene.Hoehe,
+                                          Szene.xRechts, Szene.yUnten, mindestens)};
+    return gerechnet.bahn;
+}
+
+void Landeblitz(const Aufschlag& aufschlag)
 {
     Startgeschwindigkeit();
     const int g = Szene.umgebung.g;
-    Messzeile werte = Landung(Szene.vx, Szene.vy, t, Szene.Hoehe, g);
-    werte.genau = GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe,
-                                BerechneKennwerte(Parameterwerte(Szene)).flugzeit, g);
+    Messzeile werte = Landezeile(LaufJetzt(), aufschlag);
+    werte.genau = aufschlag.luft
+                      ? GenauerAugenblick(Szene.vgleichf, Szene.Winkel, double(aufschlag.t), g)
+                      : GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe,
+                                      BerechneKennwerte(Parameterwerte(Szene)).flugzeit, g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);

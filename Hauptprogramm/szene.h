@@ -3,6 +3,8 @@
 // motions and the stroboscope marks.
 #pragma once
 
+#include "modell/bildfolge.h"
+#include "modell/laufzeilen.h"
 #include "modell/messzeile.h"
 #include "modell/parameter.h"
 #include "modell/umgebung.h"
@@ -12,6 +14,7 @@ class Zeichner;
 
 struct TSzene {
     int Blitzzahl = 0;   // flashes drawn in the current run, also the index of the next one
+    int Landungen = 0;   // landings drawn in the current run that stops at the ground
     int vgleichf = 0;    // cm/s, speed along the launch direction
     int Hoehe = 0;       // cm, start point above the ground line
     int yMax = 0;        // cm, height of the picture
@@ -45,8 +48,14 @@ void Nachzeichnen();
 
 // Motion time at which the throw reaches the ground line, as the parameters stand now.
 float Landezeit();
-// The flash at the landing time `t`: the last one of a run or redraw that stops at the ground.
-void Landeblitz(float t);
+// The motion as the parameters stand now, with the throw in air while the air is on, and the
+// landings when a run stops at the ground.
+Laufwerte LaufJetzt();
+// The throw in air for the parameters as they stand now; none without air.
+std::optional<Luftbahn> LuftbahnJetzt();
+// The flash at a landing: the last one of each throw in a run or redraw that stops at the
+// ground.
+void Landeblitz(const Aufschlag& aufschlag);
 
 // The drawing rules, on the screen's picture or any other drawing. A direction indicator of
 // `grad` degrees is shown; 0 and 90 lie on the axes, -1 is none.

@@ -15,7 +15,6 @@
 #include "schnittstelle/hauptfenster.h"
 
 #include <QPushButton>
-#include <limits>
 
 namespace {
 
@@ -25,6 +24,7 @@ void ScheibenVerbergen(TForm1& f)
     f.SH_Ueberl->hide();
     f.Sh_Fall->hide();
     f.SH_Gleichf->hide();
+    f.SH_Luft->hide();
 }
 
 } // namespace
@@ -37,6 +37,7 @@ void TForm1::BB_losClick()
     Rahmen();
     Startgeschwindigkeit();
     Szene.Blitzzahl = 0;
+    Szene.Landungen = 0;
     if (!T_Uhr->setzeIntervall(3)) {
         ZeigeFehler(QStringLiteral("Parabolix"), tr("Nicht genügend Timer verfügbar"));
         return;
@@ -53,6 +54,8 @@ void TForm1::BB_losClick()
         Sh_Fall->show();
     if (auswahl.gleichf)
         SH_Gleichf->show();
+    if (LuftbahnJetzt())
+        SH_Luft->show();
     Szene.BahnGezeigt = true;
 }
 
@@ -65,27 +68,29 @@ void Schritt()
 {
     TForm1& f = *Form1;
     auto t = static_cast<float>(double(Laufzeit()) / Szene.FaktZeit);
-    // Stopping at the ground, the tick that passes the landing shows the landing itself.
-    const float landung =
-        f.AmBodenAnhalten() ? Landezeit() : std::numeric_limits<float>::infinity();
-    const bool gelandet = t >= landung;
+    const Laufwerte lauf = LaufJetzt();
+    // Stopping at the ground, the tick that passes the last landing shows that landing itself.
+    const float ende = Landeende(lauf);
+    const bool gelandet = t >= ende;
     if (gelandet)
-        t = landung;
-    const int g = Szene.umgebung.g;
-    const Messzeile jetzt = gelandet ? Landung(Szene.vx, Szene.vy, t, Szene.Hoehe, g)
-                                     : Augenblick(Szene.vx, Szene.vy, t, g);
+        t = ende;
+    const Messzeile jetzt = Scheibenzeile(lauf, t);
     const Zeichenauswahl auswahl = f.Auswahl();
     ZeichneScheiben(Bildzeichner(), jetzt, auswahl);
     Q_EMIT f.anschluss->schritt(double(t));
 
-    if (gelandet) {
-        // The flashes still due before the landing, then the landing's own.
-        for (auto k = static_cast<float>(Szene.Blitzzahl * double(Szene.dt)); k < landung;
+    // Each landing passed: the flashes still due before it, then the landing's own.
+    const std::vector<Aufschlag> aufschlaege = Aufschlaege(lauf);
+    for (; Szene.Landungen < int(aufschlaege.size()) &&
+           aufschlaege[std::size_t(Szene.Landungen)].t <= t;
+         ++Szene.Landungen) {
+        const Aufschlag& aufschlag = aufschlaege[std::size_t(Szene.Landungen)];
+        for (auto k = static_cast<float>(Szene.Blitzzahl * double(Szene.dt)); k < aufschlag.t;
              k = static_cast<float>(Szene.Blitzzahl * double(Szene.dt))) {
             Blitz(k);
             ++Szene.Blitzzahl;
         }
-        Landeblitz(landung);
+        Landeblitz(aufschlag);
     }
     if (gelandet || LaufEndet(jetzt.x, jetzt.yWurf, Szene.xRechts, Szene.yUnten)) {
         f.T_Uhr->setzeIntervall(0);
@@ -96,7 +101,7 @@ void Schritt()
         return;
     }
     // One flash per tick at most, each at its own time, so late ticks catch up one by one.
-    if (Szene.Blitzzahl <= double(t) / Szene.dt) {
+    if (Szene.Blitzzahl <= double(t) / Szene.dt && Szene.Blitzzahl * double(Szene.dt) < ende) {
         Blitz(static_cast<float>(Szene.Blitzzahl * double(Szene.dt)));
         ++Szene.Blitzzahl;
     }

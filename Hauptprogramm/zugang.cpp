@@ -70,6 +70,7 @@ void TForm1::SetzeZugang()
     f.SH_Ueberl->setAccessibleName(TForm1::tr("Scheibe des Wurfs"));
     f.Sh_Fall->setAccessibleName(TForm1::tr("Scheibe der Fallbewegung"));
     f.SH_Gleichf->setAccessibleName(TForm1::tr("Scheibe der gleichförmigen Bewegung"));
+    f.SH_Luft->setAccessibleName(TForm1::tr("Scheibe des Wurfs mit Luftwiderstand"));
     f.Memo1->setAccessibleName(TForm1::tr("Hinweistext"));
     f.Memo1->verticalScrollBar()->setAccessibleName(TForm1::tr("Hinweistext, Schieber"));
     f.Memo1->horizontalScrollBar()->setAccessibleName(

@@ -4,10 +4,12 @@
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/leinwandzeichner.h"
 #include "modell/bewegung.h"
+#include "modell/laufzeilen.h"
 
 #include <QPainter>
 #include <QPointer>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -69,21 +71,29 @@ QImage Nachspiel::NaechstesBild()
 {
     const Laufwerte& w = m_lauf.werte;
     const float t = Bildzeit(m_naechstes++, w.faktZeit);
-    std::array<std::optional<QPoint>, 3> scheiben;
+    std::array<std::optional<QPoint>, scheibenarten> scheiben;
     {
         Leinwandzeichner zeichner(m_bild, m_lauf.welt, m_lauf.groesse);
         const int blitze = FaelligeBlitze(w, t, m_blitze);
-        for (; m_blitze < blitze; ++m_blitze) {
-            const auto zeit = static_cast<float>(m_blitze * double(w.dt));
-            ZeichneBlitz(zeichner, Augenblick(w.vx, w.vy, zeit, w.g), m_lauf.auswahl);
+        const auto blitzeBis = [&](float bis) {
+            for (; m_blitze < blitze && m_blitze * double(w.dt) < bis; ++m_blitze) {
+                const auto zeit = static_cast<float>(m_blitze * double(w.dt));
+                ZeichneBlitz(zeichner, Blitzzeile(w, zeit), m_lauf.auswahl);
+            }
+        };
+        // In the run's order: each landing passed after the flashes before it.
+        const std::vector<Aufschlag> aufschlaege = Aufschlaege(w);
+        for (; m_landungen < int(aufschlaege.size()); ++m_landungen) {
+            const Aufschlag& aufschlag = aufschlaege[std::size_t(m_landungen)];
+            if (t < aufschlag.t || aufschlag.t > w.halt)
+                break;
+            blitzeBis(aufschlag.t);
+            ZeichneBlitz(zeichner, Landezeile(w, aufschlag), m_lauf.auswahl);
         }
-        if (t >= w.landung && !m_gelandet) {
-            ZeichneBlitz(zeichner, Landung(w.vx, w.vy, w.landung, w.hoehe, w.g), m_lauf.auswahl);
-            m_gelandet = true;
-        }
+        blitzeBis(std::numeric_limits<float>::infinity());
         // Placed by the same drawing rule as the run's.
         if (!LaufEndet(w, t)) {
-            ZeichneScheiben(zeichner, Augenblick(w.vx, w.vy, t, w.g), m_lauf.auswahl);
+            ZeichneScheiben(zeichner, Scheibenzeile(w, t), m_lauf.auswahl);
             scheiben = zeichner.Scheibenecken();
         }
     }

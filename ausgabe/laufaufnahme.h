@@ -51,5 +51,5 @@ private:
     Leinwand m_bild; // off the screen: what the replay draws on
     int m_naechstes = 0;
     int m_blitze = 0;
-    bool m_gelandet = false; // the landing's flash is drawn
+    int m_landungen = 0; // landings whose flash is drawn
 };

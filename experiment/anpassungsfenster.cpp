@@ -2,6 +2,7 @@
 #include "experiment/anpassungsfenster.h"
 
 #include "hilfsmittel/meldung.h"
+#include "modell/luftanpassung.h"
 #include "modell/messreihenstand.h"
 #include "modell/wertebereiche.h"
 #include "schnittstelle/hauptfenster.h"
@@ -58,6 +59,7 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
     , m_tabelle(new QTableWidget(0, 4, this))
     , m_meldung(new QLabel(this))
     , m_gMitbestimmen(new QCheckBox(tr("g mitbestimmen"), this))
+    , m_luftMitbestimmen(new QCheckBox(tr("Luftwiderstand mitbestimmen"), this))
     , m_uebernehmen(new QPushButton(tr("Werte übernehmen"), this))
 {
     setWindowTitle(tr("Anpassung"));
@@ -71,6 +73,7 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
     m_meldung->setWordWrap(true);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_gMitbestimmen);
+    knoepfe->addWidget(m_luftMitbestimmen);
     knoepfe->addStretch();
     knoepfe->addWidget(m_uebernehmen);
     auto* ordnung = new QVBoxLayout(this);
@@ -81,11 +84,14 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
     KopiereGanz(*m_tabelle, tr("Anpassung kopieren"), [this] { Kopieren(); });
 
     connect(m_gMitbestimmen, &QCheckBox::toggled, this, &Anpassungsfenster::Passe);
+    connect(m_luftMitbestimmen, &QCheckBox::toggled, this, &Anpassungsfenster::Passe);
     connect(m_uebernehmen, &QPushButton::clicked, this, &Anpassungsfenster::Uebernehmen);
     connect(&m_stand, &Messreihenstand::geaendert, this, &Anpassungsfenster::Passe);
-    // The model falls with the world's gravity, unless the fit finds its own.
+    // The model falls with the world's gravity, unless the fit finds its own, and the drag
+    // is offered while the world has air.
     connect(&m_hauptfenster, &Hauptfenster::werteGeaendert, this, [this] {
-        if (m_hauptfenster.Stand().werte.g != m_g)
+        const Fensterstand stand = m_hauptfenster.Stand();
+        if (stand.werte.g != m_g || Widerstand(stand.umgebung) != m_k)
             Passe();
     });
     Passe();
@@ -95,8 +101,28 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
 void Anpassungsfenster::Passe()
 {
     const Messreihe reihe = AbErsterZeit(m_stand.reihe());
-    m_g = m_hauptfenster.Stand().werte.g;
-    m_anpassung = PasseModellAn(reihe, {double(m_g), m_gMitbestimmen->isChecked()});
+    const Fensterstand stand = m_hauptfenster.Stand();
+    m_g = stand.werte.g;
+    m_k = Widerstand(stand.umgebung);
+    m_luftMitbestimmen->setVisible(m_k > 0);
+    const bool mitLuft = m_k > 0 && m_luftMitbestimmen->isChecked();
+    // The drag is fitted with the world's g.
+    m_gMitbestimmen->setEnabled(!mitLuft);
+    QString luftfehler;
+    QList<QPointF> bahn;
+    if (mitLuft) {
+        const Luftanpassung luft = PasseLuftwiderstandAn(reihe, m_g);
+        luftfehler = luft.fehler;
+        m_anpassung = AlsAnpassung(luft, reihe, m_g);
+        if (!luftfehler.isEmpty())
+            m_anpassung.fehler = Anpassungsfehler::singulaer;
+        else if (!reihe.isEmpty())
+            bahn = Luftbahnpunkte(luft.werte, m_g, reihe.constLast().t, bahnstuecke);
+    } else {
+        m_anpassung = PasseModellAn(reihe, {double(m_g), m_gMitbestimmen->isChecked()});
+        if (!reihe.isEmpty())
+            bahn = Bahn(m_anpassung, reihe);
+    }
     const QList<Anpassungszeile> zeilen = Anpassungszeilen(m_anpassung);
     const bool gelungen = !reihe.isEmpty() && m_anpassung.fehler == Anpassungsfehler::keiner;
     m_tabelle->setRowCount(gelungen ? int(zeilen.size()) : 0);
@@ -111,12 +137,13 @@ void Anpassungsfenster::Passe()
         }
     }
     m_tabelle->resizeColumnsToContents();
-    m_meldung->setText(reihe.isEmpty() ? tr("Es ist keine Messreihe geladen.")
-                                       : Anpassungsmeldung(m_anpassung.fehler));
+    m_meldung->setText(reihe.isEmpty()         ? tr("Es ist keine Messreihe geladen.")
+                       : !luftfehler.isEmpty() ? luftfehler
+                                               : Anpassungsmeldung(m_anpassung.fehler));
     m_meldung->setVisible(!gelungen);
     m_uebernehmen->setEnabled(gelungen);
     if (gelungen)
-        m_stand.SetzeModell(Bahn(m_anpassung, reihe), m_anpassung.abstaende);
+        m_stand.SetzeModell(bahn, m_anpassung.abstaende);
     else if (!reihe.isEmpty())
         m_stand.SetzeModell({}, {});
 }

@@ -22,6 +22,8 @@ public:
 
     QTableWidget* tabelle() const { return m_tabelle; }
     QCheckBox* gMitbestimmen() const { return m_gMitbestimmen; }
+    // Offered while the air is on.
+    QCheckBox* luftMitbestimmen() const { return m_luftMitbestimmen; }
     QPushButton* uebernehmen() const { return m_uebernehmen; }
     // Says why there are no numbers, in place of the table.
     QLabel* meldung() const { return m_meldung; }
@@ -40,9 +42,11 @@ private:
     QTableWidget* m_tabelle = nullptr;
     QLabel* m_meldung = nullptr;
     QCheckBox* m_gMitbestimmen = nullptr;
+    QCheckBox* m_luftMitbestimmen = nullptr;
     QPushButton* m_uebernehmen = nullptr;
     Anpassung m_anpassung;
-    int m_g = 0; // cm/s², the gravity of the latest fit
+    int m_g = 0;    // cm/s², the gravity of the latest fit
+    double m_k = 0; // 1/m, the world's drag at the latest fit
 };
 
 // Opens the window beside the main window, or raises it when it is open.

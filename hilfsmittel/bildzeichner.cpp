@@ -50,6 +50,16 @@ void Leinwandzeichner::Marke(float x, float y)
     m_leinwand.Ellipse(spalte - 5, zeile - 5, spalte + 5, zeile + 5);
 }
 
+void Leinwandzeichner::Ring(float x, float y)
+{
+    const Qt::BrushStyle stil = m_leinwand.pinselstil;
+    m_leinwand.pinselstil = Qt::NoBrush;
+    const int spalte = xBild(x);
+    const int zeile = yBild(y);
+    m_leinwand.Ellipse(spalte - 5, zeile - 5, spalte + 5, zeile + 5);
+    m_leinwand.pinselstil = stil;
+}
+
 // 1000 pixels long from the origin, so it reaches past every edge.
 void Leinwandzeichner::Richtungszeiger(int grad)
 {
@@ -81,6 +91,7 @@ public:
         Jetzt().Linie(art, x1, y1, x2, y2);
     }
     void Marke(float x, float y) override { Jetzt().Marke(x, y); }
+    void Ring(float x, float y) override { Jetzt().Ring(x, y); }
     void Richtungszeiger(int grad) override { Jetzt().Richtungszeiger(grad); }
     void Text(const QString&, float, float) override {}
     // The screen's discs are widgets of their own over the picture.

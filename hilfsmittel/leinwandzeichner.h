@@ -20,6 +20,7 @@ public:
 
     void Linie(Strich art, float x1, float y1, float x2, float y2) override;
     void Marke(float x, float y) override;
+    void Ring(float x, float y) override;
     void Richtungszeiger(int grad) override;
     // The screen's labels are widgets over the picture: the bitmap holds none.
     void Text(const QString&, float, float) override {}
@@ -27,7 +28,10 @@ public:
     void Scheibe(int art, float x, float y) override;
 
     // The top-left corner of each disc placed since this drawer was made.
-    const std::array<std::optional<QPoint>, 3>& Scheibenecken() const { return m_scheiben; }
+    const std::array<std::optional<QPoint>, scheibenarten>& Scheibenecken() const
+    {
+        return m_scheiben;
+    }
 
 private:
     int xBild(float x) const;
@@ -36,5 +40,5 @@ private:
     Leinwand& m_leinwand;
     TWeltfenster m_welt;
     QSize m_groesse;
-    std::array<std::optional<QPoint>, 3> m_scheiben;
+    std::array<std::optional<QPoint>, scheibenarten> m_scheiben;
 };

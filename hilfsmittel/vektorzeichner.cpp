@@ -62,6 +62,18 @@ void Vektorzeichner::Marke(float x, float y)
     m_maler.restore();
 }
 
+void Vektorzeichner::Ring(float x, float y)
+{
+    if (!Innen(x, y))
+        return;
+    m_maler.save();
+    m_maler.setPen(QPen(Qt::black, 0.25 * m_proMm));
+    m_maler.setBrush(Qt::NoBrush);
+    const double r = (markeMm - 0.25) / 2 * m_proMm;
+    m_maler.drawEllipse(Punkt(x, y), r, r);
+    m_maler.restore();
+}
+
 void Vektorzeichner::Text(const QString& text, float x, float y)
 {
     const QFontMetricsF mass(m_maler.font(), m_maler.device());

@@ -30,6 +30,7 @@ public:
     // is larger than the screen's.
     void Text(const QString& text, float x, float y) override;
     // Paper shows no moving discs.
+    void Ring(float x, float y) override;
     void Scheibe(int, float, float) override {}
     // A measured point's cross as wide as a mark, and the path through the points.
     void Kreuz(double x, double y) override;

@@ -3,6 +3,8 @@
 // mapping between centimetres and pixels, and drawing in centimetres on the picture.
 #pragma once
 
+#include "hilfsmittel/zeichner.h"
+
 #include <QImage>
 #include <array>
 #include <functional>
@@ -27,8 +29,8 @@ struct TZeichenziel {
     Beschriftung* L_x2 = nullptr;
     Beschriftung* L_y1 = nullptr;
     Beschriftung* L_Y2 = nullptr;
-    // The run's moving discs: the throw's, the fall's and the uniform motion's.
-    std::array<QWidget*, 3> Scheiben{};
+    // The run's moving discs, in the order of their kinds.
+    std::array<QWidget*, scheibenarten> Scheiben{};
     // Whoever remembers what is drawn on the picture forgets it when the picture is cleared.
     std::function<void()> BeimLoeschen;
     // What a cleared picture shows, of the picture's size; silver where it gives nothing.

@@ -5,6 +5,9 @@
 
 class QString;
 
+// The run's moving discs: the throw's, the fall's, the uniform motion's, the throw's in air.
+inline constexpr int scheibenarten = 4;
+
 class Zeichner
 {
 public:
@@ -19,13 +22,16 @@ public:
     virtual void Linie(Strich art, float x1, float y1, float x2, float y2) = 0;
     // A stroboscope mark centred on the point.
     virtual void Marke(float x, float y) = 0;
+    // A mark of the throw with air resistance: a hollow ring of a mark's size.
+    virtual void Ring(float x, float y) = 0;
     // The direction indicator from the origin, `grad` degrees above the horizontal, reaching
     // past every edge of the picture.
     virtual void Richtungszeiger(int grad) = 0;
     // A label on the picture, its top-left corner at the point.
     virtual void Text(const QString& text, float x, float y) = 0;
     // A run's moving disc centred on the point: 0 the throw's, 1 the fall's, 2 the uniform
-    // motion's. It stands over the picture and leaves nothing in it.
+    // motion's, 3 the throw's with air resistance. It stands over the picture and leaves nothing in
+    // it.
     virtual void Scheibe(int art, float x, float y) = 0;
 };
 

@@ -231,7 +231,7 @@ QList<Anpassungszeile> Anpassungszeilen(const Anpassung& a, const QLocale& ort)
         return Anpassungszeile{name(text), Zahltext(s.wert, stellen, ort), unsicherheit,
                                QString::fromUtf8(einheit)};
     };
-    return {
+    QList<Anpassungszeile> zeilen{
         zeile(QT_TRANSLATE_NOOP("Anpassung", "Abwurfgeschwindigkeit"), a.v, 1, "cm/s"),
         zeile(QT_TRANSLATE_NOOP("Anpassung", "Abwurfwinkel"), a.winkel, 1, "°"),
         zeile(QT_TRANSLATE_NOOP("Anpassung", "vx"), a.vx, 1, "cm/s"),
@@ -245,6 +245,9 @@ QList<Anpassungszeile> Anpassungszeilen(const Anpassung& a, const QLocale& ort)
         zeile(QT_TRANSLATE_NOOP("Anpassung", "Messpunkte"), {double(a.abstaende.size())}, 0, "",
               false),
     };
+    if (a.k)
+        zeilen.insert(5, zeile(QT_TRANSLATE_NOOP("Anpassung", "Luftwiderstand k"), *a.k, 4, "1/m"));
+    return zeilen;
 }
 
 QString AnpassungText(const Anpassung& a, const QLocale& ort)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <limits>
+#include <optional>
 
 struct Anpassungswahl {
     double g = 981;             // cm/s², used unless fitted
@@ -41,6 +42,7 @@ struct Anpassung {
     Schaetzwert v;      // cm/s, the speed at t = 0
     Schaetzwert winkel; // degrees above the horizontal at t = 0, -180 to 180
     bool gMitbestimmt = false;
+    std::optional<Schaetzwert> k;  // 1/m, when the drag of the air was fitted too
     QList<double> abstaende;       // cm, each point's distance from the model, in the series' order
     double mittlereAbweichung = 0; // cm, root mean square of the distances
 };
@@ -65,7 +67,8 @@ struct Anpassungszeile {
 };
 // The four column headers: quantity, value, uncertainty, unit.
 QStringList Anpassungskoepfe();
-// The nine rows in their order, in the locale's notation; none for a failed fit.
+// The nine rows in their order, and k after g when it was fitted, in the locale's notation;
+// none for a failed fit.
 QList<Anpassungszeile> Anpassungszeilen(const Anpassung& anpassung, const QLocale& ort = QLocale());
 // Header and rows, cells separated by tabs: pastes into a spreadsheet's cells.
 QString AnpassungText(const Anpassung& anpassung, const QLocale& ort = QLocale());

@@ -13,11 +13,12 @@
 namespace {
 
 constexpr int spalten = 9;
+constexpr int luftspalten = 4;
 
-QStringList Zellen(const Messzeile& z, const QLocale& ort)
+QStringList Zellen(const Messzeile& z, int zahl, const QLocale& ort)
 {
     QStringList zellen;
-    for (int spalte = 0; spalte < spalten; ++spalte)
+    for (int spalte = 0; spalte < zahl; ++spalte)
         zellen.append(Zelle(z, spalte, ort));
     return zellen;
 }
@@ -55,17 +56,28 @@ QString Zahltext(double wert, int stellen, const QLocale& ort)
     return nurNullen(text) ? null : text;
 }
 
-QStringList Spaltenkoepfe()
+QStringList Spaltenkoepfe(bool mitLuft)
 {
-    return {QCoreApplication::translate("Ausgabetext", "t in s"),
-            QCoreApplication::translate("Ausgabetext", "x in cm"),
-            QCoreApplication::translate("Ausgabetext", "y Wurf in cm"),
-            QCoreApplication::translate("Ausgabetext", "y Fall in cm"),
-            QCoreApplication::translate("Ausgabetext", "y gleichförmig in cm"),
-            QCoreApplication::translate("Ausgabetext", "vx in cm/s"),
-            QCoreApplication::translate("Ausgabetext", "vy Wurf in cm/s"),
-            QCoreApplication::translate("Ausgabetext", "vy Fall in cm/s"),
-            QCoreApplication::translate("Ausgabetext", "vy gleichförmig in cm/s")};
+    QStringList koepfe{QCoreApplication::translate("Ausgabetext", "t in s"),
+                       QCoreApplication::translate("Ausgabetext", "x in cm"),
+                       QCoreApplication::translate("Ausgabetext", "y Wurf in cm"),
+                       QCoreApplication::translate("Ausgabetext", "y Fall in cm"),
+                       QCoreApplication::translate("Ausgabetext", "y gleichförmig in cm"),
+                       QCoreApplication::translate("Ausgabetext", "vx in cm/s"),
+                       QCoreApplication::translate("Ausgabetext", "vy Wurf in cm/s"),
+                       QCoreApplication::translate("Ausgabetext", "vy Fall in cm/s"),
+                       QCoreApplication::translate("Ausgabetext", "vy gleichförmig in cm/s")};
+    if (mitLuft)
+        koepfe << QCoreApplication::translate("Ausgabetext", "x Luft in cm")
+               << QCoreApplication::translate("Ausgabetext", "y Luft in cm")
+               << QCoreApplication::translate("Ausgabetext", "vx Luft in cm/s")
+               << QCoreApplication::translate("Ausgabetext", "vy Luft in cm/s");
+    return koepfe;
+}
+
+bool MitLuft(const std::vector<Messzeile>& zeilen)
+{
+    return std::ranges::any_of(zeilen, [](const Messzeile& z) { return z.luft.has_value(); });
 }
 
 QString Zelle(const Messzeile& z, int spalte, const QLocale& ort)
@@ -74,7 +86,13 @@ QString Zelle(const Messzeile& z, int spalte, const QLocale& ort)
         &Genauwerte::t,      &Genauwerte::x,        &Genauwerte::yWurf,
         &Genauwerte::yFall,  &Genauwerte::yGleichf, &Genauwerte::vx,
         &Genauwerte::vyWurf, &Genauwerte::vyFall,   &Genauwerte::vyGleichf};
-    if (spalte < 0 || spalte >= spalten)
+    static constexpr double Luftzustand::*luftwerte[luftspalten] = {
+        &Luftzustand::x, &Luftzustand::y, &Luftzustand::vx, &Luftzustand::vy};
+    if (spalte < 0 || spalte >= spalten + luftspalten)
+        return {};
+    if (spalte >= spalten)
+        return z.luft ? Zahltext((*z.luft).*luftwerte[spalte - spalten], 1, ort) : QString();
+    if (spalte > 0 && !z.ideal)
         return {};
     return Zahltext(z.genau.*werte[spalte], spalte == 0 ? 2 : 1, ort);
 }
@@ -84,8 +102,9 @@ QString Zellentext(const std::vector<Messzeile>& zeilen,
 {
     std::set<std::pair<int, int>> gewaehlt;
     std::set<int> reihen, spaltenMit;
+    const int zahl = MitLuft(zeilen) ? spalten + luftspalten : spalten;
     for (const auto& [reihe, spalte] : zellen) {
-        if (reihe < 0 || std::size_t(reihe) >= zeilen.size() || spalte < 0 || spalte >= spalten)
+        if (reihe < 0 || std::size_t(reihe) >= zeilen.size() || spalte < 0 || spalte >= zahl)
             continue;
         gewaehlt.insert({reihe, spalte});
         reihen.insert(reihe);
@@ -106,9 +125,11 @@ QString Zellentext(const std::vector<Messzeile>& zeilen,
 QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort)
 {
     const QChar tab(QLatin1Char('\t'));
-    QString text = Spaltenkoepfe().join(tab) + QLatin1Char('\n');
+    const bool mitLuft = MitLuft(zeilen);
+    const int zahl = mitLuft ? spalten + luftspalten : spalten;
+    QString text = Spaltenkoepfe(mitLuft).join(tab) + QLatin1Char('\n');
     for (const Messzeile& z : zeilen)
-        text += Zellen(z, ort).join(tab) + QLatin1Char('\n');
+        text += Zellen(z, zahl, ort).join(tab) + QLatin1Char('\n');
     return text;
 }
 
@@ -122,9 +143,11 @@ QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort)
             teile.append(CsvZelle(zelle, trenner));
         return teile.join(trenner) + QStringLiteral("\r\n");
     };
-    QString text = zeile(Spaltenkoepfe());
+    const bool mitLuft = MitLuft(zeilen);
+    const int zahl = mitLuft ? spalten + luftspalten : spalten;
+    QString text = zeile(Spaltenkoepfe(mitLuft));
     for (const Messzeile& z : zeilen)
-        text += zeile(Zellen(z, ort));
+        text += zeile(Zellen(z, zahl, ort));
     return text;
 }
 
@@ -156,6 +179,15 @@ QString Markentext(Bewegungsart art, const Messzeile& z, const QLocale& ort)
         y = g.yGleichf;
         vy = g.vyGleichf;
         break;
+    case Bewegungsart::Luft: {
+        name = QCoreApplication::translate("Ausgabetext", "Wurf mit Luftwiderstand");
+        const Luftzustand luft = z.luft.value_or(Luftzustand{});
+        x = luft.x;
+        y = luft.y;
+        vx = luft.vx;
+        vy = luft.vy;
+        break;
+    }
     }
     return QCoreApplication::translate("Ausgabetext",
                                        "%1: t = %2 s; x = %3 cm; y = %4 cm; vx = %5 cm/s; "

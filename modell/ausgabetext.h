@@ -20,10 +20,13 @@ struct Parameter;
 // carries no sign.
 QString Zahltext(double wert, int stellen, const QLocale& ort = QLocale());
 
-// The nine column headers, always all nine.
-QStringList Spaltenkoepfe();
+// The nine column headers, and the four of the throw in air after them with `mitLuft`.
+QStringList Spaltenkoepfe(bool mitLuft = false);
+// Whether any row holds the throw in air: the table then has its four columns.
+bool MitLuft(const std::vector<Messzeile>& zeilen);
 
-// One cell of a row, `spalte` 0 to 8 as in the headers.
+// One cell of a row, `spalte` 0 to 12 as in the headers; empty for a throw the row does not
+// hold.
 QString Zelle(const Messzeile& zeile, int spalte, const QLocale& ort = QLocale());
 
 // The chosen cells (row, column) as tab-separated lines: the rows and the columns that hold
@@ -38,7 +41,7 @@ QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort = 
 // a comma, "," otherwise; a header row; lines end in CR LF (RFC 4180).
 QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort = QLocale());
 
-enum class Bewegungsart { Wurf, Fall, Gleichf };
+enum class Bewegungsart { Wurf, Fall, Gleichf, Luft };
 
 // The tooltip over a mark: the motion, its time, position and velocity.
 QString Markentext(Bewegungsart art, const Messzeile& zeile, const QLocale& ort = QLocale());

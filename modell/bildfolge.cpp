@@ -2,6 +2,7 @@
 #include "modell/bildfolge.h"
 
 #include "modell/bewegung.h"
+#include "modell/laufzeilen.h"
 
 bool LaufEndet(float x, float yWurf, float xRechts, float yUnten)
 {
@@ -10,8 +11,10 @@ bool LaufEndet(float x, float yWurf, float xRechts, float yUnten)
 
 bool LaufEndet(const Laufwerte& lauf, float t)
 {
-    return t >= lauf.landung || t >= lauf.halt ||
-           LaufEndet(GleichfX(lauf.vx, t), UeberlY(lauf.vy, t, lauf.g), lauf.xRechts, lauf.yUnten);
+    if (t >= Landeende(lauf) || t >= lauf.halt)
+        return true;
+    const Messzeile jetzt = Scheibenzeile(lauf, t);
+    return LaufEndet(jetzt.x, jetzt.yWurf, lauf.xRechts, lauf.yUnten);
 }
 
 float Bildzeit(int bild, int faktZeit)

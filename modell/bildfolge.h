@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modell/fallbeschleunigung.h"
+#include "modell/luftwurf.h"
 
 #include <limits>
 
@@ -32,6 +33,10 @@ struct Laufwerte {
     float halt = std::numeric_limits<float>::infinity();
     int blitzeBisHalt = std::numeric_limits<int>::max();
     int g = erdG; // cm/s^2
+    // The throw with air resistance beside the ideal one, while the air is on; in a run that
+    // stops at the ground it lands at luftLandung.
+    std::optional<Luftbahn> luft{};
+    float luftLandung = std::numeric_limits<float>::infinity();
 };
 
 // The run's end test at a moment of the motion.

@@ -4,6 +4,7 @@
 #include "modell/ausgabetext.h"
 #include "modell/bewegung.h"
 #include "modell/fallbeschleunigung.h"
+#include "modell/luftwurf.h"
 #include "modell/parameter.h"
 
 #include <QCoreApplication>
@@ -30,30 +31,41 @@ Kennwerte BerechneKennwerte(const Parameter& p)
     return k;
 }
 
-QList<Kennwertzeile> Kennwertzeilen(const Kennwerte& k, const QLocale& ort)
+QList<Kennwertzeile> Kennwertzeilen(const Kennwerte& k, const QLocale& ort,
+                                    const std::optional<Kennwerte>& luft)
 {
-    const auto zeile = [&](const char* name, double wert, int stellen, const char* einheit) {
-        return Kennwertzeile{QCoreApplication::translate("Kennwerte", name),
-                             Zahltext(wert, stellen, ort), QString::fromUtf8(einheit)};
+    // A throw in air that never reaches the ground has no landing values.
+    const auto text = [&](double wert, int stellen) {
+        return std::isfinite(wert) ? Zahltext(wert, stellen, ort) : QStringLiteral("–");
+    };
+    const auto zeile = [&](const char* name, double Kennwerte::*wert, int stellen,
+                           const char* einheit) {
+        return Kennwertzeile{QCoreApplication::translate("Kennwerte", name), text(k.*wert, stellen),
+                             QString::fromUtf8(einheit),
+                             luft ? text((*luft).*wert, stellen) : QString()};
     };
     return {
-        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Steigzeit"), k.steigzeit, 3, "s"),
-        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Scheitelhöhe über dem Start"), k.scheitelhoehe, 1,
-              "cm"),
-        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Scheitel bei x"), k.scheitelX, 1, "cm"),
-        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Flugzeit bis zur Bodenlinie"), k.flugzeit, 3, "s"),
-        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Wurfweite"), k.wurfweite, 1, "cm"),
-        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Auftreffgeschwindigkeit"), k.auftreffgeschwindigkeit,
-              1, "cm/s"),
-        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Auftreffwinkel"), k.auftreffwinkel, 1, "°"),
+        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Steigzeit"), &Kennwerte::steigzeit, 3, "s"),
+        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Scheitelhöhe über dem Start"),
+              &Kennwerte::scheitelhoehe, 1, "cm"),
+        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Scheitel bei x"), &Kennwerte::scheitelX, 1, "cm"),
+        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Flugzeit bis zur Bodenlinie"), &Kennwerte::flugzeit,
+              3, "s"),
+        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Wurfweite"), &Kennwerte::wurfweite, 1, "cm"),
+        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Auftreffgeschwindigkeit"),
+              &Kennwerte::auftreffgeschwindigkeit, 1, "cm/s"),
+        zeile(QT_TRANSLATE_NOOP("Kennwerte", "Auftreffwinkel"), &Kennwerte::auftreffwinkel, 1, "°"),
     };
 }
 
-QStringList Kennwertkoepfe()
+QStringList Kennwertkoepfe(bool mitLuft)
 {
-    return {QCoreApplication::translate("Kennwerte", "Größe"),
-            QCoreApplication::translate("Kennwerte", "Wert"),
-            QCoreApplication::translate("Kennwerte", "Einheit")};
+    QStringList koepfe{QCoreApplication::translate("Kennwerte", "Größe"),
+                       QCoreApplication::translate("Kennwerte", "Wert")};
+    if (mitLuft)
+        koepfe << QCoreApplication::translate("Kennwerte", "mit Luftwiderstand");
+    koepfe << QCoreApplication::translate("Kennwerte", "Einheit");
+    return koepfe;
 }
 
 QString Wurfzeile(const Parameter& p, const QLocale& ort)
@@ -71,11 +83,20 @@ QString Wurfzeile(const Parameter& p, const QLocale& ort)
         .arg(v, winkel, hoehe, Zahltext(p.g, 0, ort));
 }
 
-QString KennwerteText(const Kennwerte& werte, const QLocale& ort)
+QString KennwerteText(const Kennwerte& werte, const QLocale& ort,
+                      const std::optional<Kennwerte>& luft)
 {
     const QChar tab(QLatin1Char('\t'));
-    QString text = Kennwertkoepfe().join(tab) + QLatin1Char('\n');
-    for (const Kennwertzeile& z : Kennwertzeilen(werte, ort))
-        text += z.groesse + tab + z.wert + tab + z.einheit + QLatin1Char('\n');
+    QString text = Kennwertkoepfe(luft.has_value()).join(tab) + QLatin1Char('\n');
+    for (const Kennwertzeile& z : Kennwertzeilen(werte, ort, luft))
+        text += z.groesse + tab + z.wert + tab + (luft ? z.luft + tab : QString()) + z.einheit +
+                QLatin1Char('\n');
     return text;
+}
+
+std::optional<Kennwerte> LuftKennwerteVon(const Parameter& p)
+{
+    if (!(p.k > 0))
+        return std::nullopt;
+    return LuftKennwerte(p, p.g, p.k);
 }

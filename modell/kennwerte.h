@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct Parameter;
 
@@ -27,15 +28,22 @@ struct Kennwertzeile {
     QString groesse;
     QString wert;
     QString einheit;
+    QString luft; // the value with air resistance, while the air is on
     bool operator==(const Kennwertzeile&) const = default;
 };
-// The three column headers: quantity, value, unit.
-QStringList Kennwertkoepfe();
-// The seven rows in their order, the values with their decimals in the locale's notation.
-QList<Kennwertzeile> Kennwertzeilen(const Kennwerte& werte, const QLocale& ort = QLocale());
+// The column headers: quantity, value, the value with air resistance with `mitLuft`, unit.
+QStringList Kennwertkoepfe(bool mitLuft = false);
+// The seven rows in their order, the values with their decimals in the locale's notation; with
+// `luft`, the values with air resistance beside them.
+QList<Kennwertzeile> Kennwertzeilen(const Kennwerte& werte, const QLocale& ort = QLocale(),
+                                    const std::optional<Kennwerte>& luft = std::nullopt);
 
 // Header and rows, cells separated by tabs: pastes into a spreadsheet's cells.
-QString KennwerteText(const Kennwerte& werte, const QLocale& ort = QLocale());
+QString KennwerteText(const Kennwerte& werte, const QLocale& ort = QLocale(),
+                      const std::optional<Kennwerte>& luft = std::nullopt);
+
+// The values with air resistance of the throw, none without air.
+std::optional<Kennwerte> LuftKennwerteVon(const Parameter& parameter);
 
 // Which throw the values belong to: its speed, angle and start height.
 QString Wurfzeile(const Parameter& parameter, const QLocale& ort = QLocale());

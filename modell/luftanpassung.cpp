@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <unsupported/Eigen/NonLinearOptimization>
 #include <unsupported/Eigen/NumericalDiff>
 
@@ -134,5 +136,57 @@ Luftanpassung PasseLuftwiderstandAn(const Messreihe& reihe, double g)
     ergebnis.werte = {p[0], p[1], p[2], p[3], p[4]};
     ergebnis.unsicherheiten = {sigma[0], sigma[1], sigma[2], sigma[3], sigma[4]};
     ergebnis.mittlereAbweichung = std::sqrt(rss / double(n));
+    // v and the angle as functions of vx and vy, their variance through their gradients.
+    const double vx = p[2], vy = p[3];
+    const double v = std::hypot(vx, vy);
+    const Eigen::Matrix2d kov = kovarianz.block<2, 2>(2, 2);
+    const auto fehler = [&](const Eigen::Vector2d& gradient) {
+        return std::sqrt(std::max(0.0, gradient.dot(kov * gradient)));
+    };
+    constexpr double grad = 180 / std::numbers::pi;
+    const double unbestimmt = std::numeric_limits<double>::quiet_NaN();
+    ergebnis.v = {v, v > 0 ? fehler(Eigen::Vector2d(vx / v, vy / v)) : unbestimmt};
+    ergebnis.winkel = {std::atan2(vy, vx) * grad,
+                       v > 0 ? fehler(Eigen::Vector2d(-vy, vx) / (v * v)) * grad : unbestimmt};
     return ergebnis;
+}
+
+Anpassung AlsAnpassung(const Luftanpassung& luft, const Messreihe& reihe, double g)
+{
+    Anpassung a;
+    const Luftwerte& w = luft.werte;
+    const Luftwerte& s = luft.unsicherheiten;
+    a.x0 = {w.x0, s.x0};
+    a.y0 = {w.y0, s.y0};
+    a.vx = {w.vx, s.vx};
+    a.vy = {w.vy, s.vy};
+    a.g = {g};
+    a.k = Schaetzwert{w.k, s.k};
+    a.v = luft.v;
+    a.winkel = luft.winkel;
+    a.mittlereAbweichung = luft.mittlereAbweichung;
+    if (reihe.isEmpty())
+        return a;
+    double anfang = reihe.constFirst().t, ende = anfang;
+    for (const Messpunkt& m : reihe) {
+        anfang = std::min(anfang, m.t);
+        ende = std::max(ende, m.t);
+    }
+    const Luftbahn bahn = Luftbahn::Loese(w.vx, w.vy, g, w.k, ende - anfang);
+    for (const Messpunkt& m : reihe) {
+        const Luftzustand z = bahn.bei(m.t - anfang);
+        a.abstaende.append(std::hypot(w.x0 + z.x - m.x, w.y0 + z.y - m.y));
+    }
+    return a;
+}
+
+QList<QPointF> Luftbahnpunkte(const Luftwerte& w, double g, double ende, int stuecke)
+{
+    const Luftbahn bahn = Luftbahn::Loese(w.vx, w.vy, g, w.k, ende);
+    QList<QPointF> punkte;
+    for (int i = 0; i <= stuecke; ++i) {
+        const Luftzustand z = bahn.bei(ende * i / stuecke);
+        punkte.append({w.x0 + z.x, w.y0 + z.y});
+    }
+    return punkte;
 }

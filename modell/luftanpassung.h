@@ -3,8 +3,11 @@
 // point and start velocity, for a given g.
 #pragma once
 
+#include "modell/anpassung.h"
 #include "modell/messreihe.h"
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 // At the series' first time.
@@ -21,7 +24,16 @@ struct Luftanpassung {
     Luftwerte werte;
     Luftwerte unsicherheiten;      // standard errors
     double mittlereAbweichung = 0; // cm, root mean square of the points' distances from the path
+    // The speed and angle at the first time, their errors with vx and vy's covariance.
+    Schaetzwert v;      // cm/s
+    Schaetzwert winkel; // degrees above the horizontal
 };
 
 // g in cm/s^2.
 Luftanpassung PasseLuftwiderstandAn(const Messreihe& reihe, double g);
+
+// The fit as the window "Anpassung" shows it, g given; each point's distance from the path.
+// The series' times count from its first point, as the fit's do.
+Anpassung AlsAnpassung(const Luftanpassung& luft, const Messreihe& reihe, double g);
+// The fitted path at stuecke + 1 instants from 0 to ende s after the first time.
+QList<QPointF> Luftbahnpunkte(const Luftwerte& werte, double g, double ende, int stuecke);

@@ -118,8 +118,16 @@ Luftbahn Luftbahn::Loese(double vx, double vy, double g, double k, double tEnde)
 
 Luftbahn Luftbahn::BisZurLandung(double vx, double vy, double g, double k, double hoehe)
 {
-    return Luftbahn(std::make_shared<Schritte>(
-        vx, vy, g, k, [hoehe](const Vektor& v, double) { return v[3] > 0 || v[1] > -hoehe; }));
+    return BisZurLandung(vx, vy, g, k, hoehe, 0);
+}
+
+Luftbahn Luftbahn::BisZurLandung(double vx, double vy, double g, double k, double hoehe,
+                                 double tMindestens)
+{
+    return Luftbahn(
+        std::make_shared<Schritte>(vx, vy, g, k, [hoehe, tMindestens](const Vektor& v, double t) {
+            return t < tMindestens || v[3] > 0 || v[1] > -hoehe;
+        }));
 }
 
 Luftzustand Luftbahn::bei(double t) const

@@ -4,18 +4,12 @@
 #pragma once
 
 #include "modell/kennwerte.h"
+#include "modell/luftzustand.h"
 
 #include <memory>
 #include <optional>
 
 struct Parameter;
-
-struct Luftzustand {
-    double x = 0;  // cm
-    double y = 0;  // cm, upward
-    double vx = 0; // cm/s
-    double vy = 0; // cm/s
-};
 
 class Luftbahn
 {
@@ -25,6 +19,9 @@ public:
     static Luftbahn Loese(double vx, double vy, double g, double k, double tEnde);
     // Covers the flight until the throw is hoehe cm below its start on the way down.
     static Luftbahn BisZurLandung(double vx, double vy, double g, double k, double hoehe);
+    // Covers the flight until the landing and at least up to tMindestens.
+    static Luftbahn BisZurLandung(double vx, double vy, double g, double k, double hoehe,
+                                  double tMindestens);
 
     // Outside the span, the state at its nearer end.
     Luftzustand bei(double t) const;

@@ -26,6 +26,8 @@ public:
     const std::optional<Parameter>& wurf() const { return m_wurf; }
     // The gravity the rows fell with.
     int g() const { return m_wurf ? m_wurf->g : erdG; }
+    // The drag of the air they met, in 1/m; 0 without air.
+    double k() const { return m_wurf ? m_wurf->k : 0; }
 
     // A new run or redraw begins with this start velocity and these motions ticked, for the
     // throw of `wurf`; without one, the table starts afresh as at program start.

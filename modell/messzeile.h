@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "modell/luftzustand.h"
+
+#include <optional>
+
 // The values of one instant in double, worked out from the speed, the angle and the time
 // itself rather than from the picture's 32-bit values.
 struct Genauwerte {
@@ -31,6 +35,11 @@ struct Messzeile {
     // The same instant exact: what every number shown or written out is taken from, while the
     // marks stand where the 32-bit values put them.
     Genauwerte genau{};
+    // The throw with air resistance at the same instant, while the air is on and it flies.
+    std::optional<Luftzustand> luft{};
+    // False once the ideal throw has landed in a run that stops at the ground, while the one in
+    // air still flies: the row then holds that one alone.
+    bool ideal = true;
 
     bool operator==(const Messzeile&) const = default;
 };

@@ -15,6 +15,7 @@ struct Parameter {
     float dt = 0;     // s, stroboscope interval
     int FaktZeit = 0; // slow motion: motion time is real time divided by it
     int g = erdG;     // cm/s^2
+    double k = 0;     // 1/m, the drag of the air; 0 without air
 
     bool operator==(const Parameter&) const = default;
 };

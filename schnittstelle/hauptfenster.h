@@ -80,7 +80,7 @@ struct Auflage {
     QImage bild;      // at the picture's own scale
     QPoint ecke;      // a label's top-left corner on the picture; for a disc, what to add to the
                       // corner at (x - 4, y - 4) of its centre
-    int scheibe = -1; // a disc: 0 throw, 1 fall, 2 uniform motion; -1 a label
+    int scheibe = -1; // a disc: 0 throw, 1 fall, 2 uniform motion, 3 in air; -1 a label
 };
 
 class Hauptfenster : public QObject

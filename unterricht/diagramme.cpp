@@ -30,6 +30,7 @@ public:
     float vx() const override { return Messwerte().vx(); }
     float vy() const override { return Messwerte().vy(); }
     int g() const override { return Messwerte().g(); }
+    double k() const override { return Messwerte().k(); }
     const Zeichenauswahl& Auswahl() const override { return Messwerte().auswahl(); }
 };
 

@@ -22,7 +22,6 @@ Kennwertfenster::Kennwertfenster(Hauptfenster& hauptfenster)
 {
     setWindowTitle(tr("Kennwerte"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_tabelle->setHorizontalHeaderLabels(Kennwertkoepfe());
     m_tabelle->verticalHeader()->hide();
     m_tabelle->horizontalHeader()->setStretchLastSection(true);
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -49,25 +48,37 @@ void Kennwertfenster::Zeige(const Parameter& wurf)
 {
     m_wurfzeile->setText(Wurfzeile(wurf));
     m_werte = BerechneKennwerte(wurf);
-    const QList<Kennwertzeile> zeilen = Kennwertzeilen(m_werte);
-    const bool erstesMal = !m_tabelle->item(0, 0);
+    m_luft = LuftKennwerteVon(wurf);
+    const QList<Kennwertzeile> zeilen = Kennwertzeilen(m_werte, QLocale(), m_luft);
+    // The column with air resistance comes and goes with the air.
+    const int spalten = m_luft ? 4 : 3;
+    const bool erstesMal = !m_tabelle->item(0, 0) || m_tabelle->columnCount() != spalten;
+    if (erstesMal) {
+        m_tabelle->setColumnCount(spalten);
+        m_tabelle->setHorizontalHeaderLabels(Kennwertkoepfe(m_luft.has_value()));
+    }
     for (int i = 0; i < zeilen.size(); ++i) {
         const Kennwertzeile& z = zeilen.at(i);
         if (erstesMal) {
             m_tabelle->setItem(i, 0, new QTableWidgetItem(z.groesse));
-            auto* wert = new QTableWidgetItem;
-            wert->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_tabelle->setItem(i, 1, wert);
-            m_tabelle->setItem(i, 2, new QTableWidgetItem(z.einheit));
+            for (int spalte = 1; spalte < spalten - 1; ++spalte) {
+                auto* wert = new QTableWidgetItem;
+                wert->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                m_tabelle->setItem(i, spalte, wert);
+            }
+            m_tabelle->setItem(i, spalten - 1, new QTableWidgetItem(z.einheit));
         }
-        m_tabelle->item(i, 1)->setText(z.wert); // only the values change
+        // Only the values change.
+        m_tabelle->item(i, 1)->setText(z.wert);
+        if (m_luft)
+            m_tabelle->item(i, 2)->setText(z.luft);
     }
     m_tabelle->resizeColumnsToContents();
 }
 
 void Kennwertfenster::Kopieren() const
 {
-    QApplication::clipboard()->setText(KennwerteText(m_werte));
+    QApplication::clipboard()->setText(KennwerteText(m_werte, QLocale(), m_luft));
 }
 
 void ZeigeKennwerte(Hauptfenster& hauptfenster)

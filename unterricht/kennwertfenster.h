@@ -31,6 +31,7 @@ private:
     QLabel* m_wurfzeile = nullptr;
     QTableWidget* m_tabelle = nullptr;
     Kennwerte m_werte;
+    std::optional<Kennwerte> m_luft;
 };
 
 // Opens the window beside the main window, or raises it when it is open.

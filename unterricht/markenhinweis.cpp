@@ -9,12 +9,13 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <limits>
+#include <optional>
 
 namespace {
 
-// A mark is a black disc in the box from (c - 5) to (c + 4); a line through the spot, such as
-// an axis after the picture was cleared, does not count.
-bool MarkeSichtbar(const QImage& bild, const QRect& box)
+// A mark is a black disc in the box from (c - 5) to (c + 4), or a ring there for the throw in
+// air; a line through the spot, such as an axis after the picture was cleared, does not count.
+bool MarkeSichtbar(const QImage& bild, const QRect& box, bool ring)
 {
     const QRect innen = box & bild.rect();
     int schwarz = 0;
@@ -22,7 +23,7 @@ bool MarkeSichtbar(const QImage& bild, const QRect& box)
         for (int x = innen.left(); x <= innen.right(); ++x)
             schwarz += bild.pixelColor(x, y) == QColor(Qt::black);
     }
-    return schwarz >= 40;
+    return schwarz >= (ring ? 24 : 40);
 }
 
 } // namespace
@@ -43,18 +44,35 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
     const Zeichenauswahl& auswahl = stand.auswahl;
     struct Bewegung {
         Bewegungsart art;
-        float Messzeile::*y;
-        bool mitX;
         bool angekreuzt;
     };
-    // The motions drawn now come first where marks lie on top of each other.
+    // The motions drawn now come first where marks lie on top of each other. The throw in air
+    // is drawn whenever a row holds it.
     const Bewegung bewegungen[] = {
-        {Bewegungsart::Wurf, &Messzeile::yWurf, true, auswahl.ueberl},
-        {Bewegungsart::Fall, &Messzeile::yFall, false, auswahl.fall},
-        {Bewegungsart::Gleichf, &Messzeile::yGleichf, true, auswahl.gleichf},
+        {Bewegungsart::Wurf, auswahl.ueberl},
+        {Bewegungsart::Fall, auswahl.fall},
+        {Bewegungsart::Gleichf, auswahl.gleichf},
+        {Bewegungsart::Luft, true},
     };
-    const auto mitteVon = [&stand](const Messzeile& z, const Bewegung& b) {
-        return QPoint(stand.xBild(b.mitX ? z.x : 0.0f), stand.yBild(z.*b.y));
+    const auto ortVon = [](const Messzeile& z, Bewegungsart art) -> std::optional<QPointF> {
+        if (art == Bewegungsart::Luft)
+            return z.luft ? std::optional(QPointF(z.luft->x, z.luft->y)) : std::nullopt;
+        if (!z.ideal)
+            return std::nullopt;
+        switch (art) {
+        case Bewegungsart::Fall:
+            return QPointF(0, z.yFall);
+        case Bewegungsart::Gleichf:
+            return QPointF(z.x, z.yGleichf);
+        default:
+            return QPointF(z.x, z.yWurf);
+        }
+    };
+    const auto mitteVon = [&](const Messzeile& z, const Bewegung& b) -> std::optional<QPoint> {
+        const std::optional<QPointF> ort = ortVon(z, b.art);
+        if (!ort)
+            return std::nullopt;
+        return QPoint(stand.xBild(float(ort->x())), stand.yBild(float(ort->y())));
     };
     const Messzeile* beste = nullptr;
     const Bewegung* besteBewegung = nullptr;
@@ -62,7 +80,10 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
     double besterRang = std::numeric_limits<double>::infinity();
     for (const Messzeile& z : m_fenster.Messtabelle().zeilen()) {
         for (const Bewegung& b : bewegungen) {
-            const QPoint mitte = mitteVon(z, b);
+            const std::optional<QPoint> ort = mitteVon(z, b);
+            if (!ort)
+                continue;
+            const QPoint mitte = *ort;
             const double dx = punkt.x() - (mitte.x() - 0.5);
             const double dy = punkt.y() - (mitte.y() - 0.5);
             const double abstand = dx * dx + dy * dy;
@@ -77,7 +98,8 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
             }
         }
     }
-    if (!beste || !MarkeSichtbar(stand.leinwand.bild(), besteBox))
+    if (!beste ||
+        !MarkeSichtbar(stand.leinwand.bild(), besteBox, besteBewegung->art == Bewegungsart::Luft))
         return {};
     // Marks of other drawn motions on the same spot, as all three at t = 0, are named too.
     QStringList texte{Markentext(besteBewegung->art, *beste)};
