@@ -110,6 +110,10 @@
         <source>Der Abwurfwinkel von %1° liegt außerhalb des Bereichs von %2° bis %3°.</source>
         <translation>The launch angle of %1° lies outside the range from %2° to %3°.</translation>
     </message>
+    <message>
+        <source>Luftwiderstand k</source>
+        <translation>Air resistance k</translation>
+    </message>
 </context>
 <context>
     <name>Anpassungsfenster</name>
@@ -136,6 +140,10 @@
     <message>
         <source>Es ist keine Messreihe geladen.</source>
         <translation>No measured series is loaded.</translation>
+    </message>
+    <message>
+        <source>Luftwiderstand mitbestimmen</source>
+        <translation>Fit air resistance too</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,26 @@
     <message>
         <source>Geschwindigkeit %1 cm/s, Startwinkel %2°, Starthöhe %3 cm, Bildhöhe %4 cm, Stroboskopblitz alle %5 s, Zeitlupe Faktor %6, g = %7 cm/s² – %8</source>
         <translation>Launch speed %1 cm/s, launch angle %2°, start height %3 cm, picture height %4 cm, strobe interval %5 s, slow-motion factor %6, g = %7 cm/s² – %8</translation>
+    </message>
+    <message>
+        <source>x Luft in cm</source>
+        <translation>x air in cm</translation>
+    </message>
+    <message>
+        <source>y Luft in cm</source>
+        <translation>y air in cm</translation>
+    </message>
+    <message>
+        <source>vx Luft in cm/s</source>
+        <translation>vx air in cm/s</translation>
+    </message>
+    <message>
+        <source>vy Luft in cm/s</source>
+        <translation>vy air in cm/s</translation>
+    </message>
+    <message>
+        <source>Wurf mit Luftwiderstand</source>
+        <translation>Throw with air resistance</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1277,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>das Modell an sie an. </source>
         <translation>model to it. </translation>
     </message>
+    <message>
+        <source>Der Wurf mit Luftwiderstand erscheint dann neben dem idealen: schwarze </source>
+        <translation>The throw with air resistance then appears beside the ideal one: black </translation>
+    </message>
+    <message>
+        <source>Ringe bei jedem Blitz und eine orange Scheibe. </source>
+        <translation>rings at every flash and an orange disc. </translation>
+    </message>
 </context>
 <context>
     <name>Kennwerte</name>
@@ -1299,6 +1335,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Wurf mit %1 cm/s unter %2°, Starthöhe %3 cm, g = %4 cm/s²</source>
         <translation>Throw at %1 cm/s, %2°, start height %3 cm, g = %4 cm/s²</translation>
+    </message>
+    <message>
+        <source>mit Luftwiderstand</source>
+        <translation>With air resistance</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1683,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Scheibe der gleichförmigen Bewegung</source>
         <translation>Disc of the uniform motion</translation>
+    </message>
+    <message>
+        <source>Scheibe des Wurfs mit Luftwiderstand</source>
+        <translation>Disc of the throw with air resistance</translation>
     </message>
 </context>
 <context>
