@@ -3,6 +3,7 @@
 // the device's pixels, with round marks and smooth diagonals rather than 3 x 3 blocks, the
 // inverting indicator still erasing itself, and pictures leaving the program at that size.
 #include "Hauptprogramm/form1.h"
+#include "ausgabe/animation.h"
 #include "ausgabe/ausgabe.h"
 #include "ausgabe/laufaufnahme.h"
 #include "hilfsmittel/bildfeld.h"
@@ -20,6 +21,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -277,6 +279,27 @@ private Q_SLOTS:
         // The picture itself, not a blown-up one: a label's text makes no difference here.
         QCOMPARE(Rgb(kopie).pixel(300 * z + 1, 300 * z + 1),
                  Rgb(f->Image1->leinwand().bild()).pixel(300 * z + 1, 300 * z + 1));
+    }
+
+    // The saved animation has the screen's resolution; its last frame is the copied picture.
+    void animationInGeraetepixeln()
+    {
+        Lauf lauf;
+        lauf.Los();
+        for (int k = 0; k <= 7; ++k)
+            lauf.Tick(k * 0.05);
+        lauf.uhr.stelle(0.37);
+        lauf.f->BB_Stop->click();
+        QTemporaryDir ordner;
+        Dateiantwort antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("zoom.gif"));
+        AnimationSpeichern(Anschluss(*lauf.f));
+        const GifInhalt gif = LiesGif(Dateiinhalt(antworten.datei));
+        QCOMPARE(gif.groesse, bildgroesse * z);
+        QVERIFY(gif.bilder.size() > 5);
+        QImage kopie = Rgb(BildMitBeschriftung(Anschluss(*lauf.f)));
+        kopie.setDevicePixelRatio(1);
+        QCOMPARE(gif.bilder.back(), kopie);
     }
 
     // The replay that the animation saves draws at the screen's resolution too, marks as round.
