@@ -54,18 +54,18 @@ int GemischteBloecke(const QImage& bild, const QRect& bereich)
 }
 
 // Each row's first and last device pixel where `vorher` and `nachher` differ, if any.
-struct Lauf1 {
+struct Strecke {
     int anfang = 0;
     int ende = 0;
 };
-std::optional<Lauf1> Geaendert(const QImage& vorher, const QImage& nachher, int zeile)
+std::optional<Strecke> Geaendert(const QImage& vorher, const QImage& nachher, int zeile)
 {
-    std::optional<Lauf1> lauf;
+    std::optional<Strecke> lauf;
     for (int x = 0; x < vorher.width(); ++x) {
         if (vorher.pixel(x, zeile) == nachher.pixel(x, zeile))
             continue;
         if (!lauf)
-            lauf = Lauf1{x, x};
+            lauf = Strecke{x, x};
         lauf->ende = x;
     }
     return lauf;
@@ -159,10 +159,10 @@ private Q_SLOTS:
         const int schrittHoechstens = int(std::ceil(1 / std::tan(a))) + 1;
         // Rows above the origin, clear of the axis row and the top edge.
         const int ursprung = yBild(0) * z;
-        std::optional<Lauf1> voriger;
+        std::optional<Strecke> voriger;
         int zeilen = 0;
         for (int y = ursprung - 3 * z; y > 2 * z; --y) {
-            const std::optional<Lauf1> lauf = Geaendert(vorher, nachher, y);
+            const std::optional<Strecke> lauf = Geaendert(vorher, nachher, y);
             QVERIFY2(lauf, qPrintable(QString::number(y)));
             const int laenge = lauf->ende - lauf->anfang + 1;
             QVERIFY2(std::abs(laenge - breite) <= 1.5,
@@ -191,9 +191,9 @@ private Q_SLOTS:
                              yWelt(400));
         const QImage nachher = Schirm(*f);
         QVERIFY(GemischteBloecke(nachher, QRect(QPoint(200, 150) * z, QPoint(400, 400) * z)) > 100);
-        std::optional<Lauf1> voriger;
+        std::optional<Strecke> voriger;
         for (int y = 160 * z; y < 390 * z; ++y) {
-            const std::optional<Lauf1> lauf = Geaendert(vorher, nachher, y);
+            const std::optional<Strecke> lauf = Geaendert(vorher, nachher, y);
             QVERIFY(lauf);
             if (voriger)
                 QVERIFY2(lauf->anfang - voriger->anfang <= 2, qPrintable(QString::number(y)));
