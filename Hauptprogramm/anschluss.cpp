@@ -163,10 +163,12 @@ QImage Fensteranschluss::Bildschirmbild() const
 
 namespace {
 
-// At the picture's own scale, whatever the screen's: one pixel per canvas pixel.
+// At the screen's device pixels, as the canvas holds them.
 QImage Abbild(QWidget& w, QWidget::RenderFlags art)
 {
-    QImage bild(w.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal faktor = w.devicePixelRatioF();
+    QImage bild((QSizeF(w.size()) * faktor).toSize(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(faktor);
     bild.fill(Qt::transparent);
     w.render(&bild, QPoint(), QRegion(), art);
     return bild;
@@ -237,7 +239,10 @@ QImage Fensteranschluss::Fotogrund()
 {
     const double faktor = Fotofaktor();
     if (m_fotogrund.isNull() || faktor != m_grundfaktor) {
-        m_fotogrund = ::Fotogrund(m_foto, faktor, m_fenster.Image1->size());
+        // At the canvas's device pixels, so the photo is as sharp as the screen allows.
+        const Leinwand& leinwand = m_fenster.Image1->leinwand();
+        m_fotogrund = ::Fotogrund(m_foto, faktor * leinwand.faktor(), leinwand.bild().size());
+        m_fotogrund.setDevicePixelRatio(leinwand.faktor());
         m_grundfaktor = faktor;
     }
     return m_fotogrund;

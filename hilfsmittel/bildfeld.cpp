@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,7 +23,7 @@ QAccessibleInterface* AlsBild(const QString& klasse, QObject* objekt)
 
 Bildfeld::Bildfeld(QSize groesse, QWidget* eltern)
     : QWidget(eltern)
-    , m_leinwand(groesse)
+    , m_leinwand(groesse, eltern ? eltern->devicePixelRatioF() : qApp->devicePixelRatio())
 {
     // Before anything asks for the picture's interface, which is then kept.
     static const bool angemeldet = [] {
@@ -39,10 +40,10 @@ Bildfeld::Bildfeld(QSize groesse, QWidget* eltern)
 
 void Bildfeld::paintEvent(QPaintEvent*)
 {
-    // The canvas keeps one pixel per logical pixel, the unit of all computed geometry. On a
-    // scaled screen each canvas pixel becomes a block of device pixels, copied without
-    // smoothing so lines and marks stay sharp. The whole image is drawn (Qt clips it to the
-    // update), so a pixel lands on the same device pixels however the updates are cut.
+    // The canvas holds the screen's device pixels and says so, so it is copied 1:1. Should the
+    // window move to a screen of another ratio, Qt scales it, unsmoothed. The whole image is
+    // drawn (Qt clips it to the update), so a pixel lands on the same device pixels however
+    // the updates are cut.
     QPainter maler(this);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler.drawImage(QPoint(0, 0), m_leinwand.bild());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture control: a fixed-size widget that owns a canvas of its own size and shows it.
+// The picture control: a fixed-size widget that owns a canvas of its own size, at the device
+// pixels of the screen it opens on, and shows it.
 #pragma once
 
 #include "hilfsmittel/leinwand.h"

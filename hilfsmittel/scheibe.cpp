@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/scheibe.h"
 
+#include "modell/geraetepixel.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -15,7 +17,10 @@ Scheibe::Scheibe(QColor fuellung, QWidget* eltern)
 void Scheibe::paintEvent(QPaintEvent*)
 {
     QPainter maler(this);
-    maler.setPen(QPen(Qt::black, 0));
+    // The outline one pixel of the picture wide, whatever the screen's ratio.
+    const double versatz = Strichversatz(devicePixelRatioF());
+    maler.translate(versatz, versatz);
+    maler.setPen(QPen(Qt::black, 1));
     maler.setBrush(m_fuellung);
     const int d = std::min(width(), height());
     maler.drawEllipse(QRect(0, 0, d - 1, d - 1));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small filled circle with a black one-pixel outline, drawn over its parent.
+// A small filled circle with a black outline one pixel wide, drawn over its parent.
 #pragma once
 
 #include <QColor>

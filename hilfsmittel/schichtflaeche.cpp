@@ -35,8 +35,12 @@ void Schichtflaeche::paintEvent(QPaintEvent* ereignis)
     const TWeltfenster welt = m_welt();
     const bool gleich = welt.Links == m_gemalt.Links && welt.Rechts == m_gemalt.Rechts &&
                         welt.Oben == m_gemalt.Oben && welt.Unten == m_gemalt.Unten;
-    if (m_bild.size() != size() || !gleich) {
-        m_bild = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // At the screen's device pixels, as the picture beneath.
+    const qreal faktor = devicePixelRatioF();
+    if (m_bild.deviceIndependentSize() != QSizeF(size()) || m_bild.devicePixelRatio() != faktor ||
+        !gleich) {
+        m_bild = QImage((QSizeF(size()) * faktor).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_bild.setDevicePixelRatio(faktor);
         m_bild.fill(Qt::transparent);
         QPainter maler(&m_bild);
         Pixelschicht zeichner(maler, welt, size());
@@ -44,6 +48,7 @@ void Schichtflaeche::paintEvent(QPaintEvent* ereignis)
             schicht(zeichner);
         m_gemalt = welt;
     }
+    const QRectF teil(ereignis->rect());
     QPainter maler(this);
-    maler.drawImage(ereignis->rect(), m_bild, ereignis->rect());
+    maler.drawImage(teil, m_bild, QRectF(teil.topLeft() * faktor, teil.size() * faktor));
 }

@@ -2,6 +2,7 @@
 #include "hilfsmittel/schichtzeichner.h"
 
 #include "modell/abbildung.h"
+#include "modell/geraetepixel.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -19,16 +20,27 @@ QPoint Pixelschicht::Punkt(double x, double y) const
             WeltZuBild(float(y), m_welt.Oben, m_welt.Unten, m_groesse.height())};
 }
 
-// Row by row, so every cross has the same pixels wherever it stands: two strokes two pixels
-// wide, nine rows and nine columns.
+// Every cross has the same pixels wherever it stands: two strokes two pixels wide, nine rows
+// and nine columns. Each stroke is a band between two diagonals, cut at the cross's box; its
+// edges pass between pixel centres, so at one device pixel per picture pixel the band holds
+// exactly those pixels, and on a finer screen it stays a smooth band.
 void Pixelschicht::Kreuz(double x, double y)
 {
     const QPoint m = Punkt(x, y);
-    const QColor rot = QColor::fromRgba(Messfarbe);
-    for (int d = -4; d <= 4; ++d) {
-        m_maler.fillRect(QRect(m.x() + d, m.y() + d, d < 4 ? 2 : 1, 1), rot);
-        m_maler.fillRect(QRect(m.x() - d, m.y() + d, d > -4 ? 2 : 1, 1), rot);
-    }
+    const QPointF c(m);
+    // Columns d and d + 1 in row d, and column 4 alone in row 4.
+    const QPolygonF abwaerts{c + QPointF(-4, -4), c + QPointF(-2.5, -4), c + QPointF(5, 3.5),
+                             c + QPointF(5, 5),   c + QPointF(4.5, 5),   c + QPointF(-4, -3.5)};
+    // Columns -d and 1 - d in row d, and column 4 alone in row -4.
+    const QPolygonF aufwaerts{c + QPointF(5, -4), c + QPointF(5, -2.5), c + QPointF(-2.5, 5),
+                              c + QPointF(-4, 5), c + QPointF(-4, 4.5), c + QPointF(4.5, -4)};
+    m_maler.save();
+    m_maler.setRenderHint(QPainter::Antialiasing, false);
+    m_maler.setPen(Qt::NoPen);
+    m_maler.setBrush(QColor::fromRgba(Messfarbe));
+    m_maler.drawPolygon(abwaerts);
+    m_maler.drawPolygon(aufwaerts);
+    m_maler.restore();
 }
 
 void Pixelschicht::Bahn(const QList<QPointF>& punkte)
@@ -39,6 +51,9 @@ void Pixelschicht::Bahn(const QList<QPointF>& punkte)
         linie << Punkt(p.x(), p.y());
     m_maler.save();
     m_maler.setRenderHint(QPainter::Antialiasing, false);
+    // One picture pixel wide, on the device pixels of the picture pixels it runs through.
+    const double versatz = Strichversatz(m_maler.device()->devicePixelRatioF());
+    m_maler.translate(versatz, versatz);
     m_maler.setPen(QPen(QColor::fromRgba(Messfarbe), 1));
     m_maler.drawPolyline(linie);
     m_maler.restore();

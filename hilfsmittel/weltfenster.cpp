@@ -97,7 +97,7 @@ void BildLoeschen(Bildfeld* bild)
     Leinwand& leinwand = bild->leinwand();
     if (Zeichenziel.Hintergrund) {
         const QImage grund = Zeichenziel.Hintergrund();
-        if (grund.size() == bild->size()) {
+        if (grund.size() == leinwand.bild().size()) {
             leinwand.Zurueck(grund);
             return;
         }

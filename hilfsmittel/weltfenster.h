@@ -33,7 +33,7 @@ struct TZeichenziel {
     std::array<QWidget*, scheibenarten> Scheiben{};
     // Whoever remembers what is drawn on the picture forgets it when the picture is cleared.
     std::function<void()> BeimLoeschen;
-    // What a cleared picture shows, of the picture's size; silver where it gives nothing.
+    // What a cleared picture shows, of the canvas's device size; silver where it gives nothing.
     std::function<QImage()> Hintergrund;
 };
 extern TZeichenziel Zeichenziel;

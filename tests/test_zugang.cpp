@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers and keyboard users get from the window, and the picture on a scaled
 // screen. CTest runs this suite twice: as is and with QT_SCALE_FACTOR=2.
-#include "zugang/bildbeschreiber.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
@@ -11,6 +10,7 @@
 #include "hilfsmittel/weltfenster.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "zugang/bildbeschreiber.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -321,20 +321,20 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
-    // The canvas stays one pixel per logical pixel; on a scaled screen the widget shows each
-    // canvas pixel as a sharp block of device pixels, so the computed geometry holds.
     // With the window's font every caption shows in full, at every scale.
     void beschriftungenPassen()
     {
         QCOMPARE(UeberstehendeBeschriftungen(*m_fenster).join(QLatin1Char('\n')), QString());
     }
 
+    // The computed geometry stays in logical pixels; the canvas holds the screen's device
+    // pixels, and the widget shows them 1:1.
     void bildAufSkaliertemSchirm()
     {
         const qreal dpr = ErwarteteSkalierung();
         Bildfeld* bild = m_fenster->Image1;
         QCOMPARE(bild->devicePixelRatioF(), dpr);
-        QCOMPARE(bild->leinwand().bild().size(), QSize(597, 545));
+        QCOMPARE(bild->leinwand().bild().size(), QSize(597, 545) * dpr);
         QCOMPARE(bild->size(), QSize(597, 545));
         QCOMPARE(xBild(0), 60);
         QCOMPARE(yBild(0), 54);
@@ -359,13 +359,8 @@ private Q_SLOTS:
         QVERIFY(IstSilber(geraetepunkt(300, 54, 0, -1)));
         QVERIFY(IstSilber(geraetepunkt(300, 54, 0, k)));
 
-        // And the whole picture is the canvas blown up by nearest neighbour.
-        QImage erwartet = bild->leinwand()
-                              .bild()
-                              .convertToFormat(QImage::Format_RGB32)
-                              .scaled(geraet.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        erwartet.setDevicePixelRatio(dpr);
-        QCOMPARE(geraet, erwartet);
+        // And the whole picture is the canvas, device pixel for device pixel.
+        QCOMPARE(geraet, bild->leinwand().bild().convertToFormat(QImage::Format_RGB32));
     }
 
     // The mouse reports logical pixels, the unit the origin drag and read-out compute in.

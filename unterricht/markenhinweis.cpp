@@ -15,15 +15,18 @@ namespace {
 
 // A mark is a black disc in the box from (c - 5) to (c + 4), or a ring there for the throw in
 // air; a line through the spot, such as an axis after the picture was cleared, does not count.
+// The picture holds device pixels.
 bool MarkeSichtbar(const QImage& bild, const QRect& box, bool ring)
 {
-    const QRect innen = box & bild.rect();
+    const qreal z = bild.devicePixelRatio();
+    const QRect innen =
+        QRectF(QPointF(box.topLeft()) * z, QSizeF(box.size()) * z).toRect() & bild.rect();
     int schwarz = 0;
     for (int y = innen.top(); y <= innen.bottom(); ++y) {
         for (int x = innen.left(); x <= innen.right(); ++x)
             schwarz += bild.pixelColor(x, y) == QColor(Qt::black);
     }
-    return schwarz >= (ring ? 24 : 40);
+    return schwarz >= (ring ? 24 : 40) * z * z;
 }
 
 } // namespace
