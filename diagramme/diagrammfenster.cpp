@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
@@ -127,6 +128,20 @@ void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
     if (!alt || alt->striche != neu.striche)
         achse.setTickCount(neu.striche);
     achse.setRange(neu.von, neu.bis);
+}
+
+// The grid and the axes' lines change only with the axes, yet every update of the curves paints
+// them again, each an antialiased stroke; kept as pictures they are copied instead. Qt Charts
+// makes new lines when the number of ticks changes, so this follows each change of the axes.
+void LinienAlsBild(QChart& chart)
+{
+    QList<QGraphicsItem*> offen = chart.childItems();
+    while (!offen.isEmpty()) {
+        QGraphicsItem* element = offen.takeLast();
+        if (element->type() == QGraphicsLineItem::Type)
+            element->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        offen.append(element->childItems());
+    }
 }
 
 } // namespace
@@ -528,11 +543,18 @@ void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
     Setze(*m_diagramme[VY].wert, achsen.vy, alt ? &alt->vy : nullptr);
     m_achsen = achsen;
     m_achsenGesetzt = true;
+    for (const Diagramm& d : m_diagramme)
+        LinienAlsBild(*d.chart);
 }
 
 void Diagrammfenster::AchsenStraffen()
 {
     m_straffen.stop();
+    // Charts behind another tab fit their axes when they catch up.
+    if (m_reiter->currentIndex() != m_diagrammseite) {
+        m_nachholen = true;
+        return;
+    }
     SetzeAchsen(AchsenFuer(m_tabelle.Zeilen(), KurvenBisZurLetztenMarke(), m_tabelle.Auswahl(),
                            m_reihe.Punkte()));
 }
