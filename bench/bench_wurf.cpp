@@ -2,13 +2,10 @@
 // The hot paths on the program's window: one tick of a run, the redraw of the stroboscope
 // picture, the scene frame with its grid, a full repaint of the picture and one drag step;
 // and saving a run as an animation.
-#include "ausgabe/animation.h"
 #include "Hauptprogramm/anschluss.h"
-#include "programm/ausstattung.h"
-#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
-#include "unterricht/kennwertfenster.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/animation.h"
 #include "diagramme/diagrammfenster.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/dateiausgabe.h"
@@ -17,6 +14,9 @@
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/bewegung.h"
 #include "modell/messwerte.h"
+#include "programm/ausstattung.h"
+#include "unterricht/diagramme.h"
+#include "unterricht/kennwertfenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -251,7 +251,9 @@ void NeuerPunkt(Diagrammfenster& fenster, int blitz)
 
 // The n-th point of a long run: the table holds n - 1 rows, shown and painted, then the n-th
 // comes; with the second argument 1 on the tab "Messwerte" instead of the charts. The cost
-// should not grow with n.
+// should not grow with n. The last row before comes as in a run, so the axes have grown in a
+// step past the marks, as a run leaves them, rather than fitted to the last mark, which the
+// n-th would then pass at every repetition.
 void BM_DiagrammPunktBei(benchmark::State& zustand)
 {
     auto* fenster = qobject_cast<Diagrammfenster*>(DiagrammeOffen());
@@ -263,11 +265,14 @@ void BM_DiagrammPunktBei(benchmark::State& zustand)
     fenster->reiter()->setCurrentIndex(int(zustand.range(1)));
     fenster->SetzeMindestabstand(0);
     std::vector<Messzeile> vorher;
-    for (int blitz = 0; blitz < n - 1; ++blitz)
+    for (int blitz = 0; blitz < n - 2; ++blitz)
         vorher.push_back(LangerWurf(blitz));
     for (auto _ : zustand) {
         zustand.PauseTiming();
         Messwerte().Zurueck(vorher, langVx, langVy, alleDrei);
+        fenster->Nachfuehren();
+        QCoreApplication::processEvents();
+        Messwerte().Anfuegen(LangerWurf(n - 2));
         fenster->Nachfuehren();
         QCoreApplication::processEvents();
         zustand.ResumeTiming();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
+#include "diagramme/markenschicht.h"
 #include "diagramme/messreihenmodell.h"
 #include "diagramme/messwertmodell.h"
 #include "diagramme/spaltenbreiten.h"
@@ -14,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
@@ -128,19 +130,17 @@ void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
     achse.setRange(neu.von, neu.bis);
 }
 
-// The marks stand whole on the plot area's edges, where every mark of t = 0 lies, instead of
-// being cut there: the axes keep 0 as their edge. Qt Charts clips the marks of a scatter series
-// to the plot area, by a flag of the item that holds them.
-void LassMarkenUeberstehen(QChart& chart)
+// The grid and the axes' lines change only with the axes, yet every update of the curves paints
+// them again, each an antialiased stroke; kept as pictures they are copied instead. Qt Charts
+// makes new lines when the number of ticks changes, so this follows each change of the axes.
+void LinienAlsBild(QChart& chart)
 {
     QList<QGraphicsItem*> offen = chart.childItems();
     while (!offen.isEmpty()) {
         QGraphicsItem* element = offen.takeLast();
-        if (const QGraphicsObject* o = element->toGraphicsObject();
-            o && o->inherits("ScatterChartItem"))
-            element->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
-        else
-            offen.append(element->childItems());
+        if (element->type() == QGraphicsLineItem::Type)
+            element->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        offen.append(element->childItems());
     }
 }
 
@@ -177,7 +177,7 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, const Messreihenque
 
     m_reiter = new QTabWidget(this);
     m_reiter->setAccessibleName(tr("Diagramme und Messwerte"));
-    m_reiter->addTab(rollbereich, tr("&Diagramme"));
+    m_diagrammseite = m_reiter->addTab(rollbereich, tr("&Diagramme"));
     m_modell = new Messwertmodell(m_tabelle, this);
     m_werteansicht = NeueTabelle(m_modell, tr("Messwerte"), &Diagrammfenster::KopiereAuswahl);
     // As wide as their widest cell, measured only where rows come: a run adds them one by one.
@@ -193,6 +193,10 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, const Messreihenque
     rahmen->setContentsMargins(4, 4, 4, 4);
     rahmen->addWidget(m_reiter);
 
+    connect(m_reiter, &QTabWidget::currentChanged, this, [this](int seite) {
+        if (seite == m_diagrammseite && m_nachholen)
+            Nachfuehren();
+    });
     m_warten.setSingleShot(true);
     connect(&m_warten, &QTimer::timeout, this, &Diagrammfenster::Nachfuehren);
     m_straffen.setSingleShot(true);
@@ -236,8 +240,7 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
         if (art != X || bewegung != Fall)
             d.reihen[std::size_t(bewegung)] = NeueReihe(d, bewegung);
     if (art != VY)
-        d.kreuze = NeueKreuze(d);
-    LassMarkenUeberstehen(*d.chart);
+        NeueKreuze(d);
 
     // On a white field of its own, so no grid line runs through the text.
     auto* feld = new QGraphicsRectItem(d.chart);
@@ -293,12 +296,13 @@ Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, int bewegung)
         reihe->attachAxis(d.t);
         reihe->attachAxis(d.wert);
     }
+    r.schicht = new Markenschicht(*d.chart, *r.marken, *d.t, *d.wert);
     return r;
 }
 
 // Above the marks, as on the picture. Qt Charts has no cross of its own: a square marker filled
 // with the cross's picture, which also stands whole on the plot area's edges like the marks.
-QScatterSeries* Diagrammfenster::NeueKreuze(Diagramm& d)
+void Diagrammfenster::NeueKreuze(Diagramm& d)
 {
     auto* kreuze = new QScatterSeries(d.chart);
     kreuze->setName(tr("Messreihe"));
@@ -310,7 +314,8 @@ QScatterSeries* Diagrammfenster::NeueKreuze(Diagramm& d)
     d.chart->addSeries(kreuze);
     kreuze->attachAxis(d.t);
     kreuze->attachAxis(d.wert);
-    return kreuze;
+    d.kreuze = kreuze;
+    d.kreuzschicht = new Markenschicht(*d.chart, *kreuze, *d.t, *d.wert);
 }
 
 QTableView* Diagrammfenster::NeueTabelle(QAbstractItemModel* modell, const QString& name,
@@ -395,8 +400,8 @@ void Diagrammfenster::ZeigeMessreihe()
     }
     // Qt Charts makes an item of each mark, which takes seconds for tens of thousands; beyond a
     // few thousand, crosses closer than a few pixels cover each other anyway.
-    m_diagramme[X].kreuze->replace(Ausgeduennt(xt, 2000, 120, 60));
-    m_diagramme[Y].kreuze->replace(Ausgeduennt(yt, 2000, 120, 60));
+    m_diagramme[X].kreuzschicht->Setze(Ausgeduennt(xt, 2000, 120, 60));
+    m_diagramme[Y].kreuzschicht->Setze(Ausgeduennt(yt, 2000, 120, 60));
     for (const Diagramm& d : m_diagramme) {
         if (!d.kreuze)
             continue;
@@ -471,17 +476,24 @@ void Diagrammfenster::Nachfuehren()
     m_vorgemerkt = false;
     m_warten.stop();
     m_seitLetztem.start();
-    // A hidden window follows when it is shown again.
+    // A hidden window follows when it is shown again, hidden charts when their tab is.
     if (!isVisible() && m_achsenGesetzt)
         return;
     m_modell->Nachfuehren();
     const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
+    const Messreihe& reihe = m_reihe.Punkte();
+    // The hint would hide the crosses, which the legend names.
+    for (const Diagramm& d : m_diagramme)
+        d.hinweis->setVisible(zeilen.empty() && !(d.kreuze && !reihe.isEmpty()));
+    m_nachholen = m_achsenGesetzt && m_reiter->currentIndex() != m_diagrammseite;
+    if (m_nachholen)
+        return;
     const bool neuAufgebaut = m_geleert || m_gezeigt > zeilen.size();
     if (neuAufgebaut) {
         for (const Diagramm& d : m_diagramme)
             for (const Reihe& r : d.reihen)
-                if (r.marken)
-                    r.marken->clear();
+                if (r.schicht)
+                    r.schicht->Setze({});
         m_gezeigt = 0;
         m_geleert = false;
         ZeigeNurGewaehlte();
@@ -490,15 +502,13 @@ void Diagrammfenster::Nachfuehren()
         for (int art : {X, Y, VY}) {
             for (int bewegung : {Wurf, Fall, Gleichf}) {
                 const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
-                if (!r.marken)
+                if (!r.schicht)
                     continue;
-                // A list appended is laid out again for each of its points, all the series
-                // each time; replaced, once.
-                QList<QPointF> punkte = r.marken->points();
-                punkte.reserve(qsizetype(zeilen.size()));
+                QList<QPointF> punkte;
+                punkte.reserve(qsizetype(zeilen.size() - m_gezeigt));
                 for (std::size_t i = m_gezeigt; i < zeilen.size(); ++i)
                     punkte.append({zeilen[i].t, Wert(art, bewegung, zeilen[i])});
-                r.marken->replace(punkte);
+                r.schicht->Haenge(punkte);
             }
         }
         m_gezeigt = zeilen.size();
@@ -512,7 +522,6 @@ void Diagrammfenster::Nachfuehren()
                 r.kurve->replace(Kurve(art, bewegung, k));
 
     // A new run, redraw or series gets axes that fit; rows coming in one by one let them grow.
-    const Messreihe& reihe = m_reihe.Punkte();
     const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl(), reihe);
     if (neuAufgebaut || m_reiheNeu || !m_achsenGesetzt) {
         SetzeAchsen(passend);
@@ -522,9 +531,6 @@ void Diagrammfenster::Nachfuehren()
             m_straffen.start();
     }
     m_reiheNeu = false;
-    // The hint would hide the crosses, which the legend names.
-    for (const Diagramm& d : m_diagramme)
-        d.hinweis->setVisible(zeilen.empty() && !(d.kreuze && !reihe.isEmpty()));
 }
 
 void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
@@ -537,11 +543,18 @@ void Diagrammfenster::SetzeAchsen(const Achsen& achsen)
     Setze(*m_diagramme[VY].wert, achsen.vy, alt ? &alt->vy : nullptr);
     m_achsen = achsen;
     m_achsenGesetzt = true;
+    for (const Diagramm& d : m_diagramme)
+        LinienAlsBild(*d.chart);
 }
 
 void Diagrammfenster::AchsenStraffen()
 {
     m_straffen.stop();
+    // Charts behind another tab fit their axes when they catch up.
+    if (m_reiter->currentIndex() != m_diagrammseite) {
+        m_nachholen = true;
+        return;
+    }
     SetzeAchsen(AchsenFuer(m_tabelle.Zeilen(), KurvenBisZurLetztenMarke(), m_tabelle.Auswahl(),
                            m_reihe.Punkte()));
 }

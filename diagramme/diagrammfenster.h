@@ -22,6 +22,7 @@ class QScatterSeries;
 class QTabWidget;
 class QTableView;
 class QValueAxis;
+class Markenschicht;
 class Messreihenmodell;
 class Messwertmodell;
 
@@ -64,6 +65,7 @@ private:
     struct Reihe {
         QLineSeries* kurve = nullptr; // null where the motion has no part in the chart
         QScatterSeries* marken = nullptr;
+        Markenschicht* schicht = nullptr; // paints the marks
     };
     struct Diagramm {
         QChart* chart = nullptr;
@@ -73,11 +75,12 @@ private:
         QGraphicsRectItem* hinweis = nullptr; // with the text on it
         std::array<Reihe, 3> reihen;          // by motion
         QScatterSeries* kreuze = nullptr;     // the measured series; null in vy
+        Markenschicht* kreuzschicht = nullptr;
     };
 
     void BaueDiagramm(Art art, const QString& titel, const QString& wertachse);
     Reihe NeueReihe(Diagramm& d, int bewegung);
-    QScatterSeries* NeueKreuze(Diagramm& d);
+    void NeueKreuze(Diagramm& d);
     QTableView* NeueTabelle(QAbstractItemModel* modell, const QString& name,
                             void (Diagrammfenster::*kopierer)() const);
     void ZeigeMessreihe();
@@ -99,7 +102,9 @@ private:
     Messwertmodell* m_modell = nullptr;
     QTableView* m_reihenansicht = nullptr;
     Messreihenmodell* m_reihenmodell = nullptr;
-    int m_reihenseite = -1;    // the tab's index
+    int m_diagrammseite = -1; // the tabs' indices
+    int m_reihenseite = -1;
+    bool m_nachholen = false;  // the charts were left behind while another tab was shown
     std::size_t m_gezeigt = 0; // rows of the table that the marks show
     bool m_geleert = true;     // the marks must be rebuilt from the first row
     bool m_vorgemerkt = false; // a queued Nachfuehren is on its way

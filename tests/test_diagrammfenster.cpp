@@ -153,6 +153,7 @@ private Q_SLOTS:
     void nachzeichnenErsetzt();
     void liveEinPunktProBlitz();
     void geschlossenHoltEsBeimOeffnenNach();
+    void hinterDenMesswertenWartenDieDiagramme();
     void einFensterNeben();
     void passtAufDenBildschirm();
     void markenAmRandGanz();
@@ -702,6 +703,27 @@ void TestDiagrammfenster::geschlossenHoltEsBeimOeffnenNach()
     QCoreApplication::processEvents();
     const Diagrammfenster& d = Oeffnen();
     QCOMPARE(Marken(d.yAnsicht(), QStringLiteral("Fall")).size(), 8);
+    lauf.f->BB_loeschen->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(AlleMarken(d), 0);
+}
+
+// While the value table is shown the charts behind it are left as they are; they catch up
+// when their tab is shown again.
+void TestDiagrammfenster::hinterDenMesswertenWartenDieDiagramme()
+{
+    Lauf lauf;
+    Diagrammfenster& d = Oeffnen();
+    d.reiter()->setCurrentIndex(1);
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    QCOMPARE(d.werteansicht()->model()->rowCount(), 8);
+    const QString wurf = QStringLiteral("Wurf");
+    QCOMPARE(Marken(d.yAnsicht(), wurf).size(), 0);
+    d.reiter()->setCurrentIndex(0);
+    QCOMPARE(Marken(d.yAnsicht(), wurf).size(), 8);
+    QCOMPARE(Kurve(d.yAnsicht(), wurf).constLast(), Marken(d.yAnsicht(), wurf).constLast());
+    QVERIFY(Achse(d.yAnsicht(), Qt::Horizontal)->max() >= 0.7);
     lauf.f->BB_loeschen->click();
     QCoreApplication::processEvents();
     QCOMPARE(AlleMarken(d), 0);

@@ -1,19 +1,99 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Parts of the diagram window on their own: the value table's columns measured only where rows
-// come.
+// come; the marks painted from a picture kept between updates.
+#include "diagramme/markenschicht.h"
 #include "diagramme/spaltenbreiten.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QHeaderView>
+#include <QPainter>
+#include <QScatterSeries>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A chart of one scatter series on fixed axes, as the diagram window sets one up.
+struct Streudiagramm {
+    QChartView ansicht;
+    QChart* chart = new QChart;
+    QValueAxis* t = new QValueAxis;
+    QValueAxis* wert = new QValueAxis;
+    QScatterSeries* reihe = new QScatterSeries;
+    Markenschicht* schicht = nullptr;
+
+    Streudiagramm(QScatterSeries::MarkerShape form, qreal groesse, const QBrush& pinsel,
+                  const QPen& stift, bool eigeneSchicht)
+    {
+        chart->legend()->hide();
+        chart->setBackgroundBrush(Qt::white);
+        chart->setBackgroundRoundness(0);
+        chart->addAxis(t, Qt::AlignBottom);
+        chart->addAxis(wert, Qt::AlignLeft);
+        reihe->setMarkerShape(form);
+        reihe->setMarkerSize(groesse);
+        reihe->setBrush(pinsel);
+        reihe->setPen(stift);
+        chart->addSeries(reihe);
+        reihe->attachAxis(t);
+        reihe->attachAxis(wert);
+        if (eigeneSchicht)
+            schicht = new Markenschicht(*chart, *reihe, *t, *wert);
+        Achsen(1, 10);
+        ansicht.setChart(chart);
+        ansicht.setRenderHint(QPainter::Antialiasing);
+        ansicht.resize(400, 300);
+        ansicht.show();
+    }
+    void Achsen(double tBis, double wertBis)
+    {
+        t->setRange(0, tBis);
+        wert->setRange(-wertBis, wertBis);
+    }
+    QImage Bild() { return ansicht.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// The largest difference of a colour channel between two pictures of one size.
+int Abweichung(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int groesste = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            groesste = std::max({groesste, std::abs(qRed(p) - qRed(q)),
+                                 std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return groesste;
+}
+
+QImage Kreuz()
+{
+    QImage bild(11, 11, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setPen(QPen(Qt::red, 2));
+    maler.drawLine(1, 1, 10, 10);
+    maler.drawLine(1, 10, 10, 1);
+    return bild;
+}
+
+} // namespace
 
 class TestDiagrammteile : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void spaltenWieNachInhalt();
+    void markenWieVonQtCharts_data();
+    void markenWieVonQtCharts();
 };
 
 // Rows coming one by one, one changed and the model reset: the columns are as wide as a
@@ -52,6 +132,68 @@ void TestDiagrammteile::spaltenWieNachInhalt()
     modell.clear();
     modell.setHorizontalHeaderLabels({QStringLiteral("t")});
     QVERIFY(gleich());
+}
+
+void TestDiagrammteile::markenWieVonQtCharts_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<qreal>("groesse");
+    QTest::addColumn<QBrush>("pinsel");
+    QTest::addColumn<QPen>("stift");
+    const QColor blau(0x00, 0x72, 0xb2);
+    QTest::newRow("ring") << int(QScatterSeries::MarkerShapeCircle) << 16.0
+                          << QBrush(blau, Qt::NoBrush) << QPen(blau.darker(120), 2);
+    QTest::newRow("hollow square") << int(QScatterSeries::MarkerShapeRectangle) << 10.0
+                                   << QBrush(Qt::NoBrush) << QPen(QColor(0xd5, 0x5e, 0x00), 2);
+    QTest::newRow("filled triangle")
+        << int(QScatterSeries::MarkerShapeTriangle) << 8.0 << QBrush(QColor(0x00, 0x9e, 0x73))
+        << QPen(QColor(0x00, 0x9e, 0x73).darker(130));
+    QTest::newRow("cross picture") << int(QScatterSeries::MarkerShapeRectangle) << 11.0
+                                   << QBrush(Kreuz()) << QPen(Qt::transparent);
+}
+
+// The marks painted from the kept picture are those Qt Charts paints itself, one by one as
+// they come, after the axes changed and after all were replaced; the series' own items add
+// nothing to them.
+void TestDiagrammteile::markenWieVonQtCharts()
+{
+    QFETCH(int, form);
+    QFETCH(qreal, groesse);
+    QFETCH(QBrush, pinsel);
+    QFETCH(QPen, stift);
+    const auto gestalt = QScatterSeries::MarkerShape(form);
+    Streudiagramm eigen(gestalt, groesse, pinsel, stift, true);
+    Streudiagramm qt(gestalt, groesse, pinsel, stift, false);
+    // Clear of the plot area's edges, where Qt Charts cuts its marks.
+    QList<QPointF> punkte;
+    for (int i = 4; i < 20; ++i)
+        punkte.append({i * 0.05, 9 * std::sin(i * 0.4)});
+    // Off the axes: left out, as Qt Charts leaves it out.
+    punkte.append({0.5, 12});
+    QCOMPARE(Abweichung(eigen.Bild(), qt.Bild()), 0);
+
+    eigen.schicht->Setze(punkte.mid(0, 3));
+    for (qsizetype i = 3; i < punkte.size(); i += 4) {
+        eigen.schicht->Haenge(punkte.mid(i, 4));
+        eigen.Bild();
+    }
+    QCOMPARE(eigen.reihe->points(), punkte);
+    qt.reihe->replace(punkte);
+    // Painted once through a picture rather than straight onto the view, the edges of a mark
+    // may round differently by a step or two.
+    QVERIFY(Abweichung(qt.Bild(), QImage(qt.Bild().size(), QImage::Format_RGB32)) > 100);
+    QVERIFY(Abweichung(eigen.Bild(), qt.Bild()) <= 3);
+
+    eigen.Achsen(2, 20);
+    qt.Achsen(2, 20);
+    QVERIFY(Abweichung(eigen.Bild(), qt.Bild()) <= 3);
+
+    eigen.schicht->Setze(punkte.mid(5, 2));
+    qt.reihe->replace(punkte.mid(5, 2));
+    QVERIFY(Abweichung(eigen.Bild(), qt.Bild()) <= 3);
+    eigen.schicht->Setze({});
+    qt.reihe->clear();
+    QCOMPARE(Abweichung(eigen.Bild(), qt.Bild()), 0);
 }
 
 QTEST_MAIN(TestDiagrammteile)
