@@ -38,12 +38,15 @@
 
 namespace {
 
-enum Bewegung { Wurf, Fall, Gleichf };
+enum Bewegung { Wurf, Fall, Gleichf, Luft };
+// In the order they are drawn, the lowest first.
+constexpr std::array bewegungen{Luft, Wurf, Fall, Gleichf};
 
 // One colour, mark and line per motion, the same in every chart and told apart also without
 // colour vision. Where motions coincide (x of the throw and of the uniform motion, all three
 // at t = 0, the throw and the fall at 0°) the marks nest: a ring, a square inside it, a
-// triangle inside that; the throw's wide line shows under the others.
+// triangle inside that; the throw's wide line shows under the others. The throw with air
+// resistance has marks alone, drawn first: a wide hollow diamond, around the others at t = 0.
 struct Aussehen {
     QColor farbe;
     QScatterSeries::MarkerShape form;
@@ -52,10 +55,11 @@ struct Aussehen {
     qreal linie;
     Qt::PenStyle strich;
 };
-const std::array<Aussehen, 3> aussehen{{
+const std::array<Aussehen, 4> aussehen{{
     {QColor(0x00, 0x72, 0xb2), QScatterSeries::MarkerShapeCircle, 16, true, 4, Qt::SolidLine},
     {QColor(0xd5, 0x5e, 0x00), QScatterSeries::MarkerShapeRectangle, 10, true, 2, Qt::SolidLine},
     {QColor(0x00, 0x9e, 0x73), QScatterSeries::MarkerShapeTriangle, 8, false, 2, Qt::DashLine},
+    {QColor(0xcc, 0x79, 0xa7), QScatterSeries::MarkerShapeRotatedRectangle, 22, true, 0, Qt::NoPen},
 }};
 
 constexpr int kurvenstuecke = 40;
@@ -83,26 +87,43 @@ QString Name(int bewegung)
         return Diagrammfenster::tr("Wurf");
     case Fall:
         return Diagrammfenster::tr("Fall");
-    default:
+    case Gleichf:
         return Diagrammfenster::tr("gleichförmige Bewegung");
+    default:
+        return Diagrammfenster::tr("Wurf mit Luftwiderstand");
     }
 }
 
-bool Gewaehlt(const Zeichenauswahl& auswahl, int bewegung)
+// The throw in air is drawn whenever the run met air.
+bool Gewaehlt(const Messtabelle& tabelle, int bewegung)
 {
+    const Zeichenauswahl& auswahl = tabelle.Auswahl();
     switch (bewegung) {
     case Wurf:
         return auswahl.ueberl;
     case Fall:
         return auswahl.fall;
-    default:
+    case Gleichf:
         return auswahl.gleichf;
+    default:
+        return tabelle.k() > 0;
     }
+}
+
+// Whether a row holds the motion: a throw that landed before the other is gone from the rows
+// after its landing.
+bool Hat(int bewegung, const Messzeile& z)
+{
+    return bewegung == Luft ? z.luft.has_value() : z.ideal;
 }
 
 // A row's value and a motion's curve in each chart. The fall has no part in x.
 float Wert(int art, int bewegung, const Messzeile& z)
 {
+    if (bewegung == Luft) {
+        const Luftzustand& l = *z.luft;
+        return float(art == 0 ? l.x : art == 1 ? l.y : l.vy);
+    }
     static constexpr float Messzeile::*werte[3][3] = {
         {&Messzeile::x, nullptr, &Messzeile::x},
         {&Messzeile::yWurf, &Messzeile::yFall, &Messzeile::yGleichf},
@@ -112,6 +133,9 @@ float Wert(int art, int bewegung, const Messzeile& z)
 
 const QList<QPointF>& Kurve(int art, int bewegung, const Kurven& k)
 {
+    static const QList<QPointF> keine;
+    if (bewegung == Luft)
+        return keine;
     const QList<QPointF>* kurven[3][3] = {{&k.x, &k.x, &k.x},
                                           {&k.yWurf, &k.yFall, &k.yGleichf},
                                           {&k.vyWurf, &k.vyFall, &k.vyGleichf}};
@@ -236,7 +260,7 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
     d.wert->setTitleText(wertachse);
     d.chart->addAxis(d.t, Qt::AlignBottom);
     d.chart->addAxis(d.wert, Qt::AlignLeft);
-    for (int bewegung : {Wurf, Fall, Gleichf})
+    for (int bewegung : bewegungen)
         if (art != X || bewegung != Fall)
             d.reihen[std::size_t(bewegung)] = NeueReihe(d, bewegung);
     if (art != VY)
@@ -454,13 +478,12 @@ void Diagrammfenster::showEvent(QShowEvent* ereignis)
 // marks.
 void Diagrammfenster::ZeigeNurGewaehlte()
 {
-    const Zeichenauswahl& auswahl = m_tabelle.Auswahl();
     for (const Diagramm& d : m_diagramme) {
-        for (int bewegung : {Wurf, Fall, Gleichf}) {
+        for (int bewegung : bewegungen) {
             const Reihe& r = d.reihen[std::size_t(bewegung)];
             if (!r.kurve)
                 continue;
-            const bool gezeigt = Gewaehlt(auswahl, bewegung);
+            const bool gezeigt = Gewaehlt(m_tabelle, bewegung);
             r.kurve->setVisible(gezeigt);
             r.marken->setVisible(gezeigt);
             for (QLegendMarker* eintrag : d.chart->legend()->markers(r.kurve))
@@ -500,14 +523,15 @@ void Diagrammfenster::Nachfuehren()
     }
     if (m_gezeigt < zeilen.size()) {
         for (int art : {X, Y, VY}) {
-            for (int bewegung : {Wurf, Fall, Gleichf}) {
+            for (int bewegung : bewegungen) {
                 const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
                 if (!r.schicht)
                     continue;
                 QList<QPointF> punkte;
                 punkte.reserve(qsizetype(zeilen.size() - m_gezeigt));
                 for (std::size_t i = m_gezeigt; i < zeilen.size(); ++i)
-                    punkte.append({zeilen[i].t, Wert(art, bewegung, zeilen[i])});
+                    if (Hat(bewegung, zeilen[i]))
+                        punkte.append({zeilen[i].t, Wert(art, bewegung, zeilen[i])});
                 r.schicht->Haenge(punkte);
             }
         }
@@ -516,7 +540,7 @@ void Diagrammfenster::Nachfuehren()
 
     const Kurven k = KurvenBisZurLetztenMarke();
     for (int art : {X, Y, VY})
-        for (int bewegung : {Wurf, Fall, Gleichf})
+        for (int bewegung : bewegungen)
             if (const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
                 r.kurve)
                 r.kurve->replace(Kurve(art, bewegung, k));
@@ -562,7 +586,9 @@ void Diagrammfenster::AchsenStraffen()
 Kurven Diagrammfenster::KurvenBisZurLetztenMarke() const
 {
     const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
-    const float tEnde = zeilen.empty() ? 0.0f : zeilen.back().t;
+    const auto letzte =
+        std::find_if(zeilen.rbegin(), zeilen.rend(), [](const Messzeile& z) { return z.ideal; });
+    const float tEnde = letzte == zeilen.rend() ? 0.0f : letzte->t;
     return BerechneKurven(m_tabelle.vx(), m_tabelle.vy(), tEnde, kurvenstuecke, m_tabelle.g());
 }
 

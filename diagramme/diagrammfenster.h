@@ -73,7 +73,7 @@ private:
         QValueAxis* t = nullptr;
         QValueAxis* wert = nullptr;
         QGraphicsRectItem* hinweis = nullptr; // with the text on it
-        std::array<Reihe, 3> reihen;          // by motion
+        std::array<Reihe, 4> reihen;          // by motion
         QScatterSeries* kreuze = nullptr;     // the measured series; null in vy
         Markenschicht* kreuzschicht = nullptr;
     };
@@ -89,7 +89,7 @@ private:
     void Vormerken();
     void ZeigeNurGewaehlte();
     void SetzeAchsen(const Achsen& achsen);
-    // The exact curves from t = 0 to the last mark of the table.
+    // The exact curves from t = 0 to the ideal throw's last mark in the table.
     Kurven KurvenBisZurLetztenMarke() const;
     void ZeigeMenue(QChartView* ansicht, const QPoint& ort);
 

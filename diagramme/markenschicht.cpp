@@ -28,6 +28,10 @@ std::unique_ptr<QAbstractGraphicsShapeItem> Muster(const QScatterSeries& reihe)
         muster = std::make_unique<QGraphicsPolygonItem>(
             QPolygonF{QPointF(0, s), QPointF(s, s), QPointF(s / 2, 0)});
         break;
+    case QScatterSeries::MarkerShapeRotatedRectangle:
+        muster = std::make_unique<QGraphicsPolygonItem>(
+            QPolygonF{QPointF(s / 2, 0), QPointF(s, s / 2), QPointF(s / 2, s), QPointF(0, s / 2)});
+        break;
     default:
         muster = std::make_unique<QGraphicsRectItem>(0, 0, s, s);
         break;

@@ -4,16 +4,10 @@
 #include "modell/ausgabetext.h"
 #include "schnittstelle/diagrammschnittstelle.h"
 
-namespace {
-
-constexpr int spalten = 9;
-
-} // namespace
-
 Messwertmodell::Messwertmodell(const Messtabelle& tabelle, QObject* eltern)
     : QAbstractTableModel(eltern)
     , m_tabelle(tabelle)
-    , m_koepfe(Spaltenkoepfe())
+    , m_koepfe(Spaltenkoepfe(true))
 {
     Geleert();
 }
@@ -25,7 +19,7 @@ int Messwertmodell::rowCount(const QModelIndex& eltern) const
 
 int Messwertmodell::columnCount(const QModelIndex& eltern) const
 {
-    return eltern.isValid() ? 0 : spalten;
+    return eltern.isValid() ? 0 : m_spalten;
 }
 
 QVariant Messwertmodell::data(const QModelIndex& index, int rolle) const
@@ -58,6 +52,8 @@ void Messwertmodell::Geleert()
     beginResetModel();
     const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
     m_zeilen = int(zeilen.size());
+    // The columns of the throw in air come and go with a new run.
+    m_spalten = int(Spaltenkoepfe(m_tabelle.k() > 0).size());
     m_letzte = zeilen.empty() ? Messzeile{} : zeilen.back();
     endResetModel();
 }
@@ -79,5 +75,5 @@ void Messwertmodell::Nachfuehren()
     m_letzte = zeilen.back();
     endInsertRows();
     if (dazwischen)
-        Q_EMIT dataChanged(index(0, 0), index(vorher - 1, spalten - 1), {Qt::DisplayRole});
+        Q_EMIT dataChanged(index(0, 0), index(vorher - 1, m_spalten - 1), {Qt::DisplayRole});
 }

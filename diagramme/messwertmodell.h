@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The value table as a table model, for a view that is read rather than looked at: nine
-// columns with the headers and the decimals of the copied values.
+// columns, thirteen while the run met air, with the headers and the decimals of the copied
+// values.
 #pragma once
 
 #include "modell/messzeile.h"
@@ -31,6 +32,7 @@ public:
 private:
     const Messtabelle& m_tabelle;
     const QStringList m_koepfe;
+    int m_spalten = 0;  // columns the view was told of
     int m_zeilen = 0;   // rows the view was told of
     Messzeile m_letzte; // the last of them
 };

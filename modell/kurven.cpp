@@ -75,6 +75,14 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
     const bool mitX = auswahl.ueberl || auswahl.gleichf; // the fall's x is 0
     for (const Messzeile& z : zeilen) {
         t += z.t;
+        if (z.luft) {
+            x += z.luft->x;
+            y += z.luft->y;
+            vy += z.luft->vy;
+        }
+        // After its landing the ideal throw has no values in the row.
+        if (!z.ideal)
+            continue;
         if (mitX)
             x += z.x;
         if (auswahl.ueberl) {

@@ -823,6 +823,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Mess&amp;reihe</source>
         <translation>Measured &amp;series</translation>
     </message>
+    <message>
+        <source>Wurf mit Luftwiderstand</source>
+        <translation>Throw with air resistance</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
