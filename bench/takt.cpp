@@ -6,7 +6,8 @@
 //   bench_takt [slow-motion factor, default 100] [seconds, default 2] [all: draw everything]
 //              [diagramme: with the diagram window open [messwerte: on its table of values]]
 //   With "kreuze" anywhere among the arguments, 10,000 crosses of a measured series stand on
-//   the picture; with "foto", a 12-megapixel photo lies behind it.
+//   the picture; with "foto", a 12-megapixel photo lies behind it; with "luft", a football's
+//   air resistance.
 #include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
@@ -15,6 +16,7 @@
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/fotomassstab.h"
 #include "modell/messreihenstand.h"
+#include "schnittstelle/hauptfenster.h"
 #include "programm/ausstattung.h"
 
 #include <QApplication>
@@ -65,6 +67,10 @@ int main(int argc, char* argv[])
             return Fotofaktor(groesse, bild, std::nullopt, hoehe);
         });
     }
+
+    // With "luft" the throw with a football's air resistance runs beside the ideal one.
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return !std::strcmp(a, "luft"); }))
+        fenster.anschluss->SetzeUmgebung({erdG, Luft::fussball, 0});
 
     fenster.SB_FaktZeit->setValue(faktor);
     if (alles) {
