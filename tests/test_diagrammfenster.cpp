@@ -9,6 +9,7 @@
 #include "modell/ausgabetext.h"
 #include "modell/messreihenstand.h"
 #include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 #include "testhilfe.h"
 #include "unterricht/bildmenue.h"
 #include "unterricht/diagramme.h"
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void nachzeichnenErsetzt();
     void liveEinPunktProBlitz();
     void geschlossenHoltEsBeimOeffnenNach();
+    void mitLuftwiderstand();
     void hinterDenMesswertenWartenDieDiagramme();
     void einFensterNeben();
     void passtAufDenBildschirm();
@@ -693,6 +695,40 @@ void TestDiagrammfenster::liveEinPunktProBlitz()
     }
     QCOMPARE(marken->count(), 8);
     QVERIFY2(ticks > 4 * 8, "most ticks draw no flash and must leave the charts alone");
+}
+
+// With air the throw in air has its own marks in every chart, named in the legend, and the
+// table its four columns; without, both go again.
+void TestDiagrammfenster::mitLuftwiderstand()
+{
+    Lauf lauf;
+    lauf.f->anschluss->SetzeUmgebung({erdG, Luft::eigen, 2});
+    const Diagrammfenster& d = Oeffnen();
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    const QString luft = QStringLiteral("Wurf mit Luftwiderstand");
+    const std::vector<Messzeile>& zeilen = Messwerte().zeilen();
+    QList<QPointF> soll;
+    for (const Messzeile& z : zeilen)
+        soll.append({z.t, float(z.luft->y)}); // as the charts take a row's values
+    QCOMPARE(Marken(d.yAnsicht(), luft), soll);
+    QCOMPARE(Marken(d.xAnsicht(), luft).constLast().y(), double(float(zeilen.back().luft->x)));
+    QCOMPARE(Marken(d.vyAnsicht(), luft).constLast().y(), double(float(zeilen.back().luft->vy)));
+    QVERIFY(Legende(d.yAnsicht()).contains(luft));
+    QCOMPARE(d.werteansicht()->model()->columnCount(), 13);
+    QCOMPARE(d.werteansicht()->model()->headerData(9, Qt::Horizontal).toString(),
+             QStringLiteral("x Luft in cm"));
+    // Each mark in air lies within the y axis.
+    for (const QPointF& p : std::as_const(soll))
+        QVERIFY(
+            p.y() >=
+            qobject_cast<QValueAxis*>(d.yAnsicht()->chart()->axes(Qt::Vertical).front())->min());
+
+    lauf.f->anschluss->SetzeUmgebung(Umgebung());
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    QVERIFY(!Legende(d.yAnsicht()).contains(luft));
+    QCOMPARE(d.werteansicht()->model()->columnCount(), 9);
 }
 
 void TestDiagrammfenster::geschlossenHoltEsBeimOeffnenNach()

@@ -4,6 +4,7 @@
 #include "Hauptprogramm/form1.h"
 #include "experiment/anpassungsfenster.h"
 #include "experiment/experimentmenue.h"
+#include "modell/luftwurf.h"
 #include "modell/messreihenstand.h"
 #include "testhilfe.h"
 #include "unterricht/bildmenue.h"
@@ -246,6 +247,51 @@ private Q_SLOTS:
         QCOMPARE(fenster->anpassung().g.wert, 162.0);
         f.SetzeUmgebung(Umgebung());
         QCOMPARE(fenster->anpassung().g.wert, 981.0);
+        fenster->close();
+    }
+
+    // While the air is on the drag is offered too: fitted, it is found again in a series made
+    // with it, and the fitted path is the one in air.
+    void luftwiderstandMitbestimmen()
+    {
+        Lauf lauf;
+        Hauptfenster& f = Anschluss(*lauf.f);
+        constexpr double k = 0.5; // 1/m
+        Messreihe reihe;
+        const Luftbahn bahn = Luftbahn::Loese(200, 250, 981, k, 0.5);
+        for (int i = 0; i <= 25; ++i) {
+            const Luftzustand z = bahn.bei(i * 0.02);
+            reihe.append({1 + i * 0.02, 10 + z.x, -5 + z.y});
+        }
+        Stand(*lauf.f).Setze(reihe);
+        ZeigeAnpassung(f, Stand(*lauf.f));
+        auto* fenster = lauf.f->findChild<Anpassungsfenster*>();
+        QVERIFY(fenster->luftMitbestimmen()->isHidden());
+        QVERIFY(!fenster->anpassung().k);
+
+        f.SetzeUmgebung({erdG, Luft::eigen, 0.1});
+        QVERIFY(!fenster->luftMitbestimmen()->isHidden());
+        fenster->luftMitbestimmen()->setChecked(true);
+        QVERIFY(!fenster->gMitbestimmen()->isEnabled());
+        const Anpassung& a = fenster->anpassung();
+        QVERIFY(a.k);
+        QVERIFY2(std::abs(a.k->wert - k) < 1e-4, qPrintable(QString::number(a.k->wert)));
+        QVERIFY(std::isfinite(a.k->fehler));
+        QVERIFY(std::abs(a.x0.wert - 10) < 1e-3);
+        QVERIFY(std::abs(a.vx.wert - 200) < 1e-2);
+        QCOMPARE(a.abstaende.size(), reihe.size());
+        QCOMPARE(fenster->tabelle()->item(5, 0)->text(), QStringLiteral("Luftwiderstand k"));
+        QCOMPARE(fenster->tabelle()->item(5, 1)->text(), QStringLiteral("0,5000"));
+        // The path drawn over the crosses passes through them.
+        const QList<QPointF> pfad = Stand(*lauf.f).bahn();
+        QVERIFY(!pfad.isEmpty());
+        QVERIFY(std::abs(pfad.back().x() - reihe.back().x) < 0.01);
+        QVERIFY(std::abs(pfad.back().y() - reihe.back().y) < 0.01);
+
+        // Without air again the plain model is fitted.
+        f.SetzeUmgebung(Umgebung());
+        QVERIFY(fenster->luftMitbestimmen()->isHidden());
+        QVERIFY(!fenster->anpassung().k);
         fenster->close();
     }
 

@@ -3,7 +3,9 @@
 // "löschen", copied for a spreadsheet, closed with the main window.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "modell/messwerte.h"
 #include "modell/parameter.h"
+#include "schnittstelle/hauptfenster.h"
 #include "testhilfe.h"
 #include "unterricht/kennwertfenster.h"
 
@@ -93,6 +95,38 @@ private Q_SLOTS:
 
         f.close();
         QTRY_VERIFY(Offene().isEmpty());
+    }
+
+    // With air the values with air resistance stand beside the ideal ones, and go with it.
+    void mitLuftwiderstand()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        Setze(f, 250, 40, 50);
+        f.anschluss->SetzeUmgebung({erdG, Luft::tennis, 0});
+        l.Los();
+        QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+        Kennwertfenster& k = *Offene().front();
+        QCOMPARE(k.tabelle()->columnCount(), 4);
+        QCOMPARE(k.tabelle()->horizontalHeaderItem(2)->text(),
+                 QStringLiteral("mit Luftwiderstand"));
+        QCOMPARE(Spalte(k, 3), (QStringList{"s", "cm", "cm", "s", "cm", "cm/s", "°"}));
+        const Parameter wurf = *Messwerte().wurf();
+        QStringList soll;
+        for (const Kennwertzeile& z :
+             Kennwertzeilen(BerechneKennwerte(wurf), QLocale(), LuftKennwerteVon(wurf)))
+            soll.append(z.luft);
+        QCOMPARE(Spalte(k, 2), soll);
+        QVERIFY(Spalte(k, 2) != Spalte(k, 1));
+        k.Kopieren();
+        QVERIFY(QApplication::clipboard()->text().startsWith(
+            QStringLiteral("Größe\tWert\tmit Luftwiderstand\tEinheit\n")));
+
+        f.anschluss->SetzeUmgebung(Umgebung());
+        l.Los();
+        QCOMPARE(k.tabelle()->columnCount(), 3);
+        QCOMPARE(Spalte(k, 2), (QStringList{"s", "cm", "cm", "s", "cm", "cm/s", "°"}));
+        f.close();
     }
 
     // A changed field after a run: the window opens with the values of the throw drawn, and
