@@ -15,6 +15,9 @@ std::vector<Blattmarke> Blattmarken(const std::vector<Messzeile>& zeilen,
     const float ya = std::min(unten, oben);
     const float yb = std::max(unten, oben);
     for (const Messzeile& z : zeilen) {
+        // After its landing the ideal throw has no mark; the one in air still flies.
+        if (!z.ideal)
+            continue;
         const Genauwerte& g = z.genau;
         Blattmarke m;
         if (auswahl.ueberl)

@@ -83,6 +83,17 @@ private Q_SLOTS:
             QCOMPARE(marken[std::size_t(i)].y, y[i]);
         }
     }
+
+    // Rows after the ideal throw landed, while the one in air flies on, carry no mark of it.
+    void nachDerLandung()
+    {
+        std::vector<Messzeile> zeilen = Zeilen(4);
+        zeilen[2].ideal = zeilen[3].ideal = false;
+        const std::vector<Blattmarke> marken =
+            Blattmarken(zeilen, Auswahl(false, false, true), -5, 70, 5, -100, 24);
+        QCOMPARE(marken.size(), std::size_t(2));
+        QCOMPARE(marken.back().t, 0.1f);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBlattmarken)
