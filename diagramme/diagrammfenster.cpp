@@ -6,6 +6,7 @@
 #include "diagramme/messwertmodell.h"
 #include "diagramme/spaltenbreiten.h"
 #include "diagramme/spaltenkopf.h"
+#include "diagramme/zeilenkopf.h"
 #include "modell/ausgabetext.h"
 #include "modell/messreihenzellen.h"
 #include "modell/zeichenauswahl.h"
@@ -347,6 +348,7 @@ QTableView* Diagrammfenster::NeueTabelle(QAbstractItemModel* modell, const QStri
 {
     auto* ansicht = new QTableView;
     ansicht->setHorizontalHeader(new Spaltenkopf(ansicht));
+    ansicht->setVerticalHeader(new Zeilenkopf(ansicht));
     ansicht->setModel(modell);
     ansicht->setAccessibleName(name);
     // Tab leaves the table, as everywhere else; the arrow keys go from cell to cell.

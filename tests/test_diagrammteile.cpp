@@ -3,6 +3,7 @@
 // come; the marks painted from a picture kept between updates.
 #include "diagramme/markenschicht.h"
 #include "diagramme/spaltenbreiten.h"
+#include "diagramme/zeilenkopf.h"
 
 #include <QApplication>
 #include <QChart>
@@ -92,6 +93,7 @@ class TestDiagrammteile : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void spaltenWieNachInhalt();
+    void zeilenkopfWieQtsEigener();
     void markenWieVonQtCharts_data();
     void markenWieVonQtCharts();
 };
@@ -132,6 +134,30 @@ void TestDiagrammteile::spaltenWieNachInhalt()
     modell.clear();
     modell.setHorizontalHeaderLabels({QStringLiteral("t")});
     QVERIFY(gleich());
+}
+
+// The row numbers' header, measured once per count of digits, is as large as Qt's own at every
+// count, also after its font changed.
+void TestDiagrammteile::zeilenkopfWieQtsEigener()
+{
+    QStandardItemModel modell(0, 1);
+    Zeilenkopf kopf;
+    kopf.setModel(&modell);
+    QHeaderView vergleich(Qt::Vertical);
+    vergleich.setModel(&modell);
+    for (int zeilen : {1, 9, 10, 99, 100, 250, 1000, 3}) {
+        modell.setRowCount(zeilen);
+        QCOMPARE(kopf.sizeHint(), vergleich.sizeHint());
+        for (int i = 0; i < 3; ++i) {
+            modell.appendRow(new QStandardItem);
+            QCOMPARE(kopf.sizeHint(), vergleich.sizeHint());
+        }
+    }
+    QFont gross = kopf.font();
+    gross.setPointSize(gross.pointSize() * 2);
+    kopf.setFont(gross);
+    vergleich.setFont(gross);
+    QCOMPARE(kopf.sizeHint(), vergleich.sizeHint());
 }
 
 void TestDiagrammteile::markenWieVonQtCharts_data()
