@@ -5,6 +5,7 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "experiment/fotodatei.h"
+#include "fensterbench.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/fotomassstab.h"
@@ -85,15 +86,5 @@ BENCHMARK(BM_Neuzeichnen)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TForm1 fenster;
-    Ausstatten(*fenster.anschluss);
-    fenster.show();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarks(argc, argv);
 }

@@ -2,12 +2,13 @@
 // The picture for paper: the vector picture made and written as PDF and as SVG, and the
 // worksheet's page painted, as its print preview and its printer paint it.
 #include "Hauptprogramm/anschluss.h"
-#include "ausgabe/arbeitsblatt.h"
-#include "programm/ausstattung.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/arbeitsblatt.h"
 #include "ausgabe/vektorbild.h"
+#include "fensterbench.h"
 #include "hilfsmittel/dateiausgabe.h"
+#include "programm/ausstattung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,15 +89,5 @@ BENCHMARK(BM_Arbeitsblatt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TForm1 fenster;
-    Ausstatten(*fenster.anschluss);
-    fenster.show();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarks(argc, argv);
 }
