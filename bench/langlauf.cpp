@@ -7,13 +7,13 @@
 //                  [messwerte: on its table of values]]
 // Prints one line per second and a summary line: early is seconds 2 to 7, late the last five.
 #include "Hauptprogramm/anschluss.h"
-#include "programm/ausstattung.h"
-#include "unterricht/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/befehlszeile.h"
 #include "modell/messwerte.h"
+#include "programm/ausstattung.h"
+#include "unterricht/einstellungen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

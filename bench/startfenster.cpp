@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start as the main block does it, timed to the first painted frame.
 #include "Hauptprogramm/anschluss.h"
-#include "programm/ausstattung.h"
 #include "erstesbild.h"
+#include "programm/ausstattung.h"
 
 #include <QApplication>
 #include <QWidget>

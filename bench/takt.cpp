@@ -16,8 +16,8 @@
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/fotomassstab.h"
 #include "modell/messreihenstand.h"
-#include "schnittstelle/hauptfenster.h"
 #include "programm/ausstattung.h"
+#include "schnittstelle/hauptfenster.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -36,7 +36,7 @@ struct Messreihenlesung {
 // columns are t, x and y. A unit named for only one of x and y holds for both; t without one is
 // in seconds. `ohneEinheit` is the unit of x and y when the table names none.
 Messreihenlesung LiesMessreihe(const QString& text,
-                                 std::optional<Laengeneinheit> ohneEinheit = std::nullopt);
+                               std::optional<Laengeneinheit> ohneEinheit = std::nullopt);
 
 // The series as CSV the way the locale's spreadsheets read it, as the value table is written:
 // a header "t in s;x in cm;y in cm", ";" and decimal commas where the locale has them, ","

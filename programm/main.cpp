@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/anschluss.h"
-#include "programm/ausstattung.h"
-#include "unterricht/einstellungen.h"
 #include "modell/befehlszeile.h"
 #include "modell/meldungstext.h"
 #include "modell/sprache.h"
+#include "programm/ausstattung.h"
+#include "unterricht/einstellungen.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -2,9 +2,9 @@
 // The README's picture of the window "Diagramme": a throw of 250 cm/s at 40° with a flash every
 // 5/100 s, run to its end on the test clock, then the window saved as a PNG.
 //   diagrammbild OUT.png [leer: before any run | messwerte: the tab of the values]
-#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "testhilfe.h"
+#include "unterricht/diagramme.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,6 @@
 // A seeded monkey: a long random sequence of what a user can do to the window, with the
 // window's invariants checked after every action. PARABOLIX_AFFE_SEED replays a sequence,
 // PARABOLIX_AFFE_SCHRITTE sets its length.
-#include "unterricht/bildmenue.h"
-#include "unterricht/diagramme.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
@@ -16,6 +14,8 @@
 #include "modell/wertebereiche.h"
 #include "modell/zahltext.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/diagramme.h"
 
 #include <QApplication>
 #include <QCheckBox>

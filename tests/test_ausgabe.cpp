@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copying, saving and printing the picture and the values. CTest runs this suite twice: as
 // is and with QT_SCALE_FACTOR=2, where the copy carries the device pixels.
-#include "ausgabe/ausgabe.h"
-#include "unterricht/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/ausgabe.h"
 #include "ausgabe/vektorbild.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
@@ -14,6 +13,7 @@
 #include "modell/ausgabetext.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
+#include "unterricht/einstellungen.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English: no German left anywhere the user reads or hears, and every caption
 // fits its control.
-#include "ausgabe/arbeitsblatt.h"
-#include "ausgabe/ausgabe.h"
-#include "unterricht/bildmenue.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/arbeitsblatt.h"
+#include "ausgabe/ausgabe.h"
 #include "ausgabe/vektorbild.h"
-#include "unterricht/vorhersageuebung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/eingabe.h"
 #include "hilfsmittel/weltfenster.h"
@@ -18,6 +16,8 @@
 #include "modell/kennwerte.h"
 #include "modell/vorhersage.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
+#include "unterricht/vorhersageuebung.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error message box, and hostile names and values through the real path of a message:
 // always plain text, always a box smaller than the screen.
-#include "unterricht/einstellungen.h"
 #include "Hauptprogramm/form1.h"
 #include "hilfsmittel/meldung.h"
 #include "testhilfe.h"
+#include "unterricht/einstellungen.h"
 
 #include <QDir>
 #include <QFile>

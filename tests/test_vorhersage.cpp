@@ -4,7 +4,6 @@
 // the exercise switched off.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
-#include "unterricht/vorhersageuebung.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
@@ -12,6 +11,7 @@
 #include "modell/messwerte.h"
 #include "modell/vorhersage.h"
 #include "testhilfe.h"
+#include "unterricht/vorhersageuebung.h"
 
 #include <QAction>
 #include <QApplication>
