@@ -59,7 +59,10 @@ Fensterstand Fensteranschluss::Stand() const
     }
     s.welt = Weltfenster;
     s.umgebung = Szene.umgebung;
+    s.zeiger = Szene.WinkelAlt;
     s.lauf = LaufJetzt();
+    s.zeilen = Messwerte().zeilen();
+    s.zeilenauswahl = Messwerte().auswahl();
     s.leinwand = bild.leinwand();
     s.leinwand.geaendert = nullptr;
     s.bildgroesse = bild.size();

@@ -13,6 +13,7 @@
 #include "modell/laufzeilen.h"
 #include "modell/messwerte.h"
 #include "modell/zahltext.h"
+#include "zeichnung/szenenzeichnung.h"
 
 #include <QToolButton>
 #include <array>
@@ -81,7 +82,7 @@ void Rahmen()
     }
 
     Zeichner& bild = Bildzeichner();
-    ZeichneAchsen(bild);
+    ZeichneAchsen(bild, Weltfenster, Szene.Hoehe);
 
     // Drawn by inversion, so drawing the old indicator again erases it.
     if (Szene.Winkel != Szene.WinkelAlt) {
@@ -121,64 +122,6 @@ void Blitz(float t)
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);
-}
-
-bool ZeigerGezeigt(int grad)
-{
-    return grad > 0 && grad != 90;
-}
-
-void ZeichneAchsen(Zeichner& zeichner)
-{
-    zeichner.Linie(Zeichner::Strich::Achse, 0, Szene.yOben, 0, Szene.yUnten);
-    zeichner.Linie(Zeichner::Strich::Achse, Szene.xRechts, 0, Szene.xLinks, 0);
-    const auto boden = static_cast<float>(-Szene.Hoehe);
-    zeichner.Linie(Zeichner::Strich::Achse, Szene.xRechts, boden, Szene.xLinks, boden);
-}
-
-void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
-{
-    if (werte.luft)
-        zeichner.Ring(float(werte.luft->x), float(werte.luft->y));
-    if (!werte.ideal)
-        return;
-    const float x = werte.x;
-    const float y = werte.yWurf;
-    const float yf = werte.yFall;
-    const float yGleichf = werte.yGleichf;
-    if (auswahl.ueberl)
-        zeichner.Marke(x, y);
-    if (auswahl.fall)
-        zeichner.Marke(0, yf);
-    if (auswahl.gleichf)
-        zeichner.Marke(x, yGleichf);
-    if (auswahl.verbFall && auswahl.fall)
-        zeichner.Linie(Zeichner::Strich::Verbindung, 0, yf, x, y);
-    if (auswahl.verbGleich && auswahl.gleichf)
-        zeichner.Linie(Zeichner::Strich::Verbindung, x, yGleichf, x, y);
-}
-
-void ZeichneScheiben(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
-{
-    if (auswahl.ueberl)
-        zeichner.Scheibe(0, werte.x, werte.yWurf);
-    if (auswahl.fall)
-        zeichner.Scheibe(1, 0, werte.yFall);
-    if (auswahl.gleichf)
-        zeichner.Scheibe(2, werte.x, werte.yGleichf);
-    if (werte.luft)
-        zeichner.Scheibe(3, float(werte.luft->x), float(werte.luft->y));
-}
-
-void ZeichneSzene(Zeichner& zeichner, bool raster)
-{
-    if (raster)
-        ZeichneRasterlinien(zeichner, Szene.xLinks, Szene.xRechts, Szene.yOben, Szene.yUnten);
-    ZeichneAchsen(zeichner);
-    if (ZeigerGezeigt(Szene.WinkelAlt))
-        zeichner.Richtungszeiger(Szene.WinkelAlt);
-    for (const Messzeile& zeile : Messwerte().zeilen())
-        ZeichneBlitz(zeichner, zeile, Messwerte().auswahl());
 }
 
 void Nachzeichnen()

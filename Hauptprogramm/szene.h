@@ -56,16 +56,3 @@ std::optional<Luftbahn> LuftbahnJetzt();
 // The flash at a landing: the last one of each throw in a run or redraw that stops at the
 // ground.
 void Landeblitz(const Aufschlag& aufschlag);
-
-// The drawing rules, on the screen's picture or any other drawing. A direction indicator of
-// `grad` degrees is shown; 0 and 90 lie on the axes, -1 is none.
-bool ZeigerGezeigt(int grad);
-// The axes and the ground line of the scene's bounds.
-void ZeichneAchsen(Zeichner& zeichner);
-// One flash's marks and connecting lines, for the motions chosen.
-void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl);
-// The run's moving discs at one instant, for the motions chosen.
-void ZeichneScheiben(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl);
-// The picture as it stands: the grid when `raster`, the axes, the ground line, the direction
-// indicator on the picture, and every mark of the latest run or redraw.
-void ZeichneSzene(Zeichner& zeichner, bool raster);

@@ -13,6 +13,7 @@
 #include "modell/bildfolge.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
+#include "zeichnung/szenenzeichnung.h"
 
 #include <QPushButton>
 

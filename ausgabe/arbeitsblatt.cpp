@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ausgabe/arbeitsblatt.h"
 
-#include "Hauptprogramm/szene.h"
 #include "ausgabe/vektorbild.h"
 #include "hilfsmittel/meldung.h"
-#include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
 #include "modell/blattmarken.h"
 #include "modell/massstab.h"
-#include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
 
 #include <QCheckBox>
@@ -143,9 +140,9 @@ std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, 
                                           const Fensterstand& stand, bool messwerte,
                                           const QDate& datum)
 {
-    const TWeltfenster& w = Weltfenster;
+    const TWeltfenster& w = stand.welt;
     const std::vector<Blattmarke> innen =
-        Blattmarken(Messwerte().zeilen(), Messwerte().auswahl(), w.Links, w.Rechts, w.Oben, w.Unten,
+        Blattmarken(stand.zeilen, stand.zeilenauswahl, w.Links, w.Rechts, w.Oben, w.Unten,
                     std::numeric_limits<int>::max());
     const QString zeile = Parameterzeile(stand.werte, datum);
 
@@ -171,7 +168,7 @@ std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, 
     // Numbers for a table of `zeilen` rows at most, and the picture as large as that leaves.
     const auto plane = [&](int zeilen) {
         const auto massstab = [&](double unterschrift) {
-            return Massstab(WeltbreiteCm(), WelthoeheCm(), breiteMm,
+            return Massstab(WeltbreiteCm(w), WelthoeheCm(w), breiteMm,
                             seite.height() / proMm - obenMm - unterschrift - abstandMm -
                                 zeilen * zeileMm);
         };
@@ -188,7 +185,7 @@ std::vector<Blattnummer> MaleArbeitsblatt(QPainter& maler, const QRectF& seite, 
         while (platz < zeilenJeBlock * bloecke && Tabellenzeilen(platz + 1) <= zeilen)
             ++platz;
         const int mindestschritt = (int(innen.size()) + platz - 1) / std::max(platz, 1);
-        nummern = Blattnummern(maler, Vektorbildflaeche(bildecke, proMm, n), proMm, innen,
+        nummern = Blattnummern(maler, stand, Vektorbildflaeche(w, bildecke, proMm, n), proMm, innen,
                                mindestschritt);
     };
     // Room for as many rows as the table may hold; where the numbers had to thin out, the

@@ -62,9 +62,9 @@ void BildSpeichern(Hauptfenster& f)
                    QStringLiteral("png"), png);
 }
 
-void MesswerteKopieren()
+void MesswerteKopieren(const Hauptfenster& f)
 {
-    QGuiApplication::clipboard()->setText(Tabellentext(Messwerte().zeilen()));
+    QGuiApplication::clipboard()->setText(Tabellentext(f.Messtabelle().zeilen()));
 }
 
 void MesswerteSpeichern(Hauptfenster& f)

@@ -25,7 +25,7 @@ QImage BildMitBeschriftung(const Hauptfenster& f);
 void BildKopieren(const Hauptfenster& f);
 void BildSpeichern(Hauptfenster& f);
 void BildDrucken(Hauptfenster& f);
-void MesswerteKopieren();
+void MesswerteKopieren(const Hauptfenster& f);
 void MesswerteSpeichern(Hauptfenster& f);
 
 // One printed page inside `seite`: the picture as wide as the page allows, aspect kept and

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ausgabe/laufaufnahme.h"
 
-#include "Hauptprogramm/szene.h"
 #include "hilfsmittel/leinwandzeichner.h"
 #include "modell/bewegung.h"
 #include "modell/laufzeilen.h"
+#include "zeichnung/szenenzeichnung.h"
 
 #include <QPainter>
 #include <QPointer>

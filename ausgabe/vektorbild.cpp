@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ausgabe/vektorbild.h"
 
-#include "Hauptprogramm/szene.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/fotogrund.h"
 #include "hilfsmittel/vektorzeichner.h"
-#include "hilfsmittel/weltfenster.h"
 #include "modell/abbildung.h"
 #include "modell/ausgabetext.h"
 #include "modell/blattmarken.h"
 #include "modell/massstab.h"
-#include "modell/messwerte.h"
 #include "modell/nummernlage.h"
 #include "schnittstelle/hauptfenster.h"
+#include "zeichnung/fensterstand.h"
+#include "zeichnung/szenenzeichnung.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -116,14 +115,14 @@ bool BalkenDaneben(double breiteMm, std::int64_t n)
 
 } // namespace
 
-double WeltbreiteCm()
+double WeltbreiteCm(const TWeltfenster& welt)
 {
-    return Ausdehnung(Weltfenster.Links, Weltfenster.Rechts);
+    return Ausdehnung(welt.Links, welt.Rechts);
 }
 
-double WelthoeheCm()
+double WelthoeheCm(const TWeltfenster& welt)
 {
-    return Ausdehnung(Weltfenster.Oben, Weltfenster.Unten);
+    return Ausdehnung(welt.Oben, welt.Unten);
 }
 
 double UnterschriftHoeheMm(double breiteMm, const QString& zeile, std::int64_t n)
@@ -138,21 +137,22 @@ double UnterschriftHoeheMm(double breiteMm, const QString& zeile, std::int64_t n
            abstandMm;
 }
 
-QRectF Vektorbildflaeche(const QPointF& linksOben, double proMm, std::int64_t n)
+QRectF Vektorbildflaeche(const TWeltfenster& welt, const QPointF& linksOben, double proMm,
+                         std::int64_t n)
 {
-    return {linksOben, QSizeF(WeltbreiteCm() * 10 / double(n) * proMm,
-                              WelthoeheCm() * 10 / double(n) * proMm)};
+    return {linksOben, QSizeF(WeltbreiteCm(welt) * 10 / double(n) * proMm,
+                              WelthoeheCm(welt) * 10 / double(n) * proMm)};
 }
 
 QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, std::int64_t n,
                       const Fensterstand& stand, const std::vector<Blattnummer>& nummern)
 {
-    const QRectF bild = Vektorbildflaeche(linksOben, proMm, n);
+    const QRectF bild = Vektorbildflaeche(stand.welt, linksOben, proMm, n);
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
-    Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
+    Vektorzeichner zeichner(maler, stand.welt, bild, proMm);
     MaleFoto(maler, stand.foto, stand.fotofaktor, stand.bildgroesse, bild);
-    ZeichneSzene(zeichner, stand.auswahl.raster);
+    ZeichneSzene(zeichner, stand);
     for (const Bildschicht& schicht : stand.schichten)
         schicht(zeichner);
     MaleBeschriftungen(maler, zeichner, stand);
@@ -161,18 +161,19 @@ QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, s
     return bild;
 }
 
-std::vector<Blattnummer> Blattnummern(QPainter& maler, const QRectF& bild, double proMm,
+std::vector<Blattnummer> Blattnummern(QPainter& maler, const Fensterstand& stand,
+                                      const QRectF& bild, double proMm,
                                       const std::vector<Blattmarke>& innen, int mindestschritt)
 {
-    const Vektorzeichner zeichner(maler, Weltfenster, bild, proMm);
+    const Vektorzeichner zeichner(maler, stand.welt, bild, proMm);
     Nummernfeld feld;
     feld.aufPapier = [&zeichner](float x, float y) { return zeichner.Punkt(x, y); };
-    const Zeichenauswahl& auswahl = Messwerte().auswahl();
+    const Zeichenauswahl& auswahl = stand.zeilenauswahl;
     const auto marke = [&](float x, float y) {
         if (zeichner.Innen(x, y))
             feld.marken.push_back(zeichner.Punkt(x, y));
     };
-    for (const Messzeile& z : Messwerte().zeilen()) {
+    for (const Messzeile& z : stand.zeilen) {
         if (auswahl.ueberl)
             marke(z.x, z.yWurf);
         if (auswahl.fall)
@@ -223,9 +224,10 @@ void MaleUnterschrift(QPainter& maler, const QRectF& bereich, double proMm, std:
 
 QByteArray Vektorbild(const Fensterstand& stand, Vektorformat format, const QDate& datum)
 {
-    const std::int64_t n = Massstab(WeltbreiteCm(), WelthoeheCm(), raumBreiteMm, raumHoeheMm);
-    const double breiteMm = WeltbreiteCm() * 10 / double(n);
-    const double bildhoeheMm = WelthoeheCm() * 10 / double(n);
+    const std::int64_t n =
+        Massstab(WeltbreiteCm(stand.welt), WelthoeheCm(stand.welt), raumBreiteMm, raumHoeheMm);
+    const double breiteMm = WeltbreiteCm(stand.welt) * 10 / double(n);
+    const double bildhoeheMm = WelthoeheCm(stand.welt) * 10 / double(n);
     const QString zeile = Parameterzeile(stand.werte, datum);
     const double hoeheMm = bildhoeheMm + UnterschriftHoeheMm(breiteMm, zeile, n);
     const QSizeF seiteMm(breiteMm + 2 * randMm, hoeheMm + 2 * randMm);

@@ -16,26 +16,29 @@ class QPointF;
 class QRectF;
 class Hauptfenster;
 struct Fensterstand;
+struct TWeltfenster;
 
 // Size of the picture's world rectangle in centimetres.
-double WeltbreiteCm();
-double WelthoeheCm();
+double WeltbreiteCm(const TWeltfenster& welt);
+double WelthoeheCm(const TWeltfenster& welt);
 
 // Height in millimetres of the text under a picture at 1 : n, set `breiteMm` wide.
 double UnterschriftHoeheMm(double breiteMm, const QString& zeile, std::int64_t n);
 
-// The rectangle the picture at 1 : n fills, its top-left corner at `linksOben`, in device
-// units of which `proMm` make a millimetre.
-QRectF Vektorbildflaeche(const QPointF& linksOben, double proMm, std::int64_t n);
+// The rectangle the picture of `welt` at 1 : n fills, its top-left corner at `linksOben`, in
+// device units of which `proMm` make a millimetre.
+QRectF Vektorbildflaeche(const TWeltfenster& welt, const QPointF& linksOben, double proMm,
+                         std::int64_t n);
 
 // The picture as it stands at 1 : n in that rectangle, with the numbers of `nummern`. Returns
 // the rectangle.
 QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, std::int64_t n,
                       const Fensterstand& stand, const std::vector<Blattnummer>& nummern = {});
 
-// The worksheet's numbers for the picture in `bild`: every k-th mark of `innen`, k from
-// `mindestschritt` on, each beside its mark and clear of every number and mark.
-std::vector<Blattnummer> Blattnummern(QPainter& maler, const QRectF& bild, double proMm,
+// The worksheet's numbers for the picture of `stand` in `bild`: every k-th mark of `innen`, k
+// from `mindestschritt` on, each beside its mark and clear of every number and mark.
+std::vector<Blattnummer> Blattnummern(QPainter& maler, const Fensterstand& stand,
+                                      const QRectF& bild, double proMm,
                                       const std::vector<Blattmarke>& innen, int mindestschritt);
 
 // Under the picture, inside `bereich`: the parameter line, and the scale as text and as a bar

@@ -194,7 +194,7 @@ QWidget* AufDemSchirm(const QString& titel)
 QWidget* DiagrammeOffen()
 {
     SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
-    ZeigeDiagramme(Form1);
+    ZeigeDiagramme(AnschlussVon(*Form1));
     return AufDemSchirm(QStringLiteral("Diagramme"));
 }
 

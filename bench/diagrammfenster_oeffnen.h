@@ -3,6 +3,7 @@
 // on its tab "Messwerte".
 #pragma once
 
+#include "Hauptprogramm/anschluss.h"
 #include "unterricht/diagramme.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 inline void OeffneDiagramme(QWidget& fenster, bool messwerte)
 {
     SetzeModulverzeichnis(QStringLiteral(PARABOLIX_MODULVERZEICHNIS));
-    ZeigeDiagramme(&fenster);
+    ZeigeDiagramme(AnschlussVon(fenster));
     if (messwerte)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* reiter = w->findChild<QTabWidget*>(); reiter && w->isVisible())

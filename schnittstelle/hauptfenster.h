@@ -4,15 +4,11 @@
 // Additions get it handed in; the window's controls stay its own.
 #pragma once
 
-#include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/schichtzeichner.h"
-#include "hilfsmittel/weltfenster.h"
-#include "modell/abbildung.h"
 #include "modell/befehlszeile.h"
-#include "modell/bildfolge.h"
-#include "modell/parameter.h"
 #include "modell/umgebung.h"
 #include "modell/zeichenauswahl.h"
+#include "zeichnung/fensterstand.h"
 
 #include <QImage>
 #include <QObject>
@@ -29,48 +25,6 @@
 class QMenu;
 class QWidget;
 class TMesswerte;
-
-// A text standing on the picture.
-struct Bildtext {
-    QString text;
-    QPoint ecke; // top-left corner, in the picture's pixels
-    QSize groesse;
-    QPointF welt; // the corner in world centimetres
-};
-
-// What the window shows at one moment.
-struct Fensterstand {
-    Parameter werte; // its g is the gravity of `umgebung`
-    Umgebung umgebung;
-    Zeichenauswahl auswahl;
-    bool anpassen = false; // "anpassen bei Änderungen" is down
-    bool amBoden = false;  // a run ends where the throw lands
-    // The visible world in centimetres: what the picture's outermost columns and rows show.
-    TWeltfenster welt;
-    // The origin as fractions of the picture's width and height.
-    float xUrsprung = 0;
-    float yUrsprung = 0;
-    // The values of the latest run's motion, as its start set them.
-    Laufwerte lauf;
-    // The labels on the picture, without the mouse's read-out, which follows the mouse alone.
-    std::vector<Bildtext> texte;
-    // The picture as drawn, without what stands on it, with its pen and brush.
-    Leinwand leinwand{QSize(1, 1)};
-    QSize bildgroesse;
-    // What additions show over the marks, in the order they are drawn.
-    std::vector<Bildschicht> schichten;
-    // The photo behind the picture, if any, and its picture pixels per photo pixel.
-    QImage foto;
-    double fotofaktor = 0;
-
-    // Where a world point lies on the picture, and back, as the screen maps them.
-    int xBild(float x) const { return WeltZuBild(x, welt.Links, welt.Rechts, bildgroesse.width()); }
-    int yBild(float y) const { return WeltZuBild(y, welt.Oben, welt.Unten, bildgroesse.height()); }
-    float xWelt(int px) const
-    {
-        return BildZuWelt(px, welt.Links, welt.Rechts, bildgroesse.width());
-    }
-};
 
 // Picture pixels per photo pixel, at the picture height in cm and for the picture's size.
 using Fotolage = std::function<double(int bildhoeheCm, QSize bild)>;

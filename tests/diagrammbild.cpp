@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
         for (double t = 0; lauf.Laeuft() && t < 10; t += 0.01)
             lauf.Tick(t);
     }
-    ZeigeDiagramme(lauf.f.get());
+    ZeigeDiagramme(Anschluss(*lauf.f));
     QWidget* fenster = QApplication::activeWindow();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowTitle() == QStringLiteral("Diagramme"))

@@ -325,7 +325,7 @@ void TestAffe::Handle(Affe& affe, Testuhr& uhr)
             diagramme->close();
         } else {
             m_letzteAktion = QStringLiteral("diagrams opened");
-            ZeigeDiagramme(Form1);
+            ZeigeDiagramme(Anschluss(*Form1));
             // Back to the main window, as a user's next click into it would do; the
             // offscreen platform does not activate a window on a click.
             Form1->activateWindow();

@@ -233,7 +233,7 @@ private Q_SLOTS:
         Dateiantwort antworten;
         antworten.datei = ordner.filePath(QStringLiteral("leer.csv"));
 
-        MesswerteKopieren();
+        MesswerteKopieren(Anschluss(*f));
         MesswerteSpeichern(Anschluss(*f));
 
         QCOMPARE(QApplication::clipboard()->text(),

@@ -50,7 +50,7 @@ namespace {
 // The window opened through the program's entry and brought up to the table.
 Diagrammfenster& Oeffnen()
 {
-    ZeigeDiagramme(Form1);
+    ZeigeDiagramme(Anschluss(*Form1));
     Diagrammfenster* d = OffenesFenster();
     if (!d)
         qFatal("no diagram window");
@@ -878,7 +878,7 @@ void TestDiagrammfenster::schliesstMitDemHauptfenster()
         lauf.f->BitBtn1->click();
         QVERIFY(!d->isVisible());
         lauf.f->show();
-        ZeigeDiagramme(Form1);
+        ZeigeDiagramme(Anschluss(*Form1));
         QVERIFY(d->isVisible());
     }
     QVERIFY2(!d, "destroyed with the main window");

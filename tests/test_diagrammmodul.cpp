@@ -104,7 +104,7 @@ void TestDiagrammmodul::ladefehlerSagtEs()
         qunsetenv("PARABOLIX_FREMDSPUR");
     });
     Lauf lauf;
-    ZeigeDiagramme(Form1);
+    ZeigeDiagramme(Anschluss(*Form1));
 
     QCOMPARE(lauf.meldungen.meldungen.size(), 1);
     const auto& m = lauf.meldungen.meldungen[0];

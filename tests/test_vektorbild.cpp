@@ -173,13 +173,13 @@ private Q_SLOTS:
         QVERIFY(daten.startsWith("<?xml"));
         const Svgbild svg = LiesSvg(daten);
         const TWeltfenster& w = Weltfenster;
-        QCOMPARE(qRound(WeltbreiteCm()), 164);
-        QCOMPARE(qRound(WelthoeheCm()), 150);
+        QCOMPARE(qRound(WeltbreiteCm(w)), 164);
+        QCOMPARE(qRound(WelthoeheCm(w)), 150);
         // A white margin of 10 mm on every side.
-        QVERIFY2(std::abs(svg.mm.width() - WeltbreiteCm() - 20) <= 1,
+        QVERIFY2(std::abs(svg.mm.width() - WeltbreiteCm(w) - 20) <= 1,
                  qPrintable(QString::number(svg.mm.width())));
         const double text = UnterschriftHoeheMm(
-            WeltbreiteCm(), Parameterzeile(Parameterwerte(Szene), QDate::currentDate()), 10);
+            WeltbreiteCm(w), Parameterzeile(Parameterwerte(Szene), QDate::currentDate()), 10);
         QVERIFY2(std::abs(svg.mm.height() - 150 - text - 20) <= 1,
                  qPrintable(QString::number(svg.mm.height())));
         QVERIFY2(svg.text.contains(QStringLiteral("Maßstab 1 : 10")), qPrintable(svg.text));

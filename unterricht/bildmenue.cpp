@@ -58,7 +58,7 @@ void Bildmenue::Baue()
             [this, animation] { animation->setEnabled(m_animation.laufDa()); });
     m_menue->addSeparator();
     QAction* kopieren = Eintrag(tr("&Messwerte kopieren"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                                [] { MesswerteKopieren(); });
+                                [&f] { MesswerteKopieren(f); });
     QAction* speichern =
         Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                 [&f] { MesswerteSpeichern(f); });
@@ -76,7 +76,7 @@ void Bildmenue::Baue()
     connect(&messwerte, &TMesswerte::geleert, this, folgen);
     connect(&messwerte, &TMesswerte::angefuegt, this, folgen);
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G),
-            [this, &f] { ZeigeDiagramme(&f.Fenster(), &m_reihe); });
+            [this, &f] { ZeigeDiagramme(f, &m_reihe); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
     Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });

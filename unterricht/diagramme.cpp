@@ -5,6 +5,7 @@
 #include "modell/messreihenstand.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/diagrammschnittstelle.h"
+#include "schnittstelle/hauptfenster.h"
 #include "unterricht/diagrammdienste.h"
 #include "unterricht/nebenfenster.h"
 
@@ -23,15 +24,23 @@ namespace {
 
 QString modulverzeichnis; // set by tests; empty: the usual place
 
-class Tabellenquelle final : public Messtabelle
+// Owned by the window it serves, like the series.
+class Tabellenquelle final : public QObject, public Messtabelle
 {
 public:
-    const std::vector<Messzeile>& Zeilen() const override { return Messwerte().zeilen(); }
-    float vx() const override { return Messwerte().vx(); }
-    float vy() const override { return Messwerte().vy(); }
-    int g() const override { return Messwerte().g(); }
-    double k() const override { return Messwerte().k(); }
-    const Zeichenauswahl& Auswahl() const override { return Messwerte().auswahl(); }
+    explicit Tabellenquelle(const TMesswerte& tabelle)
+        : m_tabelle(tabelle)
+    {
+    }
+    const std::vector<Messzeile>& Zeilen() const override { return m_tabelle.zeilen(); }
+    float vx() const override { return m_tabelle.vx(); }
+    float vy() const override { return m_tabelle.vy(); }
+    int g() const override { return m_tabelle.g(); }
+    double k() const override { return m_tabelle.k(); }
+    const Zeichenauswahl& Auswahl() const override { return m_tabelle.auswahl(); }
+
+private:
+    const TMesswerte& m_tabelle;
 };
 
 // Owned by the window it serves; the series may go first, with the main window's objects.
@@ -158,7 +167,8 @@ QString Modul()
 }
 
 // The window from the module, or null after a message.
-Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster, const Messreihenstand* reihe)
+Diagrammanzeige* NeueAnzeige(const TMesswerte& tabelle, QWidget* hauptfenster,
+                             const Messreihenstand* reihe)
 {
     const QString pfad = Modul();
     if (pfad.isEmpty())
@@ -166,10 +176,10 @@ Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster, const Messreihenstand* reihe
     Diagrammmodul* modul = ModulAus(pfad);
     if (!modul)
         return nullptr;
-    static const Tabellenquelle quelle;
+    auto quelle = std::make_unique<Tabellenquelle>(tabelle);
     auto reihenquelle = std::make_unique<Reihenquelle>(reihe);
     Diagrammanzeige* anzeige =
-        modul->NeueAnzeige(quelle, *reihenquelle, ProgrammDiagrammdienste(), hauptfenster);
+        modul->NeueAnzeige(*quelle, *reihenquelle, ProgrammDiagrammdienste(), hauptfenster);
     if (!anzeige || !anzeige->Fenster()) {
         ZeigeFehler(Titel(), QCoreApplication::translate(
                                  "Diagramme", "Das Zusatzmodul für die Diagramme „%1“ konnte das "
@@ -177,6 +187,7 @@ Diagrammanzeige* NeueAnzeige(QWidget* hauptfenster, const Messreihenstand* reihe
                                  .arg(Nativ(pfad)));
         return nullptr;
     }
+    quelle.release()->setParent(anzeige->Fenster());
     reihenquelle.release()->setParent(anzeige->Fenster());
     return anzeige;
 }
@@ -196,20 +207,20 @@ void SetzeModulverzeichnis(const QString& verzeichnis)
     modulverzeichnis = verzeichnis;
 }
 
-void ZeigeDiagramme(QWidget* hauptfenster, const Messreihenstand* reihe)
+void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
 {
     static QPointer<QWidget> offen;
-    if (!hauptfenster)
-        return;
+    QWidget* const hauptfenster = &fenster.Fenster();
     if (!offen) {
-        Diagrammanzeige* anzeige = NeueAnzeige(hauptfenster, reihe);
+        const TMesswerte& tabelle = fenster.Messtabelle();
+        Diagrammanzeige* anzeige = NeueAnzeige(tabelle, hauptfenster, reihe);
         if (!anzeige)
             return;
         offen = anzeige->Fenster();
         // The window is the connections' context: they end when it is destroyed.
-        QObject::connect(&Messwerte(), &TMesswerte::geleert, offen,
+        QObject::connect(&tabelle, &TMesswerte::geleert, offen,
                          [anzeige] { anzeige->TabelleGeleert(); });
-        QObject::connect(&Messwerte(), &TMesswerte::angefuegt, offen,
+        QObject::connect(&tabelle, &TMesswerte::angefuegt, offen,
                          [anzeige] { anzeige->ZeileAngefuegt(); });
         if (reihe)
             QObject::connect(reihe, &Messreihenstand::modellGeaendert, offen,
