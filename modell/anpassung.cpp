@@ -2,6 +2,7 @@
 #include "modell/anpassung.h"
 
 #include "modell/ausgabetext.h"
+#include "modell/messangabe.h"
 #include "modell/wertebereiche.h"
 
 #include <Eigen/Dense>
@@ -224,11 +225,11 @@ QList<Anpassungszeile> Anpassungszeilen(const Anpassung& a, const QLocale& ort)
     };
     const auto zeile = [&](const char* text, const Schaetzwert& s, int stellen, const char* einheit,
                            bool mitUnsicherheit = true) {
-        QString unsicherheit;
-        if (mitUnsicherheit)
-            unsicherheit =
-                std::isfinite(s.fehler) ? Zahltext(s.fehler, stellen, ort) : QStringLiteral("–");
-        return Anpassungszeile{name(text), Zahltext(s.wert, stellen, ort), unsicherheit,
+        if (!mitUnsicherheit)
+            return Anpassungszeile{name(text), Zahltext(s.wert, stellen, ort), {},
+                                   QString::fromUtf8(einheit)};
+        const Messangabe angabe = Messangabetext(s.wert, s.fehler, stellen, ort);
+        return Anpassungszeile{name(text), angabe.wert, angabe.unsicherheit,
                                QString::fromUtf8(einheit)};
     };
     QList<Anpassungszeile> zeilen{

@@ -282,12 +282,12 @@ private Q_SLOTS:
         QTest::newRow("g given") << gegeben
                                  << QStringLiteral("Größe\tWert\tUnsicherheit\tEinheit\n"
                                                    "Abwurfgeschwindigkeit\t312,5\t2,3\tcm/s\n"
-                                                   "Abwurfwinkel\t-12,3\t0,1\t°\n"
+                                                   "Abwurfwinkel\t-12,250\t0,051\t°\n"
                                                    "vx\t305,3\t2,0\tcm/s\n"
                                                    "vy zu Beginn\t-66,3\t2,0\tcm/s\n"
                                                    "Fallbeschleunigung\t981,0\t\tcm/s²\n"
-                                                   "Startpunkt x\t0,0\t0,7\tcm\n"
-                                                   "Startpunkt y\t-1,5\t0,8\tcm\n"
+                                                   "Startpunkt x\t0,04\t0,71\tcm\n"
+                                                   "Startpunkt y\t-1,50\t0,80\tcm\n"
                                                    "mittlere Abweichung\t0,96\t\tcm\n"
                                                    "Messpunkte\t4\t\t\n");
 
