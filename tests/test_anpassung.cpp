@@ -263,8 +263,9 @@ private Q_SLOTS:
         }
     }
 
-    // The copied table: values with one decimal, the mean deviation with two, the uncertainties
-    // as their values; none for a given g, "–" where there are no points left over for one.
+    // The copied table: the uncertainties with two significant digits and their values to
+    // match, one decimal where an error is none or exact, the mean deviation with two; none for
+    // a given g, "–" where there are no points left over for one.
     void text_data()
     {
         QTest::addColumn<Anpassung>("anpassung");
