@@ -58,6 +58,7 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
     , m_stand(stand)
     , m_tabelle(new QTableWidget(0, 4, this))
     , m_meldung(new QLabel(this))
+    , m_hinweis(new QLabel(this))
     , m_gMitbestimmen(new QCheckBox(tr("g mitbestimmen"), this))
     , m_luftMitbestimmen(new QCheckBox(tr("Luftwiderstand mitbestimmen"), this))
     , m_uebernehmen(new QPushButton(tr("Werte übernehmen"), this))
@@ -71,6 +72,11 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
     m_tabelle->setAccessibleName(tr("Angepasste Werte"));
     m_meldung->setTextFormat(Qt::PlainText);
     m_meldung->setWordWrap(true);
+    m_hinweis->setTextFormat(Qt::PlainText);
+    m_hinweis->setWordWrap(true);
+    // All rows in view, none to scroll to: the window grows with them instead.
+    m_tabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tabelle->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_gMitbestimmen);
     knoepfe->addWidget(m_luftMitbestimmen);
@@ -79,6 +85,7 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
     auto* ordnung = new QVBoxLayout(this);
     ordnung->addWidget(m_meldung);
     ordnung->addWidget(m_tabelle);
+    ordnung->addWidget(m_hinweis);
     ordnung->addLayout(knoepfe);
 
     KopiereGanz(*m_tabelle, tr("Anpassung kopieren"), [this] { Kopieren(); });
@@ -95,7 +102,7 @@ Anpassungsfenster::Anpassungsfenster(Hauptfenster& hauptfenster, Messreihenstand
             Passe();
     });
     Passe();
-    resize(460, 360);
+    resize(460, sizeHint().height());
 }
 
 void Anpassungsfenster::Passe()
@@ -104,15 +111,21 @@ void Anpassungsfenster::Passe()
     const Fensterstand stand = m_hauptfenster.Stand();
     m_g = stand.werte.g;
     m_k = Widerstand(stand.umgebung);
-    m_luftMitbestimmen->setVisible(m_k > 0);
+    // Always there, so the window does not change its shape; it needs air to fit.
+    m_luftMitbestimmen->setEnabled(m_k > 0);
+    m_luftMitbestimmen->setToolTip(
+        m_k > 0 ? QString() : tr("Erst unter „Umgebung …“ im Menü des Bildes eine Luft wählen."));
     const bool mitLuft = m_k > 0 && m_luftMitbestimmen->isChecked();
     // The drag is fitted with the world's g.
     m_gMitbestimmen->setEnabled(!mitLuft);
     QString luftfehler;
+    QStringList hinweise;
     QList<QPointF> bahn;
     if (mitLuft) {
         const Luftanpassung luft = PasseLuftwiderstandAn(reihe, m_g);
         luftfehler = luft.fehler;
+        if (luft.fehler.isEmpty() && luft.ohneWiderstand)
+            hinweise << tr("Die Messreihe zeigt keinen messbaren Luftwiderstand.");
         m_anpassung = AlsAnpassung(luft, reihe, m_g);
         if (!luftfehler.isEmpty())
             m_anpassung.fehler = Anpassungsfehler::singulaer;
@@ -141,7 +154,19 @@ void Anpassungsfenster::Passe()
                        : !luftfehler.isEmpty() ? luftfehler
                                                : Anpassungsmeldung(m_anpassung.fehler));
     m_meldung->setVisible(!gelungen);
+    if (gelungen && FolgtSchlecht(m_anpassung, reihe))
+        hinweise << tr("Die Punkte folgen dem Modell schlecht.");
+    m_hinweis->setText(gelungen ? hinweise.join(QLatin1Char('\n')) : QString());
+    m_hinweis->setVisible(!m_hinweis->text().isEmpty());
+    m_blitzabstand = gelungen ? GleicherAbstand(reihe) : std::nullopt;
+    m_uebernehmen->setToolTip(m_blitzabstand
+                                  ? tr("Übernimmt Geschwindigkeit, Winkel und Blitzabstand.")
+                                  : tr("Übernimmt Geschwindigkeit und Winkel."));
     m_uebernehmen->setEnabled(gelungen);
+    // As tall as its rows.
+    m_tabelle->updateGeometry();
+    if (isVisible())
+        resize(width(), sizeHint().height());
     if (gelungen)
         m_stand.SetzeModell(bahn, m_anpassung.abstaende);
     else if (!reihe.isEmpty())
@@ -158,6 +183,10 @@ void Anpassungsfenster::Uebernehmen()
     std::array<std::optional<std::int32_t>, einstellungen> neu{};
     neu[std::size_t(Einstellung::vgleichf)] = std::int32_t(werte.geschwindigkeit);
     neu[std::size_t(Einstellung::Winkel)] = std::int32_t(werte.winkel);
+    // Where the series was taken at a steady step the field takes, the marks then fall on
+    // every one of its points.
+    if (m_blitzabstand)
+        neu[std::size_t(Einstellung::dt)] = *m_blitzabstand;
     m_hauptfenster.SetzeWerte(neu, std::nullopt);
 }
 

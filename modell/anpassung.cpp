@@ -226,8 +226,8 @@ QList<Anpassungszeile> Anpassungszeilen(const Anpassung& a, const QLocale& ort)
     const auto zeile = [&](const char* text, const Schaetzwert& s, int stellen, const char* einheit,
                            bool mitUnsicherheit = true) {
         if (!mitUnsicherheit)
-            return Anpassungszeile{name(text), Zahltext(s.wert, stellen, ort), {},
-                                   QString::fromUtf8(einheit)};
+            return Anpassungszeile{
+                name(text), Zahltext(s.wert, stellen, ort), {}, QString::fromUtf8(einheit)};
         const Messangabe angabe = Messangabetext(s.wert, s.fehler, stellen, ort);
         return Anpassungszeile{name(text), angabe.wert, angabe.unsicherheit,
                                QString::fromUtf8(einheit)};
@@ -285,4 +285,36 @@ QString Uebernahmehindernis(const Uebernahmewerte& w, const QLocale& ort)
                       "Der Abwurfwinkel von %1° liegt außerhalb des Bereichs von %2° bis %3°.")
                       .arg(zahl(w.winkel), zahl(b.min), zahl(b.max));
     return saetze.join(QLatin1Char('\n'));
+}
+
+std::optional<int> GleicherAbstand(const Messreihe& reihe)
+{
+    if (reihe.size() < 2)
+        return std::nullopt;
+    const double schritt = reihe[1].t - reihe[0].t;
+    const double hundertstel = std::round(schritt * 100);
+    const Wertebereich& b = BereichVon(Einstellung::dt);
+    if (hundertstel < b.min || hundertstel > b.max)
+        return std::nullopt;
+    // A time measured to the microsecond, as a film's frames and the photo's flashes are.
+    constexpr double genau = 1e-6;
+    for (qsizetype i = 1; i < reihe.size(); ++i) {
+        if (std::abs(reihe[i].t - reihe[i - 1].t - hundertstel / 100) > genau)
+            return std::nullopt;
+    }
+    return int(hundertstel);
+}
+
+bool FolgtSchlecht(const Anpassung& a, const Messreihe& reihe)
+{
+    if (reihe.isEmpty())
+        return false;
+    double xMin = reihe[0].x, xMax = xMin, yMin = reihe[0].y, yMax = yMin;
+    for (const Messpunkt& p : reihe) {
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
+    }
+    return a.mittlereAbweichung > 0.05 * std::hypot(xMax - xMin, yMax - yMin);
 }

@@ -80,6 +80,12 @@ struct Uebernahmewerte {
     double winkel = 0;
 };
 Uebernahmewerte Uebernahme(const Anpassung& anpassung);
+// The strobe interval in hundredths of a second, when the series' times are evenly spaced at
+// a step the field takes; none otherwise.
+std::optional<int> GleicherAbstand(const Messreihe& reihe);
+// Whether the points follow the model badly: their mean deviation is more than 5 % of the
+// series' extent, the diagonal of the box around its points.
+bool FolgtSchlecht(const Anpassung& anpassung, const Messreihe& reihe);
 // Empty when both values lie in their fields' ranges; otherwise a sentence for each that does
 // not, one per line.
 QString Uebernahmehindernis(const Uebernahmewerte& werte, const QLocale& ort = QLocale());

@@ -107,6 +107,11 @@ Luftanpassung PasseLuftwiderstandAn(const Messreihe& reihe, double g)
     if (status == ImproperInputParameters || status == TooManyFunctionEvaluation ||
         status == UserAsked || !Endlich(p))
         return nichtKonvergent;
+    // Air never pushes a ball on: where the best k would be negative, the best k ≥ 0 is 0, and
+    // there the path is the one without air, whose best start the straight lines gave.
+    const bool ohneWiderstand = !(p[4] > 0);
+    if (ohneWiderstand)
+        p << gerade(0, 0), gerade(0, 1), gerade(1, 0), gerade(1, 1), 0;
 
     Eigen::VectorXd f(2 * n);
     abw(p, f);
@@ -133,6 +138,7 @@ Luftanpassung PasseLuftwiderstandAn(const Messreihe& reihe, double g)
     const Eigen::VectorXd sigma = kovarianz.diagonal().cwiseMax(0).cwiseSqrt();
 
     Luftanpassung ergebnis;
+    ergebnis.ohneWiderstand = ohneWiderstand;
     ergebnis.werte = {p[0], p[1], p[2], p[3], p[4]};
     ergebnis.unsicherheiten = {sigma[0], sigma[1], sigma[2], sigma[3], sigma[4]};
     ergebnis.mittlereAbweichung = std::sqrt(rss / double(n));

@@ -24,12 +24,14 @@ struct Luftanpassung {
     Luftwerte werte;
     Luftwerte unsicherheiten;      // standard errors
     double mittlereAbweichung = 0; // cm, root mean square of the points' distances from the path
+    // The best fit lies at k = 0: the series shows no drag that could be measured.
+    bool ohneWiderstand = false;
     // The speed and angle at the first time, their errors with vx and vy's covariance.
     Schaetzwert v;      // cm/s
     Schaetzwert winkel; // degrees above the horizontal
 };
 
-// g in cm/s^2.
+// g in cm/s^2. k is never negative.
 Luftanpassung PasseLuftwiderstandAn(const Messreihe& reihe, double g);
 
 // The fit as the window "Anpassung" shows it, g given; each point's distance from the path.

@@ -376,6 +376,49 @@ private Q_SLOTS:
         QCOMPARE(w.winkel, grad);
         QCOMPARE(Uebernahmehindernis(w, deutsch), hindernis);
     }
+
+    // The strobe interval offered where the times step evenly by what the field takes.
+    void gleicherAbstand_data()
+    {
+        QTest::addColumn<Messreihe>("reihe");
+        QTest::addColumn<int>("hundertstel");
+        const auto schritte = [](double t0, double schritt, int n) {
+            Messreihe r;
+            for (int i = 0; i < n; ++i)
+                r.append({t0 + i * schritt, double(i), 0});
+            return r;
+        };
+        QTest::newRow("the photo's 0,05 s") << schritte(0, 0.05, 12) << 5;
+        QTest::newRow("a second, late clock") << schritte(7.3, 1.0, 4) << 100;
+        QTest::newRow("a film's 1/60 s") << schritte(0, 1.0 / 60, 10) << 0;
+        QTest::newRow("0,03 s, below the field") << schritte(0, 0.03, 10) << 0;
+        QTest::newRow("2 s, above the field") << schritte(0, 2, 3) << 0;
+        Messreihe luecke = schritte(0, 0.1, 6);
+        luecke.removeAt(3);
+        QTest::newRow("a point missing") << luecke << 0;
+        QTest::newRow("one point") << schritte(0, 0.1, 1) << 0;
+    }
+    void gleicherAbstand()
+    {
+        QFETCH(Messreihe, reihe);
+        QFETCH(int, hundertstel);
+        QCOMPARE(GleicherAbstand(reihe).value_or(0), hundertstel);
+    }
+
+    // More than 5 % of the series' extent off the model on average is a bad fit: a ball lying
+    // still is no throw.
+    void folgtSchlecht()
+    {
+        Messreihe still;
+        std::mt19937 zufall(20261216);
+        std::normal_distribution<double> zittern(0, 0.3);
+        for (int i = 0; i < 20; ++i)
+            still.append({i * 0.05, 50 + zittern(zufall), 20 + zittern(zufall)});
+        QVERIFY(FolgtSchlecht(PasseModellAn(still), still));
+        const Messreihe wurf = Reihe({.rauschen = 0.5});
+        QVERIFY(!FolgtSchlecht(PasseModellAn(wurf), wurf));
+        QVERIFY(!FolgtSchlecht(Anpassung{}, {}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAnpassung)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,14 +209,61 @@ private Q_SLOTS:
         QCOMPARE(Stand(f).abstaende().size(), 12);
 
         const QString vorher = f.E_Winkel->text();
+        const QString dtVorher = f.E_dt->text();
         fenster->uebernehmen()->click();
         QCOMPARE(f.E_vgleichf->text(), uebernommen ? QStringLiteral("300") : QStringLiteral("200"));
         QCOMPARE(f.E_Winkel->text(), uebernommen ? QStringLiteral("40") : vorher);
+        // The series' 0,05 s steps become the strobe interval, so a mark falls on every point.
+        QCOMPARE(f.E_dt->text(), uebernommen ? QStringLiteral("5") : dtVorher);
         QCOMPARE(lauf.meldungen.meldungen.size(), uebernommen ? 0 : 1);
 
         // Opened again, the same window comes to the front.
         Eintrag(f, QStringLiteral("Modell &anpassen …"))->trigger();
         QCOMPARE(f.findChildren<Anpassungsfenster*>().size(), 1);
+        fenster->close();
+    }
+
+    // What the numbers do not say by themselves, under the table; the table shows every row.
+    void hinweise()
+    {
+        Lauf lauf;
+        Hauptfenster& f = Anschluss(*lauf.f);
+        Messreihe still;
+        for (int i = 0; i < 12; ++i)
+            still.append({i * 0.05, 50 + (i % 3) * 0.4, 20 + (i % 2) * 0.3});
+        Stand(*lauf.f).Setze(still);
+        ZeigeAnpassung(f, Stand(*lauf.f));
+        auto* fenster = lauf.f->findChild<Anpassungsfenster*>();
+        QCOMPARE(fenster->hinweis()->text(),
+                 QStringLiteral("Die Punkte folgen dem Modell schlecht."));
+        QVERIFY(!fenster->hinweis()->isHidden());
+
+        // A ball that speeds up sideways, fitted with air: no drag to be found.
+        Messreihe schneller;
+        for (int i = 0; i <= 30; ++i) {
+            const double t = i / 60.0;
+            schneller.append({t, 300 * t + 40 * t * t, 300 * t - 981 * t * t / 2});
+        }
+        Stand(*lauf.f).Setze(schneller);
+        f.SetzeUmgebung({erdG, Luft::eigen, 0.1});
+        fenster->luftMitbestimmen()->setChecked(true);
+        QCOMPARE(fenster->hinweis()->text(),
+                 QStringLiteral("Die Messreihe zeigt keinen messbaren Luftwiderstand."));
+        QCOMPARE(fenster->anpassung().k->wert, 0.0);
+        QCOMPARE(fenster->tabelle()->rowCount(), 10);
+        QTableWidget& tabelle = *fenster->tabelle();
+        QVERIFY(!tabelle.verticalScrollBar()->isVisible());
+        int zeilen = 0;
+        for (int i = 0; i < tabelle.rowCount(); ++i)
+            zeilen += tabelle.rowHeight(i);
+        QVERIFY2(
+            tabelle.viewport()->height() >= zeilen,
+            qPrintable(QStringLiteral("%1 < %2").arg(tabelle.viewport()->height()).arg(zeilen)));
+
+        // A good fit says nothing more.
+        f.SetzeUmgebung(Umgebung());
+        Stand(*lauf.f).Setze(Wurf());
+        QVERIFY(fenster->hinweis()->isHidden());
         fenster->close();
     }
 
@@ -266,11 +314,13 @@ private Q_SLOTS:
         Stand(*lauf.f).Setze(reihe);
         ZeigeAnpassung(f, Stand(*lauf.f));
         auto* fenster = lauf.f->findChild<Anpassungsfenster*>();
-        QVERIFY(fenster->luftMitbestimmen()->isHidden());
+        QVERIFY(!fenster->luftMitbestimmen()->isHidden());
+        QVERIFY(!fenster->luftMitbestimmen()->isEnabled());
+        QVERIFY(fenster->luftMitbestimmen()->toolTip().contains(QStringLiteral("„Umgebung …“")));
         QVERIFY(!fenster->anpassung().k);
 
         f.SetzeUmgebung({erdG, Luft::eigen, 0.1});
-        QVERIFY(!fenster->luftMitbestimmen()->isHidden());
+        QVERIFY(fenster->luftMitbestimmen()->isEnabled());
         fenster->luftMitbestimmen()->setChecked(true);
         QVERIFY(!fenster->gMitbestimmen()->isEnabled());
         const Anpassung& a = fenster->anpassung();
@@ -290,7 +340,7 @@ private Q_SLOTS:
 
         // Without air again the plain model is fitted.
         f.SetzeUmgebung(Umgebung());
-        QVERIFY(fenster->luftMitbestimmen()->isHidden());
+        QVERIFY(!fenster->luftMitbestimmen()->isEnabled());
         QVERIFY(!fenster->anpassung().k);
         fenster->close();
     }

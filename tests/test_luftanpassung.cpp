@@ -86,6 +86,32 @@ private Q_SLOTS:
         QVERIFY(a.mittlereAbweichung < 1e-4);
     }
 
+    // A ball that speeds up has no negative drag: the fit stops at k = 0, says so, and keeps
+    // the start of the throw without air and an uncertainty for k.
+    void nieNegativ_data()
+    {
+        QTest::addColumn<double>("schub");
+        QTest::newRow("speeding up") << 40.0;
+        QTest::newRow("exactly without air") << 0.0;
+    }
+    void nieNegativ()
+    {
+        QFETCH(double, schub);
+        Messreihe reihe;
+        for (int i = 0; i <= 30; ++i) {
+            const double t = i / 60.0;
+            reihe.append({t, 300 * t + schub * t * t, 300 * t - 981 * t * t / 2});
+        }
+        const Luftanpassung a = PasseLuftwiderstandAn(reihe, 981);
+        QVERIFY2(a.fehler.isEmpty(), qPrintable(a.fehler));
+        QCOMPARE(a.werte.k, 0.0);
+        QVERIFY(a.ohneWiderstand);
+        QVERIFY(std::isfinite(a.unsicherheiten.k) && a.unsicherheiten.k >= 0);
+        QVERIFY(std::abs(a.werte.vy - 300) < 1e-6);
+        if (schub == 0)
+            QVERIFY(std::abs(a.werte.vx - 300) < 1e-6);
+    }
+
     void fehler_data()
     {
         QTest::addColumn<Messreihe>("reihe");
