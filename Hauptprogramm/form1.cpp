@@ -12,6 +12,7 @@
 #include "hilfsmittel/tastenvorschau.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/bewegungen.h"
 #include "modell/wertebereiche.h"
 
 #include <QAction>
@@ -60,8 +61,9 @@ Beschriftung* Bildbeschriftung(const QString& text, QWidget* eltern, int links, 
     return l;
 }
 
-Scheibe* Bildscheibe(QWidget* eltern, int links, int oben, QColor farbe = Qt::yellow)
+Scheibe* Bildscheibe(QWidget* eltern, int links, int oben, Bewegung bewegung)
 {
+    const QColor farbe = QColor::fromRgba(Stil(bewegung).scheibenfarbe);
     auto* s = Platziert(new Scheibe(farbe, eltern), links, oben, 10, 10);
     s->hide();
     return s;
@@ -162,10 +164,10 @@ void TForm1::BaueRechteTafel()
     L_Koordinaten = Bildbeschriftung(QStringLiteral(" "), Panel1, 488, 4);
     L_Koordinaten->setFont(Schrift(13, true));
     L_Koordinaten->adjustSize();
-    SH_Ueberl = Bildscheibe(Panel1, 204, 72);
-    Sh_Fall = Bildscheibe(Panel1, 260, 72);
-    SH_Gleichf = Bildscheibe(Panel1, 232, 72);
-    SH_Luft = Bildscheibe(Panel1, 204, 72, QColor(255, 140, 0));
+    SH_Ueberl = Bildscheibe(Panel1, 204, 72, Bewegung::Wurf);
+    Sh_Fall = Bildscheibe(Panel1, 260, 72, Bewegung::Fall);
+    SH_Gleichf = Bildscheibe(Panel1, 232, 72, Bewegung::Gleichf);
+    SH_Luft = Bildscheibe(Panel1, 204, 72, Bewegung::Luft);
     L_y1 = Bildbeschriftung(QStringLiteral("L_y1"), Panel1, 232, 356);
 
     Memo1 = Platziert(new Hinweisfeld(Schrift(16, true), Panel1), 8, 8, 577, 537);

@@ -8,6 +8,7 @@
 #include "diagramme/spaltenkopf.h"
 #include "diagramme/zeilenkopf.h"
 #include "modell/ausgabetext.h"
+#include "modell/bewegungen.h"
 #include "modell/messreihenzellen.h"
 #include "modell/zeichenauswahl.h"
 
@@ -39,29 +40,34 @@
 
 namespace {
 
-enum Bewegung { Wurf, Fall, Gleichf, Luft };
-// In the order they are drawn, the lowest first.
-constexpr std::array bewegungen{Luft, Wurf, Fall, Gleichf};
+// Qt Charts' names for a motion's mark and line in the charts.
+QScatterSeries::MarkerShape Form(Diagrammform form)
+{
+    switch (form) {
+    case Diagrammform::Kreis:
+        return QScatterSeries::MarkerShapeCircle;
+    case Diagrammform::Quadrat:
+        return QScatterSeries::MarkerShapeRectangle;
+    case Diagrammform::Dreieck:
+        return QScatterSeries::MarkerShapeTriangle;
+    case Diagrammform::Raute:
+        break;
+    }
+    return QScatterSeries::MarkerShapeRotatedRectangle;
+}
 
-// One colour, mark and line per motion, the same in every chart and told apart also without
-// colour vision. Where motions coincide (x of the throw and of the uniform motion, all three
-// at t = 0, the throw and the fall at 0°) the marks nest: a ring, a square inside it, a
-// triangle inside that; the throw's wide line shows under the others. The throw with air
-// resistance has marks alone, drawn first: a wide hollow diamond, around the others at t = 0.
-struct Aussehen {
-    QColor farbe;
-    QScatterSeries::MarkerShape form;
-    qreal groesse;
-    bool hohl;
-    qreal linie;
-    Qt::PenStyle strich;
-};
-const std::array<Aussehen, 4> aussehen{{
-    {QColor(0x00, 0x72, 0xb2), QScatterSeries::MarkerShapeCircle, 16, true, 4, Qt::SolidLine},
-    {QColor(0xd5, 0x5e, 0x00), QScatterSeries::MarkerShapeRectangle, 10, true, 2, Qt::SolidLine},
-    {QColor(0x00, 0x9e, 0x73), QScatterSeries::MarkerShapeTriangle, 8, false, 2, Qt::DashLine},
-    {QColor(0xcc, 0x79, 0xa7), QScatterSeries::MarkerShapeRotatedRectangle, 22, true, 0, Qt::NoPen},
-}};
+Qt::PenStyle Strich(Linienart linie)
+{
+    switch (linie) {
+    case Linienart::Voll:
+        return Qt::SolidLine;
+    case Linienart::Gestrichelt:
+        return Qt::DashLine;
+    case Linienart::Keine:
+        break;
+    }
+    return Qt::NoPen;
+}
 
 constexpr int kurvenstuecke = 40;
 
@@ -81,66 +87,32 @@ QImage Kreuzbild()
     return bild;
 }
 
-QString Name(int bewegung)
-{
-    switch (bewegung) {
-    case Wurf:
-        return Diagrammfenster::tr("Wurf");
-    case Fall:
-        return Diagrammfenster::tr("Fall");
-    case Gleichf:
-        return Diagrammfenster::tr("gleichförmige Bewegung");
-    default:
-        return Diagrammfenster::tr("Wurf mit Luftwiderstand");
-    }
-}
-
 // The throw in air is drawn whenever the run met air.
-bool Gewaehlt(const Messtabelle& tabelle, int bewegung)
+bool Gewaehlt(const Messtabelle& tabelle, Bewegung b)
 {
-    const Zeichenauswahl& auswahl = tabelle.Auswahl();
-    switch (bewegung) {
-    case Wurf:
-        return auswahl.ueberl;
-    case Fall:
-        return auswahl.fall;
-    case Gleichf:
-        return auswahl.gleichf;
-    default:
-        return tabelle.k() > 0;
-    }
+    return b == Bewegung::Luft ? tabelle.k() > 0 : Gezeichnet(b, tabelle.Auswahl());
 }
 
-// Whether a row holds the motion: a throw that landed before the other is gone from the rows
-// after its landing.
-bool Hat(int bewegung, const Messzeile& z)
+// A row's mark of a motion in each chart: x, y or vy over t; none where the row does not hold
+// the motion, as a throw that landed before the other.
+std::optional<QPointF> Punkt(int art, Bewegung b, const Messzeile& z)
 {
-    return bewegung == Luft ? z.luft.has_value() : z.ideal;
+    const auto werte = art == 2 ? GeschwindigkeitIn(b, z) : OrtIn(b, z);
+    if (!werte)
+        return std::nullopt;
+    return QPointF(z.t, art == 0 ? werte->first : werte->second);
 }
 
-// A row's value and a motion's curve in each chart. The fall has no part in x.
-float Wert(int art, int bewegung, const Messzeile& z)
-{
-    if (bewegung == Luft) {
-        const Luftzustand& l = *z.luft;
-        return float(art == 0 ? l.x : art == 1 ? l.y : l.vy);
-    }
-    static constexpr float Messzeile::*werte[3][3] = {
-        {&Messzeile::x, nullptr, &Messzeile::x},
-        {&Messzeile::yWurf, &Messzeile::yFall, &Messzeile::yGleichf},
-        {&Messzeile::vyWurf, &Messzeile::vyFall, &Messzeile::vyGleichf}};
-    return z.*werte[art][bewegung];
-}
-
-const QList<QPointF>& Kurve(int art, int bewegung, const Kurven& k)
+// The exact curves of the ideal motions; the throw in air has marks alone.
+const QList<QPointF>& Kurve(int art, Bewegung b, const Kurven& k)
 {
     static const QList<QPointF> keine;
-    if (bewegung == Luft)
+    if (b == Bewegung::Luft)
         return keine;
     const QList<QPointF>* kurven[3][3] = {{&k.x, &k.x, &k.x},
                                           {&k.yWurf, &k.yFall, &k.yGleichf},
                                           {&k.vyWurf, &k.vyFall, &k.vyGleichf}};
-    return *kurven[art][bewegung];
+    return *kurven[art][Nummer(b)];
 }
 
 // Each change lays the axis' labels out anew, so only what changed is set.
@@ -261,9 +233,10 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
     d.wert->setTitleText(wertachse);
     d.chart->addAxis(d.t, Qt::AlignBottom);
     d.chart->addAxis(d.wert, Qt::AlignLeft);
-    for (int bewegung : bewegungen)
-        if (art != X || bewegung != Fall)
-            d.reihen[std::size_t(bewegung)] = NeueReihe(d, bewegung);
+    // In the order they are drawn, the lowest first. The fall has no part in x.
+    for (const Bewegung b : zeichenfolge)
+        if (art != X || Stil(b).seitwaerts)
+            d.reihen[std::size_t(Nummer(b))] = NeueReihe(d, b);
     if (art != VY)
         NeueKreuze(d);
 
@@ -296,25 +269,26 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
     d.ansicht = ansicht;
 }
 
-Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, int bewegung)
+Diagrammfenster::Reihe Diagrammfenster::NeueReihe(Diagramm& d, Bewegung b)
 {
-    const Aussehen& a = aussehen[std::size_t(bewegung)];
+    const Bewegungsstil& stil = Stil(b);
+    const QColor farbe = QColor::fromRgba(stil.diagrammfarbe);
     Reihe r;
     r.kurve = new QLineSeries(d.chart);
-    r.kurve->setName(Name(bewegung));
-    QPen stift(a.farbe, a.linie);
-    stift.setStyle(a.strich);
+    r.kurve->setName(Name(b));
+    QPen stift(farbe, stil.linienbreite);
+    stift.setStyle(Strich(stil.linie));
     r.kurve->setPen(stift);
     r.marken = new QScatterSeries(d.chart);
-    r.marken->setName(Name(bewegung));
-    r.marken->setColor(a.farbe);
-    r.marken->setMarkerShape(a.form);
-    r.marken->setMarkerSize(a.groesse);
-    if (a.hohl) {
-        r.marken->setBrush(QBrush(a.farbe, Qt::NoBrush));
-        r.marken->setPen(QPen(a.farbe.darker(120), 2));
+    r.marken->setName(Name(b));
+    r.marken->setColor(farbe);
+    r.marken->setMarkerShape(Form(stil.diagrammform));
+    r.marken->setMarkerSize(stil.markengroesse);
+    if (stil.hohl) {
+        r.marken->setBrush(QBrush(farbe, Qt::NoBrush));
+        r.marken->setPen(QPen(farbe.darker(120), 2));
     } else {
-        r.marken->setBorderColor(a.farbe.darker(130));
+        r.marken->setBorderColor(farbe.darker(130));
     }
     for (QXYSeries* reihe : {static_cast<QXYSeries*>(r.kurve), static_cast<QXYSeries*>(r.marken)}) {
         d.chart->addSeries(reihe);
@@ -481,11 +455,11 @@ void Diagrammfenster::showEvent(QShowEvent* ereignis)
 void Diagrammfenster::ZeigeNurGewaehlte()
 {
     for (const Diagramm& d : m_diagramme) {
-        for (int bewegung : bewegungen) {
-            const Reihe& r = d.reihen[std::size_t(bewegung)];
+        for (const Bewegung b : zeichenfolge) {
+            const Reihe& r = d.reihen[std::size_t(Nummer(b))];
             if (!r.kurve)
                 continue;
-            const bool gezeigt = Gewaehlt(m_tabelle, bewegung);
+            const bool gezeigt = Gewaehlt(m_tabelle, b);
             r.kurve->setVisible(gezeigt);
             r.marken->setVisible(gezeigt);
             for (QLegendMarker* eintrag : d.chart->legend()->markers(r.kurve))
@@ -525,15 +499,15 @@ void Diagrammfenster::Nachfuehren()
     }
     if (m_gezeigt < zeilen.size()) {
         for (int art : {X, Y, VY}) {
-            for (int bewegung : bewegungen) {
-                const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
+            for (const Bewegung b : zeichenfolge) {
+                const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(Nummer(b))];
                 if (!r.schicht)
                     continue;
                 QList<QPointF> punkte;
                 punkte.reserve(qsizetype(zeilen.size() - m_gezeigt));
                 for (std::size_t i = m_gezeigt; i < zeilen.size(); ++i)
-                    if (Hat(bewegung, zeilen[i]))
-                        punkte.append({zeilen[i].t, Wert(art, bewegung, zeilen[i])});
+                    if (const std::optional<QPointF> p = Punkt(art, b, zeilen[i]))
+                        punkte.append(*p);
                 r.schicht->Haenge(punkte);
             }
         }
@@ -542,10 +516,10 @@ void Diagrammfenster::Nachfuehren()
 
     const Kurven k = KurvenBisZurLetztenMarke();
     for (int art : {X, Y, VY})
-        for (int bewegung : bewegungen)
-            if (const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(bewegung)];
+        for (const Bewegung b : zeichenfolge)
+            if (const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(Nummer(b))];
                 r.kurve)
-                r.kurve->replace(Kurve(art, bewegung, k));
+                r.kurve->replace(Kurve(art, b, k));
 
     // A new run, redraw or series gets axes that fit; rows coming in one by one let them grow.
     const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl(), reihe);

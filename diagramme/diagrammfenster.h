@@ -25,6 +25,7 @@ class QValueAxis;
 class Markenschicht;
 class Messreihenmodell;
 class Messwertmodell;
+enum class Bewegung;
 
 class Diagrammfenster : public QWidget, public Diagrammanzeige
 {
@@ -79,7 +80,7 @@ private:
     };
 
     void BaueDiagramm(Art art, const QString& titel, const QString& wertachse);
-    Reihe NeueReihe(Diagramm& d, int bewegung);
+    Reihe NeueReihe(Diagramm& d, Bewegung b);
     void NeueKreuze(Diagramm& d);
     QTableView* NeueTabelle(QAbstractItemModel* modell, const QString& name,
                             void (Diagrammfenster::*kopierer)() const);

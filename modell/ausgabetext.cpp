@@ -8,12 +8,48 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <set>
 
 namespace {
 
-constexpr int spalten = 9;
-constexpr int luftspalten = 4;
+// The value table's columns: a quantity of a motion each, those of the throw in air last, as
+// they come only while the run met air. The throw and the uniform motion share x and vx.
+struct Wertespalte {
+    std::optional<Bewegung> bewegung; // none: the time, which every row has
+    Groesse groesse;
+    const char* kopf;
+    int stellen;
+};
+constexpr Wertespalte wertespalten[] = {
+    {std::nullopt, Groesse::T, QT_TRANSLATE_NOOP("Ausgabetext", "t in s"), 2},
+    {Bewegung::Wurf, Groesse::X, QT_TRANSLATE_NOOP("Ausgabetext", "x in cm"), 1},
+    {Bewegung::Wurf, Groesse::Y, QT_TRANSLATE_NOOP("Ausgabetext", "y Wurf in cm"), 1},
+    {Bewegung::Fall, Groesse::Y, QT_TRANSLATE_NOOP("Ausgabetext", "y Fall in cm"), 1},
+    {Bewegung::Gleichf, Groesse::Y, QT_TRANSLATE_NOOP("Ausgabetext", "y gleichförmig in cm"), 1},
+    {Bewegung::Wurf, Groesse::Vx, QT_TRANSLATE_NOOP("Ausgabetext", "vx in cm/s"), 1},
+    {Bewegung::Wurf, Groesse::Vy, QT_TRANSLATE_NOOP("Ausgabetext", "vy Wurf in cm/s"), 1},
+    {Bewegung::Fall, Groesse::Vy, QT_TRANSLATE_NOOP("Ausgabetext", "vy Fall in cm/s"), 1},
+    {Bewegung::Gleichf, Groesse::Vy, QT_TRANSLATE_NOOP("Ausgabetext", "vy gleichförmig in cm/s"),
+     1},
+    {Bewegung::Luft, Groesse::X, QT_TRANSLATE_NOOP("Ausgabetext", "x Luft in cm"), 1},
+    {Bewegung::Luft, Groesse::Y, QT_TRANSLATE_NOOP("Ausgabetext", "y Luft in cm"), 1},
+    {Bewegung::Luft, Groesse::Vx, QT_TRANSLATE_NOOP("Ausgabetext", "vx Luft in cm/s"), 1},
+    {Bewegung::Luft, Groesse::Vy, QT_TRANSLATE_NOOP("Ausgabetext", "vy Luft in cm/s"), 1},
+};
+
+bool LuftSpalte(const Wertespalte& spalte)
+{
+    return spalte.bewegung == Bewegung::Luft;
+}
+
+// Columns of a table with or without those of the throw in air.
+int Spaltenzahl(bool mitLuft)
+{
+    return int(std::ranges::count_if(
+        wertespalten, [mitLuft](const Wertespalte& s) { return mitLuft || !LuftSpalte(s); }));
+}
 
 QStringList Zellen(const Messzeile& z, int zahl, const QLocale& ort)
 {
@@ -58,20 +94,10 @@ QString Zahltext(double wert, int stellen, const QLocale& ort)
 
 QStringList Spaltenkoepfe(bool mitLuft)
 {
-    QStringList koepfe{QCoreApplication::translate("Ausgabetext", "t in s"),
-                       QCoreApplication::translate("Ausgabetext", "x in cm"),
-                       QCoreApplication::translate("Ausgabetext", "y Wurf in cm"),
-                       QCoreApplication::translate("Ausgabetext", "y Fall in cm"),
-                       QCoreApplication::translate("Ausgabetext", "y gleichförmig in cm"),
-                       QCoreApplication::translate("Ausgabetext", "vx in cm/s"),
-                       QCoreApplication::translate("Ausgabetext", "vy Wurf in cm/s"),
-                       QCoreApplication::translate("Ausgabetext", "vy Fall in cm/s"),
-                       QCoreApplication::translate("Ausgabetext", "vy gleichförmig in cm/s")};
-    if (mitLuft)
-        koepfe << QCoreApplication::translate("Ausgabetext", "x Luft in cm")
-               << QCoreApplication::translate("Ausgabetext", "y Luft in cm")
-               << QCoreApplication::translate("Ausgabetext", "vx Luft in cm/s")
-               << QCoreApplication::translate("Ausgabetext", "vy Luft in cm/s");
+    QStringList koepfe;
+    for (const Wertespalte& spalte : wertespalten)
+        if (mitLuft || !LuftSpalte(spalte))
+            koepfe.append(QCoreApplication::translate("Ausgabetext", spalte.kopf));
     return koepfe;
 }
 
@@ -82,19 +108,13 @@ bool MitLuft(const std::vector<Messzeile>& zeilen)
 
 QString Zelle(const Messzeile& z, int spalte, const QLocale& ort)
 {
-    static constexpr double Genauwerte::*werte[spalten] = {
-        &Genauwerte::t,      &Genauwerte::x,        &Genauwerte::yWurf,
-        &Genauwerte::yFall,  &Genauwerte::yGleichf, &Genauwerte::vx,
-        &Genauwerte::vyWurf, &Genauwerte::vyFall,   &Genauwerte::vyGleichf};
-    static constexpr double Luftzustand::*luftwerte[luftspalten] = {
-        &Luftzustand::x, &Luftzustand::y, &Luftzustand::vx, &Luftzustand::vy};
-    if (spalte < 0 || spalte >= spalten + luftspalten)
+    if (spalte < 0 || std::size_t(spalte) >= std::size(wertespalten))
         return {};
-    if (spalte >= spalten)
-        return z.luft ? Zahltext((*z.luft).*luftwerte[spalte - spalten], 1, ort) : QString();
-    if (spalte > 0 && !z.ideal)
-        return {};
-    return Zahltext(z.genau.*werte[spalte], spalte == 0 ? 2 : 1, ort);
+    const Wertespalte& s = wertespalten[std::size_t(spalte)];
+    if (!s.bewegung)
+        return Zahltext(z.genau.t, s.stellen, ort);
+    const std::optional<Bewegungswerte> werte = WerteIn(*s.bewegung, z);
+    return werte ? Zahltext(Wert(*werte, s.groesse), s.stellen, ort) : QString();
 }
 
 QString Zellentext(const std::vector<Messzeile>& zeilen,
@@ -102,7 +122,7 @@ QString Zellentext(const std::vector<Messzeile>& zeilen,
 {
     std::set<std::pair<int, int>> gewaehlt;
     std::set<int> reihen, spaltenMit;
-    const int zahl = MitLuft(zeilen) ? spalten + luftspalten : spalten;
+    const int zahl = Spaltenzahl(MitLuft(zeilen));
     for (const auto& [reihe, spalte] : zellen) {
         if (reihe < 0 || std::size_t(reihe) >= zeilen.size() || spalte < 0 || spalte >= zahl)
             continue;
@@ -126,7 +146,7 @@ QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort)
 {
     const QChar tab(QLatin1Char('\t'));
     const bool mitLuft = MitLuft(zeilen);
-    const int zahl = mitLuft ? spalten + luftspalten : spalten;
+    const int zahl = Spaltenzahl(mitLuft);
     QString text = Spaltenkoepfe(mitLuft).join(tab) + QLatin1Char('\n');
     for (const Messzeile& z : zeilen)
         text += Zellen(z, zahl, ort).join(tab) + QLatin1Char('\n');
@@ -144,14 +164,14 @@ QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort)
         return teile.join(trenner) + QStringLiteral("\r\n");
     };
     const bool mitLuft = MitLuft(zeilen);
-    const int zahl = mitLuft ? spalten + luftspalten : spalten;
+    const int zahl = Spaltenzahl(mitLuft);
     QString text = zeile(Spaltenkoepfe(mitLuft));
     for (const Messzeile& z : zeilen)
         text += zeile(Zellen(z, zahl, ort));
     return text;
 }
 
-QString Markentext(Bewegungsart art, const Messzeile& z, const QLocale& ort)
+QString Markentext(Bewegung b, const Messzeile& z, const QLocale& ort)
 {
     // A real minus sign reads better than a hyphen in running text.
     const auto zahl = [&](double wert) {
@@ -160,39 +180,11 @@ QString Markentext(Bewegungsart art, const Messzeile& z, const QLocale& ort)
             text.replace(0, 1, QChar(0x2212));
         return text;
     };
-    QString name;
-    const Genauwerte& g = z.genau;
-    double x = g.x, y = g.yWurf, vx = g.vx, vy = g.vyWurf;
-    switch (art) {
-    case Bewegungsart::Wurf:
-        name = QCoreApplication::translate("Ausgabetext", "Wurf");
-        break;
-    case Bewegungsart::Fall:
-        name = QCoreApplication::translate("Ausgabetext", "Fall");
-        x = 0;
-        y = g.yFall;
-        vx = 0;
-        vy = g.vyFall;
-        break;
-    case Bewegungsart::Gleichf:
-        name = QCoreApplication::translate("Ausgabetext", "gleichförmige Bewegung");
-        y = g.yGleichf;
-        vy = g.vyGleichf;
-        break;
-    case Bewegungsart::Luft: {
-        name = QCoreApplication::translate("Ausgabetext", "Wurf mit Luftwiderstand");
-        const Luftzustand luft = z.luft.value_or(Luftzustand{});
-        x = luft.x;
-        y = luft.y;
-        vx = luft.vx;
-        vy = luft.vy;
-        break;
-    }
-    }
+    const Bewegungswerte w = WerteIn(b, z).value_or(Bewegungswerte{z.genau.t, 0, 0, 0, 0});
     return QCoreApplication::translate("Ausgabetext",
                                        "%1: t = %2 s; x = %3 cm; y = %4 cm; vx = %5 cm/s; "
                                        "vy = %6 cm/s")
-        .arg(name, Zahltext(g.t, 2, ort), zahl(x), zahl(y), zahl(vx), zahl(vy));
+        .arg(Name(b), Zahltext(w.t, 2, ort), zahl(w.x), zahl(w.y), zahl(w.vx), zahl(w.vy));
 }
 
 QString Parameterzeile(const Parameter& p, const QDate& datum, const QLocale& ort)

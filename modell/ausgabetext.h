@@ -4,6 +4,7 @@
 // functions of their values and a locale.
 #pragma once
 
+#include "modell/bewegungen.h"
 #include "modell/messwerte.h"
 
 #include <QLocale>
@@ -41,10 +42,9 @@ QString Tabellentext(const std::vector<Messzeile>& zeilen, const QLocale& ort = 
 // a comma, "," otherwise; a header row; lines end in CR LF (RFC 4180).
 QString CsvText(const std::vector<Messzeile>& zeilen, const QLocale& ort = QLocale());
 
-enum class Bewegungsart { Wurf, Fall, Gleichf, Luft };
-
-// The tooltip over a mark: the motion, its time, position and velocity.
-QString Markentext(Bewegungsart art, const Messzeile& zeile, const QLocale& ort = QLocale());
+// The tooltip over a mark: the motion, its time, position and velocity; zeros for a motion the
+// row does not hold.
+QString Markentext(Bewegung bewegung, const Messzeile& zeile, const QLocale& ort = QLocale());
 
 // The six parameters with their units, and the date.
 QString Parameterzeile(const Parameter& parameter, const QDate& datum,

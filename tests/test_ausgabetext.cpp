@@ -171,28 +171,28 @@ private Q_SLOTS:
     void markentext_data()
     {
         QTest::addColumn<QLocale>("ort");
-        QTest::addColumn<Bewegungsart>("art");
+        QTest::addColumn<Bewegung>("art");
         QTest::addColumn<Messzeile>("zeile");
         QTest::addColumn<QString>("text");
         const Messzeile wurf30 =
             Genau({0.3f, 51.96f, -29.145f, -44.145f, 15, 173.2f, -194.3f, -294.3f, 100});
-        QTest::newRow("throw") << deutsch << Bewegungsart::Wurf << wurf30
+        QTest::newRow("throw") << deutsch << Bewegung::Wurf << wurf30
                                << QStringLiteral("Wurf: t = 0,30 s; x = 52,0 cm; y = −29,1 cm; vx "
                                                  "= 173,2 cm/s; vy = −194,3 cm/s");
         QTest::newRow("fall")
-            << deutsch << Bewegungsart::Fall << wurf30
+            << deutsch << Bewegung::Fall << wurf30
             << QStringLiteral(
                    "Fall: t = 0,30 s; x = 0,0 cm; y = −44,1 cm; vx = 0,0 cm/s; vy = −294,3 cm/s");
         QTest::newRow("uniform motion")
-            << deutsch << Bewegungsart::Gleichf << wurf30
+            << deutsch << Bewegung::Gleichf << wurf30
             << QStringLiteral("gleichförmige Bewegung: t = 0,30 s; x = 52,0 cm; y = 15,0 cm; "
                               "vx = 173,2 cm/s; vy = 100,0 cm/s");
-        QTest::newRow("origin") << deutsch << Bewegungsart::Wurf
+        QTest::newRow("origin") << deutsch << Bewegung::Wurf
                                 << Genau(Messzeile{0, 0, -0.0f, -0.0f, 0, 200, 0, -0.0f, 0})
                                 << QStringLiteral("Wurf: t = 0,00 s; x = 0,0 cm; y = 0,0 cm; "
                                                   "vx = 200,0 cm/s; vy = 0,0 cm/s");
         QTest::newRow("English locale")
-            << englisch << Bewegungsart::Wurf
+            << englisch << Bewegung::Wurf
             << Genau(Messzeile{1.25f, 1250.04f, 62.5f, 0, 0, 1000.03f, -1176.25f, 0, 0})
             << QStringLiteral("Wurf: t = 1.25 s; x = 1250.0 cm; y = 62.5 cm; vx = 1000.0 cm/s; "
                               "vy = −1176.3 cm/s");
@@ -200,7 +200,7 @@ private Q_SLOTS:
     void markentext()
     {
         QFETCH(QLocale, ort);
-        QFETCH(Bewegungsart, art);
+        QFETCH(Bewegung, art);
         QFETCH(Messzeile, zeile);
         QTEST(Markentext(art, zeile, ort), "text");
     }

@@ -732,18 +732,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
 <context>
     <name>Diagrammfenster</name>
     <message>
-        <source>Wurf</source>
-        <translation>Throw</translation>
-    </message>
-    <message>
-        <source>Fall</source>
-        <translation>Free fall</translation>
-    </message>
-    <message>
-        <source>gleichförmige Bewegung</source>
-        <translation>Uniform motion</translation>
-    </message>
-    <message>
         <source>Diagramme</source>
         <translation>Diagrams</translation>
     </message>
@@ -822,10 +810,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Mess&amp;reihe</source>
         <translation>Measured &amp;series</translation>
-    </message>
-    <message>
-        <source>Wurf mit Luftwiderstand</source>
-        <translation>Throw with air resistance</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "unterricht/markenhinweis.h"
 
 #include "modell/ausgabetext.h"
+#include "modell/bewegungen.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
 
@@ -45,44 +46,19 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
 {
     const Fensterstand stand = m_fenster.Stand();
     const Zeichenauswahl& auswahl = stand.auswahl;
-    struct Bewegung {
-        Bewegungsart art;
-        bool angekreuzt;
-    };
-    // The motions drawn now come first where marks lie on top of each other. The throw in air
-    // is drawn whenever a row holds it.
-    const Bewegung bewegungen[] = {
-        {Bewegungsart::Wurf, auswahl.ueberl},
-        {Bewegungsart::Fall, auswahl.fall},
-        {Bewegungsart::Gleichf, auswahl.gleichf},
-        {Bewegungsart::Luft, true},
-    };
-    const auto ortVon = [](const Messzeile& z, Bewegungsart art) -> std::optional<QPointF> {
-        if (art == Bewegungsart::Luft)
-            return z.luft ? std::optional(QPointF(z.luft->x, z.luft->y)) : std::nullopt;
-        if (!z.ideal)
-            return std::nullopt;
-        switch (art) {
-        case Bewegungsart::Fall:
-            return QPointF(0, z.yFall);
-        case Bewegungsart::Gleichf:
-            return QPointF(z.x, z.yGleichf);
-        default:
-            return QPointF(z.x, z.yWurf);
-        }
-    };
-    const auto mitteVon = [&](const Messzeile& z, const Bewegung& b) -> std::optional<QPoint> {
-        const std::optional<QPointF> ort = ortVon(z, b.art);
+    const auto mitteVon = [&](const Messzeile& z, Bewegung b) -> std::optional<QPoint> {
+        const std::optional<std::pair<float, float>> ort = OrtIn(b, z);
         if (!ort)
             return std::nullopt;
-        return QPoint(stand.xBild(float(ort->x())), stand.yBild(float(ort->y())));
+        return QPoint(stand.xBild(ort->first), stand.yBild(ort->second));
     };
     const Messzeile* beste = nullptr;
-    const Bewegung* besteBewegung = nullptr;
+    Bewegung besteBewegung = Bewegung::Wurf;
     QRect besteBox;
     double besterRang = std::numeric_limits<double>::infinity();
     for (const Messzeile& z : m_fenster.Messtabelle().zeilen()) {
-        for (const Bewegung& b : bewegungen) {
+        // The motions drawn now come first where marks lie on top of each other.
+        for (const Bewegung b : bewegungen) {
             const std::optional<QPoint> ort = mitteVon(z, b);
             if (!ort)
                 continue;
@@ -92,24 +68,24 @@ Markenhinweis::Treffer Markenhinweis::An(QPoint punkt) const
             const double abstand = dx * dx + dy * dy;
             if (abstand > 25)
                 continue;
-            const double rang = abstand + (b.angekreuzt ? 0 : 100);
+            const double rang = abstand + (Gezeichnet(b, auswahl) ? 0 : 100);
             if (rang < besterRang) {
                 besterRang = rang;
                 beste = &z;
-                besteBewegung = &b;
+                besteBewegung = b;
                 besteBox = QRect(mitte - QPoint(5, 5), QSize(10, 10));
             }
         }
     }
-    if (!beste ||
-        !MarkeSichtbar(stand.leinwand.bild(), besteBox, besteBewegung->art == Bewegungsart::Luft))
+    if (!beste || !MarkeSichtbar(stand.leinwand.bild(), besteBox,
+                                 Stil(besteBewegung).marke == Markenart::Ring))
         return {};
     // Marks of other drawn motions on the same spot, as all three at t = 0, are named too.
-    QStringList texte{Markentext(besteBewegung->art, *beste)};
-    for (const Bewegung& b : bewegungen) {
-        if (&b != besteBewegung && b.angekreuzt && besteBewegung->angekreuzt &&
-            mitteVon(*beste, b) == mitteVon(*beste, *besteBewegung))
-            texte.append(Markentext(b.art, *beste));
+    QStringList texte{Markentext(besteBewegung, *beste)};
+    for (const Bewegung b : bewegungen) {
+        if (b != besteBewegung && Gezeichnet(b, auswahl) && Gezeichnet(besteBewegung, auswahl) &&
+            mitteVon(*beste, b) == mitteVon(*beste, besteBewegung))
+            texte.append(Markentext(b, *beste));
     }
     return {texte.join(QLatin1Char('\n')), besteBox};
 }
