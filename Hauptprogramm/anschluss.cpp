@@ -13,6 +13,7 @@
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/abbildung.h"
+#include "modell/bewegungen.h"
 #include "modell/messwerte.h"
 
 #include <QFrame>
@@ -193,14 +194,13 @@ std::vector<Auflage> Fensteranschluss::Auflagen() const
             !beschriftung->text().trimmed().isEmpty()) {
             auflagen.push_back(
                 {Abbild(*beschriftung, QWidget::DrawWindowBackground | QWidget::DrawChildren),
-                 beschriftung->pos() - bildecke, -1});
+                 beschriftung->pos() - bildecke, std::nullopt});
         }
         // The discs stand on the panel where the picture's coordinates put them.
-        for (int i = 0; i < scheibenarten; ++i) {
+        for (const Bewegung b : bewegungen) {
             // The corners outside the circle stay clear.
-            if (kind == scheiben[size_t(i)])
-                auflagen.push_back(
-                    {Abbild(*scheiben[size_t(i)], QWidget::DrawChildren), -bildecke, i});
+            if (Scheibe* scheibe = scheiben[size_t(Nummer(b))]; kind == scheibe)
+                auflagen.push_back({Abbild(*scheibe, QWidget::DrawChildren), -bildecke, b});
         }
     }
     return auflagen;

@@ -103,9 +103,9 @@ QImage Nachspiel::NaechstesBild()
     for (const Bildschicht& schicht : m_lauf.schichten)
         schicht(schichtzeichner);
     for (const Auflage& auflage : m_lauf.auflagen) {
-        if (auflage.scheibe < 0)
+        if (!auflage.scheibe)
             maler.drawImage(auflage.ecke, auflage.bild);
-        else if (const auto& ecke = scheiben[size_t(auflage.scheibe)])
+        else if (const auto& ecke = scheiben[size_t(Nummer(*auflage.scheibe))])
             maler.drawImage(*ecke + auflage.ecke, auflage.bild);
     }
     return bild;

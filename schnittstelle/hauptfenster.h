@@ -6,6 +6,7 @@
 
 #include "hilfsmittel/schichtzeichner.h"
 #include "modell/befehlszeile.h"
+#include "modell/bewegungen.h"
 #include "modell/umgebung.h"
 #include "modell/zeichenauswahl.h"
 #include "zeichnung/fensterstand.h"
@@ -31,10 +32,10 @@ using Fotolage = std::function<double(int bildhoeheCm, QSize bild)>;
 
 // What stands on the picture as the screen shows it.
 struct Auflage {
-    QImage bild;      // at the canvas's device pixels, carrying their ratio
-    QPoint ecke;      // a label's top-left corner on the picture; for a disc, what to add to the
-                      // corner at (x - 4, y - 4) of its centre
-    int scheibe = -1; // a disc: 0 throw, 1 fall, 2 uniform motion, 3 in air; -1 a label
+    QImage bild; // at the canvas's device pixels, carrying their ratio
+    QPoint ecke; // a label's top-left corner on the picture; for a disc, what to add to the
+                 // corner at (x - 4, y - 4) of its centre
+    std::optional<Bewegung> scheibe; // the motion whose disc it is; none for a label
 };
 
 class Hauptfenster : public QObject

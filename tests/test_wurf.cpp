@@ -24,9 +24,9 @@
 namespace {
 
 // The three motions, worked out here rather than taken from the program.
-struct Bewegung {
+struct Nachgerechnet {
     double vx, vy;
-    Bewegung(int v, int grad)
+    Nachgerechnet(int v, int grad)
     {
         const double a = grad * std::numbers::pi / 180;
         vx = v * std::cos(a);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         for (int k = 0; k < blitze.size(); ++k)
             QVERIFY(blitze[k] >= k * 0.1 - 1e-9 && blitze[k] <= k * 0.1 + 0.005 + 1e-9);
 
-        const Bewegung b(200, 0);
+        const Nachgerechnet b(200, 0);
         for (int k = 0; k < 8; ++k) {
             const double t = k * 0.1;
             if (ImBild(b.x(t), b.yU(t)))
@@ -183,7 +183,7 @@ private Q_SLOTS:
         l.Tick(sekunden);
         QVERIFY(l.Laeuft());
 
-        const Bewegung b(200, winkel);
+        const Nachgerechnet b(200, winkel);
         const double t = sekunden / zeitlupe;
         for (Scheibe* s : {f.SH_Ueberl, f.Sh_Fall, f.SH_Gleichf}) {
             QCOMPARE(s->parentWidget(), f.Panel1);
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(f.BB_los->isVisible());
         QVERIFY(f.BB_Stop->isHidden());
         // Moved to the end position first, hidden after.
-        const Bewegung b(v, winkel);
+        const Nachgerechnet b(v, winkel);
         QCOMPARE(f.SH_Ueberl->pos(), Ecke(b.x(t), b.yU(t)));
         QCOMPARE(f.Sh_Fall->pos(), Ecke(0, b.yF(t)));
         QCOMPARE(f.SH_Gleichf->pos(), Ecke(b.x(t), float(b.vy * t)));
@@ -261,7 +261,7 @@ private Q_SLOTS:
     {
         Lauf l;
         l.Los();
-        const Bewegung b(200, 0);
+        const Nachgerechnet b(200, 0);
         for (int k = 0; k < 4; ++k) {
             l.Tick(0.35);
             QCOMPARE(Szene.Blitzzahl, k + 1);
@@ -282,7 +282,7 @@ private Q_SLOTS:
         for (double s : {0.0, 0.1, 0.2})
             l.Tick(s);
         QCOMPARE(Szene.Blitzzahl, 3);
-        const Bewegung b(200, 0);
+        const Nachgerechnet b(200, 0);
         QCOMPARE(l.f->SH_Ueberl->pos(), Ecke(b.x(0.2), b.yU(0.2)));
 
         l.f->SB_FaktZeit->setValue(2);
@@ -315,7 +315,7 @@ private Q_SLOTS:
         }
         l.Tick(0.46);
         QCOMPARE(Szene.Blitzzahl, 4);
-        const Bewegung b(200, 0);
+        const Nachgerechnet b(200, 0);
         QVERIFY(MarkeBei(b.x(0.45), b.yU(0.45)));
         QVERIFY(!MarkeBei(b.x(0.3), b.yU(0.3)));
         l.Tick(0.59);
@@ -332,7 +332,7 @@ private Q_SLOTS:
         l.Los();
         l.Tick(0);
         l.Tick(0.1);
-        const Bewegung b(200, 0);
+        const Nachgerechnet b(200, 0);
         const QPoint ueberl = Ecke(b.x(0.1), b.yU(0.1));
         QCOMPARE(f.SH_Ueberl->pos(), ueberl);
 
@@ -364,7 +364,7 @@ private Q_SLOTS:
         l.Los();
         for (double s : {0.0, 0.1, 0.2})
             l.Tick(s);
-        const Bewegung b(200, 0);
+        const Nachgerechnet b(200, 0);
         QVERIFY(MarkeBei(b.x(0.1), b.yU(0.1)));
 
         f.BB_loeschen->click();
@@ -466,7 +466,7 @@ private Q_SLOTS:
         else
             f.SB_Winkel->setValue(45);
 
-        const Bewegung b(200, Szene.Winkel);
+        const Nachgerechnet b(200, Szene.Winkel);
         QCOMPARE(MarkeBei(100, -100), !anpassen);
         int geprueft = 0;
         for (int i = 1; i <= 20; ++i) {

@@ -3,6 +3,7 @@
 
 #include "hilfsmittel/raster.h"
 #include "hilfsmittel/zeichner.h"
+#include "modell/bewegungen.h"
 #include "zeichnung/fensterstand.h"
 
 bool ZeigerGezeigt(int grad)
@@ -20,36 +21,34 @@ void ZeichneAchsen(Zeichner& zeichner, const TWeltfenster& welt, int hoehe)
 
 void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
 {
-    if (werte.luft)
-        zeichner.Ring(float(werte.luft->x), float(werte.luft->y));
-    if (!werte.ideal)
+    for (const Bewegung b : zeichenfolge) {
+        const auto ort = OrtIn(b, werte);
+        if (!ort || !Gezeichnet(b, auswahl))
+            continue;
+        if (Stil(b).marke == Markenart::Ring)
+            zeichner.Ring(ort->first, ort->second);
+        else
+            zeichner.Marke(ort->first, ort->second);
+    }
+    // Each line from a motion's mark to the throw's, the sides of the parallelogram.
+    const auto wurf = OrtIn(Bewegung::Wurf, werte);
+    if (!wurf)
         return;
-    const float x = werte.x;
-    const float y = werte.yWurf;
-    const float yf = werte.yFall;
-    const float yGleichf = werte.yGleichf;
-    if (auswahl.ueberl)
-        zeichner.Marke(x, y);
-    if (auswahl.fall)
-        zeichner.Marke(0, yf);
-    if (auswahl.gleichf)
-        zeichner.Marke(x, yGleichf);
-    if (auswahl.verbFall && auswahl.fall)
-        zeichner.Linie(Zeichner::Strich::Verbindung, 0, yf, x, y);
-    if (auswahl.verbGleich && auswahl.gleichf)
-        zeichner.Linie(Zeichner::Strich::Verbindung, x, yGleichf, x, y);
+    for (const Bewegung b : bewegungen) {
+        const auto ort = OrtIn(b, werte);
+        if (ort && VerbindungGezeichnet(b, auswahl))
+            zeichner.Linie(Zeichner::Strich::Verbindung, ort->first, ort->second, wurf->first,
+                           wurf->second);
+    }
 }
 
 void ZeichneScheiben(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
 {
-    if (auswahl.ueberl)
-        zeichner.Scheibe(0, werte.x, werte.yWurf);
-    if (auswahl.fall)
-        zeichner.Scheibe(1, 0, werte.yFall);
-    if (auswahl.gleichf)
-        zeichner.Scheibe(2, werte.x, werte.yGleichf);
-    if (werte.luft)
-        zeichner.Scheibe(3, float(werte.luft->x), float(werte.luft->y));
+    for (const Bewegung b : bewegungen) {
+        const auto ort = OrtIn(b, werte);
+        if (ort && Gezeichnet(b, auswahl))
+            zeichner.Scheibe(Nummer(b), ort->first, ort->second);
+    }
 }
 
 void ZeichneSzene(Zeichner& zeichner, const Fensterstand& stand)
