@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/anschluss.h"
 
+#include "Hauptprogramm/benutzeraktion.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
@@ -108,6 +109,7 @@ void Fensteranschluss::SetzeUmgebung(const Umgebung& umgebung)
         return;
     Szene.umgebung = umgebung;
     // As after a changed field: redrawn when the picture follows changes, and told.
+    const Benutzeraktion aktion;
     Anzeigen();
     Rahmen();
 }

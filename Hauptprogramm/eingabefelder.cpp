@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typed entry into the six parameter fields: the key filter, Enter, and leaving a field.
+#include "Hauptprogramm/benutzeraktion.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "hilfsmittel/eingabe.h"
@@ -40,6 +41,7 @@ void TForm1::EingExit(QWidget* sender)
 // EingExit's work; tells whether the check let the entry through.
 bool TForm1::Uebernimm(QWidget* sender)
 {
+    const Benutzeraktion aktion;
     struct Feldbereich {
         QLineEdit* feld;
         Einstellung einstellung;
@@ -101,6 +103,7 @@ bool TForm1::OffeneEingabeBestaetigt()
 void TForm1::Startwerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                         const std::optional<Zeichenwahl>& zeichnen)
 {
+    const Benutzeraktion aktion;
     if (zeichnen) {
         const Zeichenauswahl& a = zeichnen->auswahl;
         const std::pair<QAbstractButton*, bool> knoepfe[] = {
@@ -111,19 +114,33 @@ void TForm1::Startwerte(const std::array<std::optional<std::int32_t>, einstellun
             knopf->setChecked(an);
         if (amBoden != zeichnen->amBoden) {
             amBoden = zeichnen->amBoden;
-            Q_EMIT anschluss->werteGeaendert();
+            Benutzeraktion::WerteGeaendert();
         }
     }
     QLineEdit* const felder[einstellungen] = {E_vgleichf, E_Winkel, E_Hoehe,
                                               E_yMax,     E_dt,     E_FaktZeit};
-    bool eingetippt = false;
+    // Each entry shows the values again and so redraws, clearing the redraw before; only the
+    // last one's stays. Not so when a value is refused: while its message is open, a run goes
+    // on drawing over the picture.
+    int letzter = -1;
+    bool imBereich = true;
+    for (int i = 0; i < einstellungen; ++i) {
+        if (const auto& wert = werte[std::size_t(i)]) {
+            const Wertebereich& b = BereichVon(Einstellung(i));
+            imBereich = imBereich && *wert >= b.min && *wert <= b.max;
+            letzter = i;
+        }
+    }
     for (int i = 0; i < einstellungen; ++i) {
         if (const auto& wert = werte[std::size_t(i)]) {
             felder[i]->setText(IntText(*wert, 0));
+            std::optional<NachzeichnenFolgt> folgt;
+            if (imBereich && i < letzter)
+                folgt.emplace();
             EingExit(felder[i]);
-            eingetippt = true;
         }
     }
+    const bool eingetippt = letzter >= 0;
     // The frame for what is ticked, as the next Enter in a field would draw it.
     if (zeichnen && !eingetippt) {
         Anzeigen();
