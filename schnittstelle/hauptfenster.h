@@ -103,7 +103,8 @@ Q_SIGNALS:
     // "löschen" cleared the picture.
     void bildGeloescht();
     void bildWiederhergestellt();
-    // A parameter or a tick changed, or the picture was set up anew.
+    // A parameter or a tick changed, or the picture was set up anew: once per user action,
+    // when it is over.
     void werteGeaendert();
     // The origin was dragged to a new place.
     void ursprungVerschoben();
