@@ -25,7 +25,9 @@ enthaelt() { # description, text, expected piece
 bis_zum_fenster() { # [NAME=VALUE...] program arguments...
     ordner=$(mktemp -d)
     mkfifo "$ordner/aus"
-    env LD_PRELOAD="$probe" "$@" >"$ordner/aus" 2>"$ordner/fehler" &
+    # A program built with the address sanitizer would want its runtime before the probe.
+    env LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$@" \
+        >"$ordner/aus" 2>"$ordner/fehler" &
     pid=$!
     zeile=$(timeout 60 head -n 1 <"$ordner/aus")
     if [ "$zeile" = Fenster ] && kill "$pid" 2>/dev/null; then

@@ -57,9 +57,15 @@ private Q_SLOTS:
         const Sprache englisch("en_GB", {"en-GB", "en-Latn-GB", "en"});
         QCOMPARE(englisch.uebersetzung(), "en");
         QCOMPARE(englisch.gebietsschema().territory(), QLocale::UnitedKingdom);
-        const Sprache franzoesisch("fr_FR", {"fr-FR", "fr-Latn-FR", "fr"});
-        QCOMPARE(franzoesisch.uebersetzung(), "");
-        QCOMPARE(franzoesisch.gebietsschema().language(), QLocale::German);
+        // One language that has no translation yet, whatever comes.
+        QString ohne;
+        for (const char* code : {"fr", "it", "nl", "sv", "pl", "cs"})
+            if (!EingebauteUebersetzungen().contains(QLatin1String(code)) && ohne.isEmpty())
+                ohne = QLatin1String(code);
+        QVERIFY(!ohne.isEmpty());
+        const Sprache andere(ohne, {ohne});
+        QCOMPARE(andere.uebersetzung(), "");
+        QCOMPARE(andere.gebietsschema().language(), QLocale::German);
     }
 };
 
