@@ -2,7 +2,7 @@
 // Preloaded into the program (LD_PRELOAD), prints "Fenster" on stdout once a window of the
 // program has been painted and its event loop goes on, and leaves the program running: a shell
 // waits for this line rather than for a fixed time.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <cstdio>
@@ -40,7 +40,8 @@ private:
 // Each application object in turn; only one with widgets paints any.
 void Beginne()
 {
-    qApp->installEventFilter(new Fensterwaechter(qApp));
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new Fensterwaechter(app));
 }
 
 } // namespace
