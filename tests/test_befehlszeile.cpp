@@ -351,11 +351,11 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QStringList, sprachen);
         QFETCH(bool, englisch);
-        QCOMPARE(SpricheEnglisch(name, sprachen), englisch);
+        QCOMPARE(WaehleUebersetzung(name, sprachen, {QStringLiteral("en")}) == u"en", englisch);
 
         // The locale for number texts goes with the language actually loaded.
         const Sprache s(name, sprachen);
-        QCOMPARE(s.englisch(), englisch);
+        QCOMPARE(s.uebersetzung() == u"en", englisch);
         QCOMPARE(s.gebietsschema().language(), englisch ? QLocale::English : QLocale::German);
         QCOMPARE(s.gebietsschema().decimalPoint(),
                  englisch ? QStringLiteral(".") : QStringLiteral(","));
