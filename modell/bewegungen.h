@@ -79,5 +79,9 @@ std::optional<Bewegungswerte> WerteIn(Bewegung b, const Messzeile& zeile);
 enum class Groesse { T, X, Y, Vx, Vy };
 double Wert(const Bewegungswerte& werte, Groesse groesse);
 
+// One quantity of it in the row's 32-bit values, as the charts place its marks: t, or the
+// quantity of OrtIn or GeschwindigkeitIn; none where the row does not hold it.
+std::optional<float> WertIn(Bewegung b, const Messzeile& zeile, Groesse groesse);
+
 // Its name as the tooltip and the charts' legends show it.
 QString Name(Bewegung b);

@@ -3,6 +3,7 @@
 // ranges with round tick steps.
 #pragma once
 
+#include "modell/bewegungen.h"
 #include "modell/fallbeschleunigung.h"
 #include "modell/messreihe.h"
 
@@ -24,6 +25,9 @@ struct Kurven {
     QList<QPointF> vyGleichf;
 };
 Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke, int g = erdG);
+// One motion's curve of x, y or vy; none for the throw in air, which has marks alone, nor for
+// the fall's x, which stays 0.
+const QList<QPointF>& Kurve(const Kurven& kurven, Bewegung b, Groesse groesse);
 
 // An axis from `von` to `bis` in steps of 1, 2 or 5 times a power of ten, with `striche` tick
 // marks and `stellen` decimals in its labels.
