@@ -2,6 +2,7 @@
 #include "modell/kurven.h"
 
 #include "modell/bewegung.h"
+#include "modell/bewegungen.h"
 #include "modell/zeichenauswahl.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 // ranges with round tick steps.
 #pragma once
 
-#include "modell/bewegungen.h"
 #include "modell/fallbeschleunigung.h"
 #include "modell/messreihe.h"
 
@@ -13,6 +12,8 @@
 
 struct Messzeile;
 struct Zeichenauswahl;
+enum class Bewegung;
+enum class Groesse;
 
 // Each motion's curves from t = 0 to tEnde in equal pieces; points (t in s, cm or cm/s).
 struct Kurven {

@@ -3,6 +3,7 @@
 #include "modell/kurven.h"
 
 #include "modell/bewegung.h"
+#include "modell/bewegungen.h"
 #include "modell/zeichenauswahl.h"
 
 #include <QTest>
