@@ -20,7 +20,7 @@ enum class Bewegung {
     Gleichf, // the uniform motion with the start velocity
     Luft     // the throw with air resistance
 };
-// In the order the tooltip names them where marks lie on top of each other.
+// By number; the tooltip names them in this order where marks lie on top of each other.
 inline constexpr std::array<Bewegung, 4> bewegungen{Bewegung::Wurf, Bewegung::Fall,
                                                     Bewegung::Gleichf, Bewegung::Luft};
 // In the order the picture and the charts draw them, the lowest first: the ring of the throw in
