@@ -119,9 +119,10 @@ public:
 
     virtual Fensterstand Stand() const = 0;
     virtual bool Laeuft() const = 0;
-    // The picture with its labels as the screen shows it.
+    // The picture with its labels as the screen shows it: the window's own and those that
+    // leave the program (LegeTextAufBild).
     virtual QImage Bildschirmbild() const = 0;
-    // The labels with text and the discs, in stacking order.
+    // Those labels with text and the discs, in stacking order.
     virtual std::vector<Auflage> Auflagen() const = 0;
     // The latest run's value table, with its own notifications row by row.
     virtual const TMesswerte& Messtabelle() const = 0;
