@@ -570,6 +570,13 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
 </context>
 <context>
+    <name>Bildmodi</name>
+    <message>
+        <source>Anweisung zum Bild</source>
+        <translation>Instruction on the picture</translation>
+    </message>
+</context>
+<context>
     <name>Dateiausgabe</name>
     <message>
         <source>Unter diesem Namen gibt es einen Ordner.</source>
@@ -1049,6 +1056,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Foto-Maßstab</source>
         <translation>Photo scale</translation>
+    </message>
+    <message>
+        <source>Erst die Punkte im Foto fertig setzen: die Eingabetaste übernimmt sie.</source>
+        <translation>First finish setting the points in the photo: Enter takes them over.</translation>
     </message>
     <message>
         <source>Länge der Strecke in cm:</source>
