@@ -27,21 +27,23 @@ QString InZeile(int zeile, const QString& schluessel, const QString& grund)
 
 QByteArray Einstellungstext(const Einstellungen& e)
 {
-    QString text = QLatin1String(gruppe) + QLatin1Char('\n');
-    text += QStringLiteral("version=%1\n").arg(Einstellungsversion);
-    const auto zeile = [&text](Ziel ziel, const QString& wert, Einstellung e = {}) {
-        text += QStringLiteral("%1=%2\n").arg(QLatin1String(SchluesselFuer(ziel, e).name), wert);
-    };
+    Angaben angaben;
     for (const Wertebereich& b : wertebereiche)
-        zeile(Ziel::Startwert, IntText(Feldwert(e.parameter, b.einstellung), 0), b.einstellung);
-    zeile(Ziel::Zeichnen, Zeichenlistentext(e.zeichnen));
+        angaben.werte[std::size_t(b.einstellung)] = Feldwert(e.parameter, b.einstellung);
+    angaben.zeichnen = e.zeichnen;
+    // The world only where it is not the Earth's without air, so such a file reads as before.
     const Umgebung& u = e.umgebung;
     if (u.g != erdG)
-        zeile(Ziel::Fallbeschleunigung, QString::number(u.g));
-    if (u.luft == Luft::eigen)
-        zeile(Ziel::Widerstand, Widerstandstext(u.k));
-    else if (u.luft != Luft::ohne)
-        zeile(Ziel::Luft, Luftwort(u.luft));
+        angaben.umgebung.g = u.g;
+    if (u.luft != Luft::ohne) {
+        angaben.umgebung.luft = u.luft;
+        angaben.umgebung.k = u.k;
+    }
+    QString text = QLatin1String(gruppe) + QLatin1Char('\n');
+    text += QStringLiteral("version=%1\n").arg(Einstellungsversion);
+    for (const Schluessel& s : schluesseltafel)
+        if (const auto wert = Werttext(s, angaben))
+            text += QStringLiteral("%1=%2\n").arg(QLatin1String(s.name), *wert);
     return text.toUtf8();
 }
 

@@ -95,6 +95,34 @@ bool TrageEin(const Schluessel& s, const QString& text, Angaben& angaben)
     return false;
 }
 
+std::optional<QString> Werttext(const Schluessel& s, const Angaben& angaben)
+{
+    const Umgebungsangabe& u = angaben.umgebung;
+    switch (s.ziel) {
+    case Ziel::Startwert:
+        if (const auto& wert = angaben.werte[std::size_t(s.einstellung)])
+            return IntText(*wert, 0);
+        break;
+    case Ziel::Zeichnen:
+        if (angaben.zeichnen)
+            return Zeichenlistentext(*angaben.zeichnen);
+        break;
+    case Ziel::Fallbeschleunigung:
+        if (u.g)
+            return IntText(*u.g, 0);
+        break;
+    case Ziel::Luft:
+        if (u.luft && *u.luft != Luft::eigen)
+            return Luftwort(*u.luft);
+        break;
+    case Ziel::Widerstand:
+        if (u.luft == Luft::eigen)
+            return Widerstandstext(u.k);
+        break;
+    }
+    return std::nullopt;
+}
+
 QString Erlaubt(const Schluessel& s)
 {
     const auto [eins, zwei] = Einsetzen(s, false);

@@ -160,6 +160,10 @@ struct Angaben {
 // `text` as `s` takes it, put into `angaben`; false, and nothing put, when `s` refuses it.
 bool TrageEin(const Schluessel& s, const QString& text, Angaben& angaben);
 
+// The value `angaben` gives for `s` as the key is written, read back the same; none when it
+// gives none.
+std::optional<QString> Werttext(const Schluessel& s, const Angaben& angaben);
+
 // Why a value is refused: what `s` allows ("erlaubt sind ganze Zahlen von 0 bis 90").
 QString Erlaubt(const Schluessel& s);
 // Why two keys are refused together, `schreibweise` putting each name as its reader quotes it
