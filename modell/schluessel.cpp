@@ -50,13 +50,6 @@ const Schluessel* SchluesselNamens(const QString& name)
     return s == schluesseltafel.end() ? nullptr : &*s;
 }
 
-const Schluessel& SchluesselFuer(Ziel ziel, Einstellung e)
-{
-    return *std::ranges::find_if(schluesseltafel, [&](const Schluessel& s) {
-        return s.ziel == ziel && (ziel != Ziel::Startwert || s.einstellung == e);
-    });
-}
-
 bool TrageEin(const Schluessel& s, const QString& text, Angaben& angaben)
 {
     switch (s.ziel) {

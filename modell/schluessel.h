@@ -147,8 +147,6 @@ inline constexpr std::array<Schluessel, 10> schluesseltafel{{
 
 // The key of that name; none for a name no key has.
 const Schluessel* SchluesselNamens(const QString& name);
-// The key whose value goes there; for a Startwert, the one of `e`.
-const Schluessel& SchluesselFuer(Ziel ziel, Einstellung e = {});
 
 // What a command line or a settings file gives: only the keys it holds.
 struct Angaben {
