@@ -10,6 +10,7 @@
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
 #include "modell/kennwerte.h"
+#include "modell/laufplan.h"
 #include "modell/laufzeilen.h"
 #include "modell/messwerte.h"
 #include "modell/zahltext.h"
@@ -189,22 +190,14 @@ void Nachzeichnen()
     Rahmen();
     Startgeschwindigkeit();
     Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl(), Parameterwerte(Szene));
-    if (!Form1->AmBodenAnhalten()) {
-        for (int i = 0; i <= 20; ++i)
-            Blitz(static_cast<float>(i * double(Szene.dt)));
-        return;
-    }
-    // Stopped at the ground, the picture is the run's: every flash up to each landing, then
-    // the landing's own, however many that are.
-    int i = 0;
-    for (const Aufschlag& aufschlag : Aufschlaege(LaufJetzt())) {
-        for (;; ++i) {
-            const auto t = static_cast<float>(i * double(Szene.dt));
-            if (t >= aufschlag.t)
-                break;
-            Blitz(t);
-        }
-        Landeblitz(aufschlag);
+    // 21 flashes; stopped at the ground, the picture is the run's: every flash up to each
+    // landing, then the landing's own, however many that are.
+    Laufplan plan(LaufJetzt(), Laufplan::Art::Nachzeichnung);
+    for (const Laufereignis& ereignis : plan.Bis()) {
+        if (ereignis.art == Laufereignis::Art::Blitz)
+            Blitz(ereignis.t);
+        else if (ereignis.art == Laufereignis::Art::Landung)
+            Landeblitz(ereignis.aufschlag);
     }
 }
 
