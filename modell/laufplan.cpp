@@ -13,6 +13,7 @@ constexpr int nachzeichnungsblitze = 21;
 Laufplan::Laufplan(const Laufwerte& lauf, Art art, Laufstand stand)
     : m_lauf(lauf)
     , m_art(art)
+    , m_hoechst(art == Art::Nachzeichnung ? hoechstblitze : std::numeric_limits<int>::max())
     , m_aufschlaege(Aufschlaege(lauf))
     , m_stand(stand)
 {
@@ -87,7 +88,7 @@ void Laufplan::Blitz(std::vector<Laufereignis>& ereignisse)
 void Laufplan::Landung(std::vector<Laufereignis>& ereignisse)
 {
     const Aufschlag& aufschlag = m_aufschlaege[std::size_t(m_stand.landungen)];
-    while (m_lauf.dt > 0 && Blitzzeit(m_stand.blitze) < aufschlag.t)
+    while (m_stand.blitze < m_hoechst && m_lauf.dt > 0 && Blitzzeit(m_stand.blitze) < aufschlag.t)
         Blitz(ereignisse);
     ereignisse.push_back({Laufereignis::Art::Landung, aufschlag.t, 0, aufschlag});
     ++m_stand.landungen;

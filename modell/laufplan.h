@@ -9,6 +9,10 @@
 #include <limits>
 #include <vector>
 
+// A redraw that stops at the ground gives at most this many flashes, then its landings: a long
+// flight stays quick to draw and its table short.
+inline constexpr int hoechstblitze = 2000;
+
 struct Laufereignis {
     enum class Art { Blitz, Landung, Ende };
     Art art = Art::Blitz;
@@ -30,7 +34,8 @@ class Laufplan
 {
 public:
     // A run ends by its end test or a stop by the user; a redraw shows 21 flashes, or, when it
-    // stops at the ground, every flash up to each landing and the landing.
+    // stops at the ground, every flash up to each landing, up to `hoechstblitze`, and the
+    // landing.
     enum class Art { Lauf, Nachzeichnung };
 
     Laufplan(const Laufwerte& lauf, Art art, Laufstand stand = {});
@@ -61,6 +66,7 @@ private:
 
     Laufwerte m_lauf;
     Art m_art;
+    int m_hoechst; // flashes given before the landings
     std::vector<Aufschlag> m_aufschlaege;
     Laufstand m_stand;
 };

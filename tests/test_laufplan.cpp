@@ -202,6 +202,25 @@ private Q_SLOTS:
         QVERIFY(plan.stand().beendet);
         QVERIFY(plan.Bis().empty());
     }
+
+    // Thrown up at 100000 cm/s under 1 cm/s², the throw flies 200000 s: 4 million flashes. A
+    // redraw gives the first 2000 and the landing; a run goes on flash by flash.
+    void langerFlug()
+    {
+        Laufwerte lauf{0, 100000, 0.05f, 1, 1000, -1000};
+        lauf.g = 1;
+        lauf.landung = 200000;
+        Laufplan nachzeichnung(lauf, Laufplan::Art::Nachzeichnung);
+        const std::vector<Laufereignis> alle = nachzeichnung.Bis();
+        QCOMPARE(alle.size(), std::size_t(hoechstblitze + 2));
+        QCOMPARE(alle[hoechstblitze - 1].blitz, hoechstblitze - 1);
+        QCOMPARE(alle[hoechstblitze].art, Laufereignis::Art::Landung);
+        QCOMPARE(alle[hoechstblitze].t, 200000.0f);
+        QCOMPARE(alle.back().art, Laufereignis::Art::Ende);
+
+        Laufplan laufend(lauf, Laufplan::Art::Lauf, {hoechstblitze, 0});
+        QCOMPARE(Text(laufend.Takt(100.1f)), QStringLiteral("2000"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLaufplan)
