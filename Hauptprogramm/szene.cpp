@@ -34,6 +34,15 @@ bool OhneZeiger(int grad)
     return grad == 0 || grad == 90;
 }
 
+// The parameters with the world the motions fall in now.
+Parameter ParameterJetzt()
+{
+    Parameter p = Parameterwerte(Szene);
+    p.g = UmgebungJetzt().g;
+    p.k = Widerstand(UmgebungJetzt());
+    return p;
+}
+
 } // namespace
 
 void Grundwerte()
@@ -116,7 +125,7 @@ void Marke(float x, float y)
 void Blitz(float t)
 {
     Startgeschwindigkeit();
-    const int g = Szene.umgebung.g;
+    const int g = UmgebungJetzt().g;
     Messzeile werte = Blitzzeile(LaufJetzt(), t);
     werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t), g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
@@ -189,7 +198,7 @@ void Nachzeichnen()
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
     Startgeschwindigkeit();
-    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl(), Parameterwerte(Szene));
+    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl(), ParameterJetzt());
     // 21 flashes; stopped at the ground, the picture is the run's: every flash up to each
     // landing, then the landing's own, however many that are.
     Laufplan plan(LaufJetzt(), Laufplan::Art::Nachzeichnung);
@@ -203,13 +212,13 @@ void Nachzeichnen()
 
 float Landezeit()
 {
-    return static_cast<float>(BerechneKennwerte(Parameterwerte(Szene)).flugzeit);
+    return static_cast<float>(BerechneKennwerte(ParameterJetzt()).flugzeit);
 }
 
 Laufwerte LaufJetzt()
 {
     Laufwerte lauf{Szene.vx, Szene.vy, Szene.dt, Szene.FaktZeit, Szene.xRechts, Szene.yUnten};
-    lauf.g = Szene.umgebung.g;
+    lauf.g = UmgebungJetzt().g;
     lauf.hoehe = Szene.Hoehe;
     const bool amBoden = Form1->AmBodenAnhalten();
     if (amBoden)
@@ -222,9 +231,15 @@ Laufwerte LaufJetzt()
     return lauf;
 }
 
+const Umgebung& UmgebungJetzt()
+{
+    return Szene.laufumgebung ? *Szene.laufumgebung : Szene.umgebung;
+}
+
 std::optional<Luftbahn> LuftbahnJetzt()
 {
-    const double k = Widerstand(Szene.umgebung);
+    const Umgebung& umgebung = UmgebungJetzt();
+    const double k = Widerstand(umgebung);
     if (!(k > 0))
         return std::nullopt;
     // Solved once per run or redraw: only a change of what it depends on solves it again.
@@ -235,10 +250,10 @@ std::optional<Luftbahn> LuftbahnJetzt()
     static Gerechnet gerechnet;
     const float mindestens = static_cast<float>(20 * double(Szene.dt));
     const std::array<double, 8> wofuer{
-        Szene.vx,     Szene.vy,  double(Szene.umgebung.g), k, double(Szene.Hoehe), Szene.xRechts,
-        Szene.yUnten, mindestens};
+        Szene.vx,      Szene.vy,     double(umgebung.g), k, double(Szene.Hoehe),
+        Szene.xRechts, Szene.yUnten, mindestens};
     if (!gerechnet.bahn || gerechnet.wofuer != wofuer)
-        gerechnet = {wofuer, LuftbahnFuer(Szene.vx, Szene.vy, Szene.umgebung.g, k, Szene.Hoehe,
+        gerechnet = {wofuer, LuftbahnFuer(Szene.vx, Szene.vy, umgebung.g, k, Szene.Hoehe,
                                           Szene.xRechts, Szene.yUnten, mindestens)};
     return gerechnet.bahn;
 }
@@ -246,12 +261,12 @@ std::optional<Luftbahn> LuftbahnJetzt()
 void Landeblitz(const Aufschlag& aufschlag)
 {
     Startgeschwindigkeit();
-    const int g = Szene.umgebung.g;
+    const int g = UmgebungJetzt().g;
     Messzeile werte = Landezeile(LaufJetzt(), aufschlag);
     werte.genau = aufschlag.luft
                       ? GenauerAugenblick(Szene.vgleichf, Szene.Winkel, double(aufschlag.t), g)
                       : GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe,
-                                      BerechneKennwerte(Parameterwerte(Szene)).flugzeit, g);
+                                      BerechneKennwerte(ParameterJetzt()).flugzeit, g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);

@@ -43,6 +43,7 @@ void TForm1::BB_losClick()
         ZeigeFehler(QStringLiteral("Parabolix"), tr("Nicht genügend Timer verfügbar"));
         return;
     }
+    Szene.laufumgebung = Szene.umgebung;
     Q_EMIT anschluss->laufBegonnen();
     const Zeichenauswahl auswahl = Auswahl();
     Messwerte().Neu(Szene.vx, Szene.vy, auswahl, Parameterwerte(Szene));
@@ -93,6 +94,7 @@ void Schritt()
             f.BB_Stop->hide();
             f.BB_los->show();
             ScheibenVerbergen(f);
+            Szene.laufumgebung.reset();
             Q_EMIT f.anschluss->laufBeendet();
             break;
         }
@@ -107,6 +109,7 @@ void TForm1::BB_StopClick()
     BB_los->show();
     BB_Stop->hide();
     ScheibenVerbergen(*this);
+    Szene.laufumgebung.reset();
     if (lief)
         Q_EMIT anschluss->laufAngehalten(t, Szene.Blitzzahl);
 }
