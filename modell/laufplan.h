@@ -11,7 +11,7 @@
 
 // A redraw that stops at the ground gives at most this many flashes, then its landings: a long
 // flight stays quick to draw and its table short.
-inline constexpr int hoechstblitze = 2000;
+inline constexpr int hoechstblitze = 1000;
 
 struct Laufereignis {
     enum class Art { Blitz, Landung, Ende };

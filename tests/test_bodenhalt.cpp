@@ -185,7 +185,7 @@ private Q_SLOTS:
     }
 
     // Thrown up at 100000 cm/s under 1 cm/s², the throw flies 200000 s: a redraw keeps the
-    // first 2000 flashes, 0 to 99.95 s, and the landing.
+    // first 1000 flashes, 0 to 49.95 s, and the landing.
     void langerFlug()
     {
         Lauf l;
@@ -205,8 +205,8 @@ private Q_SLOTS:
         f.SB_Anpassen->setChecked(true);
         f.SB_FaktZeit->setValue(2);
         const std::vector<Messzeile>& zeilen = Messwerte().zeilen();
-        QCOMPARE(zeilen.size(), 2001u);
-        QCOMPARE(zeilen[1999].t, float(1999 * 0.05));
+        QCOMPARE(zeilen.size(), 1001u);
+        QCOMPARE(zeilen[999].t, float(999 * 0.05));
         QCOMPARE(zeilen.back().t, 200000.0f);
         QCOMPARE(zeilen.back().yWurf, 0.0f);
     }

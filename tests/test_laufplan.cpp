@@ -204,7 +204,7 @@ private Q_SLOTS:
     }
 
     // Thrown up at 100000 cm/s under 1 cm/s², the throw flies 200000 s: 4 million flashes. A
-    // redraw gives the first 2000 and the landing; a run goes on flash by flash.
+    // redraw gives the first 1000 and the landing; a run goes on flash by flash.
     void langerFlug()
     {
         Laufwerte lauf{0, 100000, 0.05f, 1, 1000, -1000};
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(alle.back().art, Laufereignis::Art::Ende);
 
         Laufplan laufend(lauf, Laufplan::Art::Lauf, {hoechstblitze, 0});
-        QCOMPARE(Text(laufend.Takt(100.1f)), QStringLiteral("2000"));
+        QCOMPARE(Text(laufend.Takt(50.1f)), QStringLiteral("1000"));
     }
 };
 
