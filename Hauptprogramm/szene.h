@@ -32,6 +32,9 @@ struct TSzene {
     float vy = 0;
     bool BahnGezeigt = false; // a run was started since the picture was last cleared
     Umgebung umgebung;        // the world the motions fall in
+    // The world of the run going on, as its start found it: a world chosen during the run
+    // takes effect once it is over.
+    std::optional<Umgebung> laufumgebung;
 };
 extern TSzene Szene;
 
@@ -51,6 +54,8 @@ float Landezeit();
 // The motion as the parameters stand now, with the throw in air while the air is on, and the
 // landings when a run stops at the ground.
 Laufwerte LaufJetzt();
+// The world the motions fall in now: the run's own while one goes on.
+const Umgebung& UmgebungJetzt();
 // The throw in air for the parameters as they stand now; none without air.
 std::optional<Luftbahn> LuftbahnJetzt();
 // The flash at a landing: the last one of each throw in a run or redraw that stops at the

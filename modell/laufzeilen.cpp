@@ -8,11 +8,18 @@
 
 namespace {
 
-std::optional<Luftzustand> LuftBei(const Laufwerte& lauf, float t)
+// The throw in air at time t, as long as it flies; `genau` is t exact.
+std::optional<Luftzustand> LuftBei(const Laufwerte& lauf, float t, double genau)
 {
     if (!lauf.luft || t >= lauf.luftLandung)
         return std::nullopt;
-    return lauf.luft->bei(Blitzzeit(t));
+    return lauf.luft->bei(genau);
+}
+
+// At a flash, whose time falls on whole hundredths of a second.
+std::optional<Luftzustand> LuftBei(const Laufwerte& lauf, float t)
+{
+    return LuftBei(lauf, t, Blitzzeit(t));
 }
 
 Luftzustand LuftGelandet(const Laufwerte& lauf)
@@ -55,7 +62,8 @@ Messzeile Landezeile(const Laufwerte& lauf, const Aufschlag& aufschlag)
 {
     if (!aufschlag.luft) {
         Messzeile z = Landung(lauf.vx, lauf.vy, aufschlag.t, lauf.hoehe, lauf.g);
-        z.luft = LuftBei(lauf, aufschlag.t);
+        // At the landing's own time, which falls between the flashes.
+        z.luft = LuftBei(lauf, aufschlag.t, double(aufschlag.t));
         return z;
     }
     Messzeile z = Blitzzeile(lauf, aufschlag.t);

@@ -3,6 +3,7 @@
 // the discs stand, and when a run that stops at the ground ends.
 #include "modell/bewegung.h"
 #include "modell/laufzeilen.h"
+#include "modell/umgebung.h"
 
 #include <QTest>
 #include <cmath>
@@ -80,6 +81,37 @@ private Q_SLOTS:
         QCOMPARE(danach.yWurf, -40.0f);
         QCOMPARE(danach.luft->y, -40.0);
         QCOMPARE(danach.luft->x, Landezeile(lauf, {lauf.luftLandung, true}).luft->x);
+    }
+
+    // The ideal throw's landing row holds the throw in air at the landing's own time, not at
+    // the hundredth of a second the flashes fall on.
+    void landezeileZuEinemAugenblick_data()
+    {
+        QTest::addColumn<double>("k");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("hoehe");
+        // Lands at 0.5530 s, which the flashes' rounding would make 0.55 s.
+        QTest::newRow("table-tennis ball, level from 150 cm")
+            << Widerstand({erdG, Luft::tischtennis}) << 500 << 150;
+        // Lands at 0.2856 s.
+        QTest::newRow("strong drag, level from 40 cm") << 5.0 << 300 << 40;
+    }
+    void landezeileZuEinemAugenblick()
+    {
+        QFETCH(double, k);
+        QFETCH(int, v);
+        QFETCH(int, hoehe);
+        Laufwerte lauf{float(v), 0, 0.05f, 1, 1000, -1000};
+        lauf.hoehe = hoehe;
+        lauf.landung = float(std::sqrt(2.0 * hoehe / 981));
+        lauf.luft = LuftbahnFuer(lauf.vx, lauf.vy, lauf.g, k, hoehe, lauf.xRechts, lauf.yUnten, 1);
+        lauf.luftLandung = float(*lauf.luft->landezeit(hoehe));
+        QVERIFY(lauf.landung < lauf.luftLandung);
+        const Messzeile z = Landezeile(lauf, {lauf.landung, false});
+        QCOMPARE(z.t, lauf.landung);
+        QVERIFY(z.luft);
+        QCOMPARE(*z.luft, lauf.luft->bei(double(lauf.landung)));
+        QVERIFY(z.luft->x != lauf.luft->bei(Blitzzeit(lauf.landung)).x);
     }
 
     // Without stopping at the ground both throws go on, and the rows hold both.
