@@ -116,6 +116,9 @@ void Startgeschwindigkeit()
     const long double a = Bogenmass(Szene.Winkel);
     Szene.vx = static_cast<float>(Szene.vgleichf * std::cos(a));
     Szene.vy = static_cast<float>(Szene.vgleichf * std::sin(a));
+    const Geschwindigkeit genau = GenaueStartgeschwindigkeit(Szene.vgleichf, Szene.Winkel);
+    Szene.vxGenau = genau.vx;
+    Szene.vyGenau = genau.vy;
 }
 
 void Marke(float x, float y)
@@ -153,23 +156,22 @@ void Nachzeichnen()
     }
 }
 
-float Landezeit()
-{
-    return static_cast<float>(BerechneKennwerte(ParameterJetzt()).flugzeit);
-}
-
 Laufwerte LaufJetzt()
 {
     Laufwerte lauf{Szene.vx, Szene.vy, Szene.dt, Szene.FaktZeit, Szene.xRechts, Szene.yUnten};
     lauf.g = UmgebungJetzt().g;
     lauf.hoehe = Szene.Hoehe;
     const bool amBoden = Form1->AmBodenAnhalten();
-    if (amBoden)
-        lauf.landung = Landezeit();
+    if (amBoden) {
+        lauf.landungGenau = BerechneKennwerte(ParameterJetzt()).flugzeit;
+        lauf.landung = static_cast<float>(lauf.landungGenau);
+    }
     lauf.luft = LuftbahnJetzt();
     if (lauf.luft && amBoden) {
-        if (const std::optional<double> t = lauf.luft->landezeit(Szene.Hoehe))
+        if (const std::optional<double> t = lauf.luft->landezeit(Szene.Hoehe)) {
+            lauf.luftLandungGenau = *t;
             lauf.luftLandung = static_cast<float>(*t);
+        }
     }
     return lauf;
 }
@@ -193,10 +195,10 @@ std::optional<Luftbahn> LuftbahnJetzt()
     static Gerechnet gerechnet;
     const float mindestens = static_cast<float>(20 * double(Szene.dt));
     const std::array<double, 8> wofuer{
-        Szene.vx,      Szene.vy,     double(umgebung.g), k, double(Szene.Hoehe),
-        Szene.xRechts, Szene.yUnten, mindestens};
+        Szene.vxGenau,       Szene.vyGenau, double(umgebung.g), k,
+        double(Szene.Hoehe), Szene.xRechts, Szene.yUnten,       mindestens};
     if (!gerechnet.bahn || gerechnet.wofuer != wofuer)
-        gerechnet = {wofuer, LuftbahnFuer(Szene.vx, Szene.vy, umgebung.g, k, Szene.Hoehe,
+        gerechnet = {wofuer, LuftbahnFuer(Szene.vxGenau, Szene.vyGenau, umgebung.g, k, Szene.Hoehe,
                                           Szene.xRechts, Szene.yUnten, mindestens)};
     return gerechnet.bahn;
 }
@@ -205,11 +207,12 @@ void Landeblitz(const Aufschlag& aufschlag)
 {
     Startgeschwindigkeit();
     const int g = UmgebungJetzt().g;
-    Messzeile werte = Landezeile(LaufJetzt(), aufschlag);
-    werte.genau = aufschlag.luft
-                      ? GenauerAugenblick(Szene.vgleichf, Szene.Winkel, double(aufschlag.t), g)
-                      : GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe,
-                                      BerechneKennwerte(ParameterJetzt()).flugzeit, g);
+    const Laufwerte lauf = LaufJetzt();
+    Messzeile werte = Landezeile(lauf, aufschlag);
+    werte.genau =
+        aufschlag.luft
+            ? GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Landezeitpunkt(lauf, aufschlag), g)
+            : GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe, lauf.landungGenau, g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl);

@@ -30,6 +30,8 @@ struct TSzene {
     float yUnten = 0;
     float vx = 0; // cm/s, start velocity
     float vy = 0;
+    double vxGenau = 0; // the same exact, which the throw in air starts with
+    double vyGenau = 0;
     bool BahnGezeigt = false; // a run was started since the picture was last cleared
     Umgebung umgebung;        // the world the motions fall in
     // The world of the run going on, as its start found it: a world chosen during the run
@@ -49,8 +51,6 @@ void Marke(float x, float y);
 void Blitz(float t);
 void Nachzeichnen();
 
-// Motion time at which the throw reaches the ground line, as the parameters stand now.
-float Landezeit();
 // The motion as the parameters stand now, with the throw in air while the air is on, and the
 // landings when a run stops at the ground.
 Laufwerte LaufJetzt();

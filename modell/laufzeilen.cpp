@@ -24,7 +24,7 @@ std::optional<Luftzustand> LuftBei(const Laufwerte& lauf, float t)
 
 Luftzustand LuftGelandet(const Laufwerte& lauf)
 {
-    Luftzustand z = lauf.luft->bei(double(lauf.luftLandung));
+    Luftzustand z = lauf.luft->bei(Landezeitpunkt(lauf, {lauf.luftLandung, true}));
     z.y = -lauf.hoehe;
     return z;
 }
@@ -41,6 +41,13 @@ std::vector<Aufschlag> Aufschlaege(const Laufwerte& lauf)
         aufschlaege.insert(luft.t < lauf.landung ? aufschlaege.begin() : aufschlaege.end(), luft);
     }
     return aufschlaege;
+}
+
+double Landezeitpunkt(const Laufwerte& lauf, const Aufschlag& aufschlag)
+{
+    const float t = aufschlag.luft ? lauf.luftLandung : lauf.landung;
+    const double genau = aufschlag.luft ? lauf.luftLandungGenau : lauf.landungGenau;
+    return aufschlag.t == t && !std::isnan(genau) ? genau : double(aufschlag.t);
 }
 
 float Landeende(const Laufwerte& lauf)
@@ -63,7 +70,7 @@ Messzeile Landezeile(const Laufwerte& lauf, const Aufschlag& aufschlag)
     if (!aufschlag.luft) {
         Messzeile z = Landung(lauf.vx, lauf.vy, aufschlag.t, lauf.hoehe, lauf.g);
         // At the landing's own time, which falls between the flashes.
-        z.luft = LuftBei(lauf, aufschlag.t, double(aufschlag.t));
+        z.luft = LuftBei(lauf, aufschlag.t, Landezeitpunkt(lauf, aufschlag));
         return z;
     }
     Messzeile z = Blitzzeile(lauf, aufschlag.t);
@@ -80,12 +87,12 @@ Messzeile Scheibenzeile(const Laufwerte& lauf, float t)
     return z;
 }
 
-Luftbahn LuftbahnFuer(float vx, float vy, int g, double k, int hoehe, float xRechts, float yUnten,
+Luftbahn LuftbahnFuer(double vx, double vy, int g, double k, int hoehe, float xRechts, float yUnten,
                       float mindestens)
 {
     // The run's end test lets the ideal throw go on to twice the bounds.
     const double unten = 2.0 * double(yUnten);
-    double ende = (double(vy) + std::sqrt(double(vy) * vy - 2.0 * g * unten)) / g;
+    double ende = (vy + std::sqrt(vy * vy - 2.0 * g * unten)) / g;
     if (vx > 0)
         ende = std::min(ende, 2.0 * double(xRechts) / vx);
     // A tick may come a little after the end.

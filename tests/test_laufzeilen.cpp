@@ -114,6 +114,53 @@ private Q_SLOTS:
         QVERIFY(z.luft->x != lauf.luft->bei(Blitzzeit(lauf.landung)).x);
     }
 
+    // A landing's row holds the throws at its exact time, which the 32-bit time only comes
+    // near; without the exact time, at the 32-bit one.
+    void landungenGenau_data()
+    {
+        QTest::addColumn<int>("grad");
+        QTest::addColumn<bool>("genau");
+        QTest::newRow("the one in air first, exact") << 50 << true;
+        QTest::newRow("the ideal throw first, exact") << 0 << true;
+        QTest::newRow("the one in air first, 32-bit") << 50 << false;
+        QTest::newRow("the ideal throw first, 32-bit") << 0 << false;
+    }
+    void landungenGenau()
+    {
+        QFETCH(int, grad);
+        QFETCH(bool, genau);
+        Laufwerte lauf = AmBoden(5.0, grad);
+        const double luftGenau = *lauf.luft->landezeit(lauf.hoehe);
+        const double idealGenau =
+            (lauf.vy + std::sqrt(double(lauf.vy) * lauf.vy + 2 * 981.0 * 40)) / 981;
+        QVERIFY(double(lauf.luftLandung) != luftGenau);
+        QVERIFY(double(lauf.landung) != idealGenau);
+        if (genau) {
+            lauf.luftLandungGenau = luftGenau;
+            lauf.landungGenau = idealGenau;
+        }
+        const double luftDann = genau ? luftGenau : double(lauf.luftLandung);
+        const double idealDann = genau ? idealGenau : double(lauf.landung);
+        const Aufschlag luft{lauf.luftLandung, true};
+        const Aufschlag ideal{lauf.landung, false};
+        QCOMPARE(Landezeitpunkt(lauf, luft), luftDann);
+        QCOMPARE(Landezeitpunkt(lauf, ideal), idealDann);
+
+        const Messzeile luftZeile = Landezeile(lauf, luft);
+        QCOMPARE(luftZeile.t, lauf.luftLandung);
+        QCOMPARE(luftZeile.luft->x, lauf.luft->bei(luftDann).x);
+        QCOMPARE(luftZeile.luft->vy, lauf.luft->bei(luftDann).vy);
+        QCOMPARE(luftZeile.luft->y, -40.0);
+        QCOMPARE(Scheibenzeile(lauf, lauf.luftLandung + 1).luft, luftZeile.luft);
+        // Before its own landing the ideal throw's row holds the one in air there too.
+        const Messzeile idealZeile = Landezeile(lauf, ideal);
+        QCOMPARE(idealZeile.t, lauf.landung);
+        if (idealZeile.luft)
+            QCOMPARE(*idealZeile.luft, lauf.luft->bei(idealDann));
+        else
+            QVERIFY(lauf.luftLandung < lauf.landung);
+    }
+
     // Without stopping at the ground both throws go on, and the rows hold both.
     void ohneBodenhalt()
     {
