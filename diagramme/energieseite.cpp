@@ -137,7 +137,9 @@ Energieseite::Energieseite(const Messtabelle& tabelle, Diagrammdienste& dienste,
     auto* kopieren =
         new QAction(QCoreApplication::translate("Diagrammfenster", "&Werte kopieren"), m_ansicht);
     kopieren->setShortcut(QKeySequence::Copy);
-    kopieren->setShortcutContext(Qt::WidgetShortcut);
+    // Wherever the focus is while the tab is shown, the tab bar too; the tables' Ctrl+C are
+    // hidden then.
+    kopieren->setShortcutContext(Qt::WindowShortcut);
     connect(kopieren, &QAction::triggered, this, &Energieseite::KopiereWerte);
     m_ansicht->addAction(kopieren);
     m_ansicht->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1082,6 +1082,18 @@ void TestDiagrammfenster::energie()
     QCOMPARE(text, Energietext(zeilen, erdG, 50));
     QCOMPARE(text.count(QLatin1Char('\n')), qsizetype(zeilen.size() + 1));
     QVERIFY2(text.contains(QStringLiteral("\n0,00\t3,125\t4,905\t8,030\n")), qPrintable(text));
+    // From the tab bar too, as the tab was chosen; back on the table Ctrl+C is the table's.
+    d.reiter()->tabBar()->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(d.reiter()->tabBar(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    d.reiter()->setCurrentIndex(1);
+    d.werteansicht()->setFocus();
+    d.werteansicht()->selectionModel()->select(d.werteansicht()->model()->index(0, 0),
+                                               QItemSelectionModel::Select);
+    QTest::keyClick(d.werteansicht(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0,00\n"));
+    ZeigeEnergie(d);
 
     // A redraw while the tab is shown replaces the marks; löschen leaves none, and the hint.
     lauf.f->SB_Anpassen->click();
