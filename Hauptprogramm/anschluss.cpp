@@ -2,6 +2,7 @@
 #include "Hauptprogramm/anschluss.h"
 
 #include "Hauptprogramm/benutzeraktion.h"
+#include "Hauptprogramm/bildmodi.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/hilfetext.h"
 #include "Hauptprogramm/szene.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 
 Fensteranschluss::Fensteranschluss(TForm1& fenster)
@@ -30,6 +32,7 @@ Fensteranschluss::Fensteranschluss(TForm1& fenster)
     // A run or redraw draws over what a clearing took away.
     connect(&Messwerte(), &TMesswerte::begonnen, this,
             [this] { m_fenster.wiederherstellung.Vergiss(); });
+    m_modi = new Bildmodi(*this);
 }
 
 Fensteranschluss::~Fensteranschluss()
@@ -51,7 +54,7 @@ Fensterstand Fensteranschluss::Stand() const
     const Bildfeld& bild = *f.Image1;
     for (QObject* kind : f.Panel1->children()) {
         auto* b = qobject_cast<Beschriftung*>(kind);
-        if (!b || b->isHidden() || b == f.L_Koordinaten)
+        if (!b || b->isHidden() || b == f.L_Koordinaten || !InAusgaben(*b))
             continue;
         const QPoint ecke = b->pos() - bild.pos();
         s.texte.push_back(
@@ -160,7 +163,8 @@ QImage Fensteranschluss::Bildschirmbild() const
     // text, the empty read-out, would stand as a bare grey notch.
     for (QObject* kind : f.Panel1->children()) {
         auto* beschriftung = qobject_cast<Beschriftung*>(kind);
-        if (beschriftung && !beschriftung->isHidden() && !beschriftung->text().trimmed().isEmpty())
+        if (beschriftung && !beschriftung->isHidden() &&
+            !beschriftung->text().trimmed().isEmpty() && InAusgaben(*beschriftung))
             maler.drawPixmap(beschriftung->pos() - f.Image1->pos(), beschriftung->grab());
     }
     maler.end();
@@ -193,7 +197,7 @@ std::vector<Auflage> Fensteranschluss::Auflagen() const
         // A label without text, the empty read-out, would stand as a bare grey notch.
         if (auto* beschriftung = qobject_cast<Beschriftung*>(kind);
             beschriftung && !beschriftung->isHidden() &&
-            !beschriftung->text().trimmed().isEmpty()) {
+            !beschriftung->text().trimmed().isEmpty() && InAusgaben(*beschriftung)) {
             auflagen.push_back(
                 {Abbild(*beschriftung, QWidget::DrawWindowBackground | QWidget::DrawChildren),
                  beschriftung->pos() - bildecke, std::nullopt});
@@ -213,6 +217,45 @@ void Fensteranschluss::LegeAufBild(QWidget& w)
     w.setParent(m_fenster.Panel1);
     // The help text still covers the whole picture.
     w.stackUnder(m_fenster.Memo1);
+}
+
+void Fensteranschluss::LegeTextAufBild(Beschriftung& text, bool inAusgaben)
+{
+    LegeAufBild(text);
+    std::erase_if(m_texte, [&text](const auto& t) { return !t.first || t.first == &text; });
+    m_texte.emplace_back(&text, inAusgaben);
+}
+
+bool Fensteranschluss::InAusgaben(const Beschriftung& text) const
+{
+    const TForm1& f = m_fenster;
+    const std::array<const Beschriftung*, 9> eigene{f.L_yOben,  f.L_yUnten, f.L_xRechts,
+                                                    f.L_xLinks, f.L_Y2,     f.L_X1,
+                                                    f.L_x2,     f.L_y1,     f.L_Koordinaten};
+    if (std::find(eigene.begin(), eigene.end(), &text) != eigene.end())
+        return true;
+    return std::any_of(m_texte.begin(), m_texte.end(),
+                       [&text](const auto& t) { return t.first == &text && t.second; });
+}
+
+bool Fensteranschluss::BeginneModus(Bildmodus modus)
+{
+    return m_modi->Beginne(std::move(modus));
+}
+
+void Fensteranschluss::BeendeModus()
+{
+    m_modi->Beende();
+}
+
+QString Fensteranschluss::Modusname() const
+{
+    return m_modi->Name();
+}
+
+const Beschriftung& Fensteranschluss::Anweisung() const
+{
+    return m_modi->Anweisung();
 }
 
 std::vector<Bildschicht> Fensteranschluss::Schichten() const

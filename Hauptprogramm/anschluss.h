@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class Bildmodi;
 class Schichtflaeche;
 class TForm1;
 class QWidget;
@@ -27,6 +30,7 @@ public:
     QImage Bildschirmbild() const override;
     std::vector<Auflage> Auflagen() const override;
     void LegeAufBild(QWidget& w) override;
+    void LegeTextAufBild(Beschriftung& text, bool inAusgaben) override;
     void Starte() override;
     void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                     const std::optional<Zeichenwahl>& zeichnen) override;
@@ -39,14 +43,24 @@ public:
     void SetzeBildmenue(const QMenu* menue) override;
     void ZeigeMeldung(const QString& titel, const QString& text) override;
     void SetzeFoto(QImage foto, Fotolage lage) override;
+    bool BeginneModus(Bildmodus modus) override;
+    void BeendeModus() override;
+    QString Modusname() const override;
+    const Beschriftung& Anweisung() const override;
 
 private:
+    // A label on the picture that pictures leaving the program carry: the window's own, and
+    // the additions' that say so.
+    bool InAusgaben(const Beschriftung& text) const;
     std::vector<Bildschicht> Schichten() const;
     double Fotofaktor() const;
     QImage Fotogrund();
 
     TForm1& m_fenster;
+    Bildmodi* m_modi = nullptr;
     std::map<QString, Bildschicht> m_schichten;
+    // The additions' labels, each with whether pictures leaving the program carry it.
+    std::vector<std::pair<QPointer<const Beschriftung>, bool>> m_texte;
     // Made with the first layer, so a window without any has nothing over its picture.
     QPointer<Schichtflaeche> m_schichtflaeche;
     QImage m_foto;

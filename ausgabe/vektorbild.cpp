@@ -6,6 +6,7 @@
 #include "hilfsmittel/vektorzeichner.h"
 #include "modell/abbildung.h"
 #include "modell/ausgabetext.h"
+#include "modell/bewegungen.h"
 #include "modell/blattmarken.h"
 #include "modell/massstab.h"
 #include "modell/nummernlage.h"
@@ -173,13 +174,13 @@ std::vector<Blattnummer> Blattnummern(QPainter& maler, const Fensterstand& stand
         if (zeichner.Innen(x, y))
             feld.marken.push_back(zeichner.Punkt(x, y));
     };
+    // The numbers keep clear of the black marks; a ring's hollow leaves room.
     for (const Messzeile& z : stand.zeilen) {
-        if (auswahl.ueberl)
-            marke(z.x, z.yWurf);
-        if (auswahl.fall)
-            marke(0, z.yFall);
-        if (auswahl.gleichf)
-            marke(z.x, z.yGleichf);
+        for (const Bewegung b : bewegungen) {
+            const auto ort = OrtIn(b, z);
+            if (ort && Stil(b).marke == Markenart::Marke && Gezeichnet(b, auswahl))
+                marke(ort->first, ort->second);
+        }
     }
     feld.radius = Vektorzeichner::markeMm / 2 * proMm;
     feld.abstand = nummernabstandMm * proMm;

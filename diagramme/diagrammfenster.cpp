@@ -94,27 +94,8 @@ bool Gewaehlt(const Messtabelle& tabelle, Bewegung b)
     return b == Bewegung::Luft ? tabelle.k() > 0 : Gezeichnet(b, tabelle.Auswahl());
 }
 
-// A row's mark of a motion in each chart: x, y or vy over t; none where the row does not hold
-// the motion, as a throw that landed before the other.
-std::optional<QPointF> Punkt(int art, Bewegung b, const Messzeile& z)
-{
-    const auto werte = art == 2 ? GeschwindigkeitIn(b, z) : OrtIn(b, z);
-    if (!werte)
-        return std::nullopt;
-    return QPointF(z.t, art == 0 ? werte->first : werte->second);
-}
-
-// The exact curves of the ideal motions; the throw in air has marks alone.
-const QList<QPointF>& Kurve(int art, Bewegung b, const Kurven& k)
-{
-    static const QList<QPointF> keine;
-    if (b == Bewegung::Luft)
-        return keine;
-    const QList<QPointF>* kurven[3][3] = {{&k.x, &k.x, &k.x},
-                                          {&k.yWurf, &k.yFall, &k.yGleichf},
-                                          {&k.vyWurf, &k.vyFall, &k.vyGleichf}};
-    return *kurven[art][Nummer(b)];
-}
+// What each chart shows over t, by Art.
+constexpr Groesse groessen[] = {Groesse::X, Groesse::Y, Groesse::Vy};
 
 // Each change lays the axis' labels out anew, so only what changed is set.
 void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
@@ -515,8 +496,8 @@ void Diagrammfenster::Nachfuehren()
                 QList<QPointF> punkte;
                 punkte.reserve(qsizetype(zeilen.size() - m_gezeigt));
                 for (std::size_t i = m_gezeigt; i < zeilen.size(); ++i)
-                    if (const std::optional<QPointF> p = Punkt(art, b, zeilen[i]))
-                        punkte.append(*p);
+                    if (const std::optional<float> wert = WertIn(b, zeilen[i], groessen[art]))
+                        punkte.append({zeilen[i].t, *wert});
                 r.schicht->Haenge(punkte);
             }
         }
@@ -528,7 +509,7 @@ void Diagrammfenster::Nachfuehren()
         for (const Bewegung b : zeichenfolge)
             if (const Reihe& r = m_diagramme[std::size_t(art)].reihen[std::size_t(Nummer(b))];
                 r.kurve)
-                r.kurve->replace(Kurve(art, b, k));
+                r.kurve->replace(Kurve(k, b, groessen[art]));
 
     // A new run, redraw or series gets axes that fit; rows coming in one by one let them grow.
     const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl(), reihe);

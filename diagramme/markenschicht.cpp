@@ -12,6 +12,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QValueAxis>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -41,19 +42,25 @@ std::unique_ptr<QAbstractGraphicsShapeItem> Muster(const QScatterSeries& reihe)
     return muster;
 }
 
-// Qt Charts' own item of the series added last: the last of its kind in the order the chart's
-// items stand.
-QGraphicsItem* LetztesStreuelement(QGraphicsItem& wurzel)
+// The z-value Qt Charts gives the items of its series, all children of the chart: seen once on
+// a chart of our own, as the one child that adding a series brings.
+std::optional<qreal> Reihenebene()
 {
-    QGraphicsItem* gefunden = nullptr;
-    for (QGraphicsItem* kind : wurzel.childItems()) {
-        if (const QGraphicsObject* o = kind->toGraphicsObject();
-            o && o->inherits("ScatterChartItem"))
-            gefunden = kind;
-        else if (QGraphicsItem* tiefer = LetztesStreuelement(*kind))
-            gefunden = tiefer;
-    }
-    return gefunden;
+    static const std::optional<qreal> ebene = [] {
+        QChart probe;
+        const QList<QGraphicsItem*> vorher = probe.childItems();
+        probe.addSeries(new QScatterSeries);
+        std::optional<qreal> z;
+        for (const QGraphicsItem* kind : probe.childItems()) {
+            if (vorher.contains(kind))
+                continue;
+            if (z)
+                return std::optional<qreal>();
+            z = kind->zValue();
+        }
+        return z;
+    }();
+    return ebene;
 }
 
 } // namespace
@@ -66,13 +73,11 @@ Markenschicht::Markenschicht(QChart& chart, QScatterSeries& reihe, const QValueA
     , m_wert(wert)
     , m_muster(Muster(reihe))
 {
-    // Where the series' item stands among its siblings: above what lies under the marks.
-    if (QGraphicsItem* eigenes = LetztesStreuelement(chart)) {
-        setParentItem(eigenes->parentItem());
-        setZValue(eigenes->zValue());
-    } else {
-        setParentItem(&chart);
-    }
+    // Among the series' items in the order they were added, so right after the one just made:
+    // above what lies under the marks, below what comes later.
+    setParentItem(&chart);
+    if (const std::optional<qreal> z = Reihenebene())
+        setZValue(*z);
     // The series' own items are never painted; they would also be cut at the plot area's edge.
     m_reihe.setOpacity(0);
     setVisible(m_reihe.isVisible());

@@ -8,12 +8,9 @@
 #include "modell/wertebereiche.h"
 #include "schnittstelle/hauptfenster.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QLineF>
 #include <QLocale>
-#include <QMouseEvent>
-#include <cmath>
 
 namespace {
 
@@ -50,15 +47,7 @@ Fotomessung::Fotomessung(Hauptfenster& fenster, Messreihenstand& stand)
     : QObject(&fenster)
     , m_fenster(fenster)
     , m_stand(stand)
-    , m_anweisung(new Beschriftung(QString(), nullptr))
 {
-    m_anweisung->hide();
-    fenster.LegeAufBild(*m_anweisung);
-    m_anweisung->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // A screen reader reads what it says, from the start on, as the prediction's.
-    m_anweisung->setzeZugang(QString(), QStringLiteral("%1"));
-    m_anweisung->setzeText(Massstabanweisung());
-    fenster.Bildflaeche().installEventFilter(this);
     // A photo's points follow the picture's origin and scale.
     for (const auto signal : {&Hauptfenster::werteGeaendert, &Hauptfenster::ursprungVerschoben})
         connect(&fenster, signal, this, [this] {
@@ -66,6 +55,11 @@ Fotomessung::Fotomessung(Hauptfenster& fenster, Messreihenstand& stand)
             if (m_modus != Modus::aus)
                 ZeigeKlicks();
         });
+}
+
+const Beschriftung& Fotomessung::anweisung() const
+{
+    return m_fenster.Anweisung();
 }
 
 double Fotomessung::Faktor() const
@@ -104,7 +98,8 @@ void Fotomessung::MassstabFestlegen()
 {
     if (!hatFoto())
         return;
-    Beginne(Modus::massstab, Massstabanweisung());
+    Beginne(Modus::massstab, QCoreApplication::translate("Foto", "Foto-Maßstab"),
+            Massstabanweisung());
 }
 
 void Fotomessung::PunkteSetzen()
@@ -119,37 +114,47 @@ void Fotomessung::PunkteSetzen()
     if (!dt)
         return;
     m_dt = *dt;
-    Beginne(Modus::punkte,
+    Beginne(Modus::punkte, QCoreApplication::translate("Foto", "Punkte setzen"),
             QCoreApplication::translate(
                 "Foto", "Klicken Sie in jeder Aufnahme auf den Ball. Eingabetaste: fertig, "
                         "Rücktaste: einen zurück."));
 }
 
-void Fotomessung::Beginne(Modus modus, const QString& anweisung)
+void Fotomessung::Beginne(Modus modus, const QString& name, const QString& anweisung)
 {
-    Beende();
+    Bildmodus b;
+    b.name = name;
+    b.anweisung = anweisung;
+    // The clicks are ours: none drags the origin or names a prediction.
+    b.klick = [this](QPoint stelle) { Klick(stelle); };
+    b.bewegung = [this](QPoint stelle) {
+        if (m_modus == Modus::massstab && m_klicks.size() == 1)
+            ZeigeKlicks(stelle);
+    };
+    b.taste = [this](int taste) { return Taste(taste); };
+    // Points clicked are not thrown away for another mode.
+    b.belegt = [this] {
+        return m_modus == Modus::punkte && !m_klicks.isEmpty()
+                   ? QCoreApplication::translate("Foto",
+                                                 "Erst die Punkte im Foto fertig setzen: die "
+                                                 "Eingabetaste übernimmt sie.")
+                   : QString();
+    };
+    b.beendet = [this] {
+        m_modus = Modus::aus;
+        m_fenster.SetzeBildschicht(linienschicht, {});
+        m_fenster.SetzeBildschicht(punkteschicht, {});
+    };
+    if (!m_fenster.BeginneModus(std::move(b)))
+        return;
     m_modus = modus;
     m_klicks.clear();
-    // Keys must reach us before the window's own, which would clear the picture on Esc.
-    qApp->installEventFilter(this);
-    m_fenster.SetzeBildzeiger(Qt::CrossCursor);
-    m_anweisung->setzeText(anweisung);
-    const QRect rahmen = m_fenster.Bildflaeche().geometry();
-    m_anweisung->move(rahmen.left() + (rahmen.width() - m_anweisung->width()) / 2,
-                      rahmen.top() + 20);
-    m_anweisung->show();
 }
 
 void Fotomessung::Beende()
 {
-    if (m_modus == Modus::aus)
-        return;
-    m_modus = Modus::aus;
-    qApp->removeEventFilter(this);
-    m_anweisung->hide();
-    m_fenster.SetzeBildzeiger(Qt::ArrowCursor);
-    m_fenster.SetzeBildschicht(linienschicht, {});
-    m_fenster.SetzeBildschicht(punkteschicht, {});
+    if (m_modus != Modus::aus)
+        m_fenster.BeendeModus();
 }
 
 void Fotomessung::ZeigeKlicks(std::optional<QPoint> maus)
@@ -187,7 +192,6 @@ void Fotomessung::Klick(QPoint stelle)
 void Fotomessung::Massstab()
 {
     const double pixel = QLineF(m_klicks[0], m_klicks[1]).length();
-    qApp->removeEventFilter(this);
     const std::optional<double> laenge =
         Zahlfrage()(&m_fenster.Fenster(), QCoreApplication::translate("Foto", "Foto-Maßstab"),
                     QCoreApplication::translate("Foto", "Länge der Strecke in cm:"), QString());
@@ -219,58 +223,25 @@ void Fotomessung::Uebernimm()
                                 const QList<QPointF>& p) { return Weltpunkte(f, groesse, cm, p); });
 }
 
-bool Fotomessung::eventFilter(QObject* objekt, QEvent* ereignis)
+bool Fotomessung::Taste(int taste)
 {
-    if (m_modus == Modus::aus)
-        return false;
-    switch (ereignis->type()) {
-    case QEvent::KeyPress: {
-        const auto& taste = static_cast<QKeyEvent&>(*ereignis);
-        auto* ziel = qobject_cast<QWidget*>(objekt);
-        if (!ziel || ziel->window() != &m_fenster.Fenster() ||
-            (taste.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        switch (taste.key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (m_modus == Modus::punkte) {
-                Uebernimm();
-            } else if (taste.key() == Qt::Key_Escape) {
-                Beende();
-            }
+    switch (taste) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_modus == Modus::punkte) {
+            Uebernimm();
             return true;
-        case Qt::Key_Backspace:
-            if (m_modus == Modus::punkte && !m_klicks.isEmpty()) {
-                m_klicks.removeLast();
-                ZeigeKlicks();
-            }
-            return true;
-        default:
-            return false;
         }
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        break;
+        // Esc ends the scale's clicks as any mode's.
+        return taste != Qt::Key_Escape;
+    case Qt::Key_Backspace:
+        if (m_modus == Modus::punkte && !m_klicks.isEmpty()) {
+            m_klicks.removeLast();
+            ZeigeKlicks();
+        }
+        return true;
     default:
         return false;
     }
-    if (objekt != &m_fenster.Bildflaeche())
-        return false;
-    // The clicks are ours: none drags the origin or names a prediction.
-    const auto& maus = static_cast<QMouseEvent&>(*ereignis);
-    const QPoint stelle(int(std::floor(maus.position().x())), int(std::floor(maus.position().y())));
-    if (ereignis->type() == QEvent::MouseMove) {
-        if (m_modus == Modus::massstab && m_klicks.size() == 1)
-            ZeigeKlicks(stelle);
-        return maus.buttons() & Qt::LeftButton;
-    }
-    if (maus.button() != Qt::LeftButton)
-        return false;
-    if (ereignis->type() == QEvent::MouseButtonPress)
-        Klick(stelle);
-    return true;
 }

@@ -35,10 +35,8 @@ public:
     // Asks for the time between two images, then takes a point per click.
     void PunkteSetzen();
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
     // For the tests: what the picture says while clicks are awaited.
-    const Beschriftung& anweisung() const { return *m_anweisung; }
+    const Beschriftung& anweisung() const;
 
 Q_SIGNALS:
     // The photo or its scale changed.
@@ -47,9 +45,10 @@ Q_SIGNALS:
 private:
     double Faktor() const;
     QList<QPointF> ZuWelt(const QList<QPointF>& fotopunkte) const;
-    void Beginne(Modus modus, const QString& anweisung);
+    void Beginne(Modus modus, const QString& name, const QString& anweisung);
     void Beende();
     void Klick(QPoint stelle);
+    bool Taste(int taste);
     void Massstab();
     // The points clicked become the series.
     void Uebernimm();
@@ -63,5 +62,4 @@ private:
     Modus m_modus = Modus::aus;
     QList<QPointF> m_klicks;
     double m_dt = 0;
-    Beschriftung* m_anweisung = nullptr;
 };

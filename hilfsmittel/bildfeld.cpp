@@ -58,7 +58,11 @@ void Bildfeld::mousePressEvent(QMouseEvent* ereignis)
 
 void Bildfeld::mouseMoveEvent(QMouseEvent* ereignis)
 {
-    const QPointF p = ereignis->position();
-    Q_EMIT mausBewegt(ereignis->buttons(), ereignis->modifiers(),
-                      static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+    const QPoint p = Bildpixel(ereignis->position());
+    Q_EMIT mausBewegt(ereignis->buttons(), ereignis->modifiers(), p.x(), p.y());
+}
+
+QPoint Bildpixel(QPointF position)
+{
+    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
 }

@@ -29,3 +29,6 @@ protected:
 private:
     Leinwand m_leinwand;
 };
+
+// The picture pixel a mouse position lies in; on a scaled screen positions carry fractions.
+QPoint Bildpixel(QPointF position);

@@ -2,7 +2,7 @@
 #include "modell/befehlszeile.h"
 
 #include "modell/meldungstext.h"
-#include "modell/umwandlung.h"
+#include "modell/schluessel.h"
 #include "modell/zahltext.h"
 
 #include <QCommandLineParser>
@@ -46,21 +46,11 @@ Befehlszeile Fehler(const QString& text)
                 QLatin1Char('\n')};
 }
 
-QString Ganzzahlfehler(const QString& option, const QString& text, int min, int max)
+// A value a key of the table refuses, as the command line names it.
+QString Wertfehler(const Schluessel& s, const QString& text)
 {
-    return QCoreApplication::translate("Befehlszeile",
-                                       "„--%1 %2“: erlaubt sind ganze Zahlen von %3 bis %4")
-        .arg(option, Zitat(text), IntText(min, 0), IntText(max, 0));
-}
-
-// A parameter's value by the rules of its field: a whole number, in its range.
-std::optional<QString> PruefeWert(const Wertebereich& b, const QString& text, std::int32_t& wert)
-{
-    const Umwandlung u = WandleGanzzahl(text);
-    if (u.code != 0 || text.isEmpty() || u.zahl < b.min || u.zahl > b.max)
-        return Ganzzahlfehler(QLatin1String(b.option), text, b.min, b.max);
-    wert = u.zahl;
-    return std::nullopt;
+    return QCoreApplication::translate("Befehlszeile", "„--%1 %2“: %3")
+        .arg(QLatin1String(s.name), Zitat(text), Erlaubt(s));
 }
 
 // The option as the user typed it, dashes and all, for a name the parser reports without them.
@@ -94,18 +84,12 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     parser.addOption(hilfe);
     parser.addOption(version);
     parser.addOption(zoom);
-    std::vector<QCommandLineOption> einstellung;
-    for (const Wertebereich& b : wertebereiche) {
-        einstellung.emplace_back(QLatin1String(b.option), QString(), QStringLiteral("wert"));
-        parser.addOption(einstellung.back());
+    // One option for each key of the table, in its order.
+    std::vector<QCommandLineOption> optionen;
+    for (const Schluessel& s : schluesseltafel) {
+        optionen.emplace_back(QLatin1String(s.name), QString(), QStringLiteral("wert"));
+        parser.addOption(optionen.back());
     }
-    const QCommandLineOption zeichnen(QStringLiteral("draw"), QString(), QStringLiteral("liste"));
-    parser.addOption(zeichnen);
-    const QCommandLineOption schwere(QStringLiteral("gravity"), QString(), QStringLiteral("wert"));
-    const QCommandLineOption luft(QStringLiteral("air"), QString(), QStringLiteral("ball"));
-    const QCommandLineOption widerstand(QStringLiteral("drag"), QString(), QStringLiteral("k"));
-    for (const QCommandLineOption* option : {&schwere, &luft, &widerstand})
-        parser.addOption(*option);
     KenneQtOptionen(parser);
 
     if (!parser.parse(argumente)) {
@@ -123,52 +107,40 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         return Fehler(parser.errorText());
     }
     if (parser.isSet(hilfe)) {
-        //: %1 to %12: the smallest and largest value of each start value, in this order; %13
-        //: and %14: those of the gravity
-        QString text = QCoreApplication::translate(
-            "Befehlszeile",
-            "Aufruf: parabolix [Optionen] [DATEI.parabolix]\n"
-            "\n"
-            "Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.\n"
-            "\n"
-            "Optionen:\n"
-            "  -h, --help      diese Hilfe zeigen\n"
-            "  -v, --version   die Version zeigen\n"
-            "  --zoom FAKTOR   das ganze Fenster FAKTOR-mal so groß zeigen, etwa für\n"
-            "                  den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)\n"
-            "\n"
-            "Startwerte, als wären sie eingetippt (ganze Zahlen):\n"
-            "  --speed WERT           Geschwindigkeit in cm/s, %1 bis %2\n"
-            "  --angle WERT           Startwinkel in Grad, %3 bis %4\n"
-            "  --height WERT          Starthöhe in cm, %5 bis %6\n"
-            "  --picture-height WERT  Bildhöhe in cm, %7 bis %8\n"
-            "  --interval WERT        Stroboskopblitz alle WERT/100 s, %9 bis %10\n"
-            "  --slow-motion WERT     Zeitlupe Faktor, %11 bis %12\n"
-            "  --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,\n"
-            "                         fall, throw, uniform-lines, fall-lines, grid,\n"
-            "                         adapt (anpassen bei Änderungen),\n"
-            "                         stop-at-ground (Am Boden anhalten)\n"
-            "\n"
-            "Umgebung, wie im Dialog „Umgebung“ des Bildmenüs:\n"
-            "  --gravity WERT         Fallbeschleunigung in cm/s², %13 bis %14 (ganze Zahl)\n"
-            "  --air BALL             Luftwiderstand eines Balls: none (ohne), table-tennis,\n"
-            "                         tennis, football oder shuttlecock\n"
-            "  --drag K               eigener Luftwiderstand k in 1/m, über 0 bis 10,\n"
-            "                         mit Dezimalpunkt (0.02); nicht mit --air\n"
-            "\n"
-            "Jede Option höchstens einmal.\n"
-            "\n"
-            "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
-            "Startwerte und --draw daneben gelten vor den Werten der Datei,\n"
-            "gleich in welcher Reihenfolge.\n"
-            "\n"
-            "Der freie Fall rechnet mit g = 981 cm/s². Esc hält einen Wurf an, ein zweites\n"
-            "Esc löscht danach das Bild.\n"
-            "\n"
-            "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n");
-        for (const Wertebereich& b : wertebereiche)
-            text = text.arg(IntText(b.min, 0), IntText(b.max, 0));
-        text = text.arg(IntText(kleinstesG, 0), IntText(groesstesG, 0));
+        //: %1 and %2: the lines of the options for the start values and for the environment,
+        //: each ending with a line break; %3: the Earth's gravity
+        const QString text =
+            QCoreApplication::translate(
+                "Befehlszeile",
+                "Aufruf: parabolix [Optionen] [DATEI.parabolix]\n"
+                "\n"
+                "Parabolix zeigt einen Wurf als gleichförmige Bewegung plus freien Fall.\n"
+                "\n"
+                "Optionen:\n"
+                "  -h, --help      diese Hilfe zeigen\n"
+                "  -v, --version   die Version zeigen\n"
+                "  --zoom FAKTOR   das ganze Fenster FAKTOR-mal so groß zeigen, etwa für\n"
+                "                  den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)\n"
+                "\n"
+                "Startwerte, als wären sie eingetippt (ganze Zahlen):\n"
+                "%1"
+                "\n"
+                "Umgebung, wie im Dialog „Umgebung“ des Bildmenüs:\n"
+                "%2"
+                "\n"
+                "Jede Option höchstens einmal.\n"
+                "\n"
+                "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
+                "Startwerte und --draw daneben gelten vor den Werten der Datei,\n"
+                "gleich in welcher Reihenfolge.\n"
+                "\n"
+                "Der freie Fall rechnet mit dem g der Umgebung: %3 cm/s² (Erde), wenn weder\n"
+                "--gravity noch die Datei ein anderes nennt. Esc hält einen Wurf an, ein\n"
+                "zweites Esc löscht danach das Bild.\n"
+                "\n"
+                "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n")
+                .arg(Hilfezeilen(Schluesselgruppe::Startwerte),
+                     Hilfezeilen(Schluesselgruppe::Umgebung), IntText(erdG, 0));
         return {Befehlszeile::Art::Hilfe, 1, text};
     }
     if (parser.isSet(version)) {
@@ -182,23 +154,15 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
 
     Befehlszeile ergebnis;
     ergebnis.datei = dateien.value(0);
-    for (std::size_t i = 0; i < einstellung.size(); ++i) {
-        for (const QString& text : parser.values(einstellung[i])) {
-            std::int32_t wert = 0;
-            if (const auto fehler = PruefeWert(wertebereiche[i], text, wert))
-                return Fehler(*fehler);
-            ergebnis.werte[i] = wert;
-        }
+    Angaben angaben;
+    for (std::size_t i = 0; i < optionen.size(); ++i) {
+        for (const QString& text : parser.values(optionen[i]))
+            if (!TrageEin(schluesseltafel[i], text, angaben))
+                return Fehler(Wertfehler(schluesseltafel[i], text));
     }
-    for (const QString& text : parser.values(zeichnen)) {
-        ergebnis.zeichnen = LiesZeichenliste(text);
-        if (!ergebnis.zeichnen)
-            return Fehler(QCoreApplication::translate(
-                              "Befehlszeile",
-                              "„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, "
-                              "fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt")
-                              .arg(Zitat(text)));
-    }
+    ergebnis.werte = angaben.werte;
+    ergebnis.zeichnen = angaben.zeichnen;
+    ergebnis.umgebung = angaben.umgebung;
     for (const QString& text : parser.values(zoom)) {
         // Digits with an optional decimal point: no sign, exponent, comma, "inf" or "nan".
         static const QRegularExpression zahl(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
@@ -212,39 +176,15 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         }
         ergebnis.zoom = faktor;
     }
-    for (const QString& text : parser.values(schwere)) {
-        ergebnis.umgebung.g = LiesFallbeschleunigung(text);
-        if (!ergebnis.umgebung.g)
-            return Fehler(Ganzzahlfehler(QStringLiteral("gravity"), text, kleinstesG, groesstesG));
+    // Two keys that cannot go together: which one was meant is anyone's guess.
+    for (std::size_t i = 0; i < optionen.size(); ++i) {
+        const Schluessel& s = schluesseltafel[i];
+        if (s.gegen && parser.isSet(optionen[i]) && parser.isSet(QLatin1String(s.gegen)))
+            return Fehler(Unvertraeglich(s, QCoreApplication::translate("Befehlszeile", "„--%1“")));
     }
-    for (const QString& text : parser.values(luft)) {
-        ergebnis.umgebung.luft = LuftAusWort(text);
-        if (!ergebnis.umgebung.luft)
-            return Fehler(QCoreApplication::translate(
-                              "Befehlszeile",
-                              "„--air %1“: erlaubt sind none, table-tennis, tennis, football "
-                              "und shuttlecock")
-                              .arg(Zitat(text)));
-    }
-    for (const QString& text : parser.values(widerstand)) {
-        const auto k = LiesWiderstand(text);
-        if (!k)
-            return Fehler(QCoreApplication::translate(
-                              "Befehlszeile",
-                              "„--drag %1“: erlaubt sind Zahlen über 0 bis 10 mit Dezimalpunkt, "
-                              "zum Beispiel --drag 0.02")
-                              .arg(Zitat(text)));
-        ergebnis.umgebung.luft = Luft::eigen;
-        ergebnis.umgebung.k = *k;
-    }
-    // Both name the air; which one was meant is anyone's guess.
-    if (parser.isSet(luft) && parser.isSet(widerstand))
-        return Fehler(QCoreApplication::translate(
-            "Befehlszeile", "„--air“ und „--drag“ gehen nicht zusammen: --air wählt einen Ball, "
-                            "--drag einen eigenen Wert"));
     // Given twice, which one was meant is anyone's guess, as with a key twice in a file.
-    std::vector<const QCommandLineOption*> eigene{&zoom, &zeichnen, &schwere, &luft, &widerstand};
-    for (const QCommandLineOption& option : einstellung)
+    std::vector<const QCommandLineOption*> eigene{&zoom};
+    for (const QCommandLineOption& option : optionen)
         eigene.push_back(&option);
     for (const QCommandLineOption* option : eigene) {
         if (parser.values(*option).size() > 1)
@@ -259,14 +199,13 @@ namespace {
 // The words of "--draw" with the box each ticks.
 template <class Wahl> auto Zeichenwoerter(Wahl& z)
 {
-    return std::array{std::pair{"uniform", &z.auswahl.gleichf},
-                      std::pair{"fall", &z.auswahl.fall},
-                      std::pair{"throw", &z.auswahl.ueberl},
-                      std::pair{"uniform-lines", &z.auswahl.verbGleich},
-                      std::pair{"fall-lines", &z.auswahl.verbFall},
-                      std::pair{"grid", &z.auswahl.raster},
-                      std::pair{"adapt", &z.anpassen},
-                      std::pair{"stop-at-ground", &z.amBoden}};
+    const auto& w = zeichenwoerter;
+    static_assert(w.size() == 8, "a box for each word");
+    return std::array{
+        std::pair{w[0].wort, &z.auswahl.gleichf},  std::pair{w[1].wort, &z.auswahl.fall},
+        std::pair{w[2].wort, &z.auswahl.ueberl},   std::pair{w[3].wort, &z.auswahl.verbGleich},
+        std::pair{w[4].wort, &z.auswahl.verbFall}, std::pair{w[5].wort, &z.auswahl.raster},
+        std::pair{w[6].wort, &z.anpassen},         std::pair{w[7].wort, &z.amBoden}};
 }
 
 } // namespace

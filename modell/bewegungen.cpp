@@ -130,6 +130,25 @@ double Wert(const Bewegungswerte& w, Groesse groesse)
     return w.vy;
 }
 
+std::optional<float> WertIn(Bewegung b, const Messzeile& z, Groesse groesse)
+{
+    const bool ort = groesse == Groesse::X || groesse == Groesse::Y;
+    const std::optional<std::pair<float, float>> paar = ort ? OrtIn(b, z) : GeschwindigkeitIn(b, z);
+    if (!paar)
+        return std::nullopt;
+    switch (groesse) {
+    case Groesse::T:
+        return z.t;
+    case Groesse::X:
+    case Groesse::Vx:
+        return paar->first;
+    case Groesse::Y:
+    case Groesse::Vy:
+        break;
+    }
+    return paar->second;
+}
+
 QString Name(Bewegung b)
 {
     // The context the tooltip's texts had before the motions had a table of their own.

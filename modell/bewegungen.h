@@ -20,7 +20,7 @@ enum class Bewegung {
     Gleichf, // the uniform motion with the start velocity
     Luft     // the throw with air resistance
 };
-// In the order the tooltip names them where marks lie on top of each other.
+// By number; the tooltip names them in this order where marks lie on top of each other.
 inline constexpr std::array<Bewegung, 4> bewegungen{Bewegung::Wurf, Bewegung::Fall,
                                                     Bewegung::Gleichf, Bewegung::Luft};
 // In the order the picture and the charts draw them, the lowest first: the ring of the throw in
@@ -78,6 +78,10 @@ std::optional<Bewegungswerte> WerteIn(Bewegung b, const Messzeile& zeile);
 // A quantity of a motion, as the value table's columns and the charts take it.
 enum class Groesse { T, X, Y, Vx, Vy };
 double Wert(const Bewegungswerte& werte, Groesse groesse);
+
+// One quantity of it in the row's 32-bit values, as the charts place its marks: t, or the
+// quantity of OrtIn or GeschwindigkeitIn; none where the row does not hold it.
+std::optional<float> WertIn(Bewegung b, const Messzeile& zeile, Groesse groesse);
 
 // Its name as the tooltip and the charts' legends show it.
 QString Name(Bewegung b);

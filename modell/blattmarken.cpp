@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/blattmarken.h"
 
+#include "modell/bewegungen.h"
+
 #include <algorithm>
 
 std::vector<Blattmarke> Blattmarken(const std::vector<Messzeile>& zeilen,
@@ -8,24 +10,25 @@ std::vector<Blattmarke> Blattmarken(const std::vector<Messzeile>& zeilen,
                                     float oben, float unten, int hoechstens)
 {
     std::vector<Blattmarke> innen;
-    if (!auswahl.ueberl && !auswahl.fall && !auswahl.gleichf)
+    // The marks numbered are those of the first motion drawn with marks of its own.
+    const auto nummeriert = std::ranges::find_if(bewegungen, [&](Bewegung b) {
+        return Stil(b).marke == Markenart::Marke && Gezeichnet(b, auswahl);
+    });
+    if (nummeriert == bewegungen.end())
         return innen;
+    const Bewegung b = *nummeriert;
     const float xa = std::min(links, rechts);
     const float xb = std::max(links, rechts);
     const float ya = std::min(unten, oben);
     const float yb = std::max(unten, oben);
     for (const Messzeile& z : zeilen) {
-        // After its landing the ideal throw has no mark; the one in air still flies.
-        if (!z.ideal)
+        // After its landing a motion has no mark; the throw in air may still fly.
+        const auto ort = OrtIn(b, z);
+        if (!ort)
             continue;
-        const Genauwerte& g = z.genau;
-        Blattmarke m;
-        if (auswahl.ueberl)
-            m = {0, z.t, z.x, z.yWurf, z.vx, z.vyWurf, g.t, g.x, g.yWurf};
-        else if (auswahl.fall)
-            m = {0, z.t, 0, z.yFall, 0, z.vyFall, g.t, 0, g.yFall};
-        else
-            m = {0, z.t, z.x, z.yGleichf, z.vx, z.vyGleichf, g.t, g.x, g.yGleichf};
+        const auto v = GeschwindigkeitIn(b, z);
+        const auto g = WerteIn(b, z);
+        const Blattmarke m{0, z.t, ort->first, ort->second, v->first, v->second, g->t, g->x, g->y};
         if (m.x >= xa && m.x <= xb && m.y >= ya && m.y <= yb)
             innen.push_back(m);
     }

@@ -2,6 +2,7 @@
 #include "modell/einstellungsdatei.h"
 
 #include "modell/meldungstext.h"
+#include "modell/schluessel.h"
 #include "modell/umwandlung.h"
 #include "modell/zahltext.h"
 
@@ -26,19 +27,23 @@ QString InZeile(int zeile, const QString& schluessel, const QString& grund)
 
 QByteArray Einstellungstext(const Einstellungen& e)
 {
-    QString text = QLatin1String(gruppe) + QLatin1Char('\n');
-    text += QStringLiteral("version=%1\n").arg(Einstellungsversion);
+    Angaben angaben;
     for (const Wertebereich& b : wertebereiche)
-        text += QStringLiteral("%1=%2\n").arg(QLatin1String(b.option),
-                                              IntText(Feldwert(e.parameter, b.einstellung), 0));
-    text += QStringLiteral("draw=%1\n").arg(Zeichenlistentext(e.zeichnen));
+        angaben.werte[std::size_t(b.einstellung)] = Feldwert(e.parameter, b.einstellung);
+    angaben.zeichnen = e.zeichnen;
+    // The world only where it is not the Earth's without air, so such a file reads as before.
     const Umgebung& u = e.umgebung;
     if (u.g != erdG)
-        text += QStringLiteral("gravity=%1\n").arg(u.g);
-    if (u.luft == Luft::eigen)
-        text += QStringLiteral("drag=%1\n").arg(Widerstandstext(u.k));
-    else if (u.luft != Luft::ohne)
-        text += QStringLiteral("air=%1\n").arg(Luftwort(u.luft));
+        angaben.umgebung.g = u.g;
+    if (u.luft != Luft::ohne) {
+        angaben.umgebung.luft = u.luft;
+        angaben.umgebung.k = u.k;
+    }
+    QString text = QLatin1String(gruppe) + QLatin1Char('\n');
+    text += QStringLiteral("version=%1\n").arg(Einstellungsversion);
+    for (const Schluessel& s : schluesseltafel)
+        if (const auto wert = Werttext(s, angaben))
+            text += QStringLiteral("%1=%2\n").arg(QLatin1String(s.name), *wert);
     return text.toUtf8();
 }
 
@@ -62,6 +67,7 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
     bool gruppeGefunden = false;
     bool versionGefunden = false;
     QSet<QString> gesehen;
+    Angaben angaben;
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     for (int nummer = 1; nummer <= zeilen.size(); ++nummer) {
         QString zeile = zeilen.at(nummer - 1).trimmed();
@@ -107,93 +113,31 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
             versionGefunden = true;
             continue;
         }
-        if (schluessel == QLatin1String("draw")) {
-            l.zeichnen = LiesZeichenliste(wert);
-            if (!l.zeichnen) {
-                l.fehler =
-                    InZeile(nummer, schluessel,
-                            QCoreApplication::translate(
-                                "Einstellungsdatei", "erlaubt sind uniform, fall, throw, "
-                                                     "uniform-lines, fall-lines, grid, adapt und "
-                                                     "stop-at-ground, durch Kommas getrennt, nicht "
-                                                     "„%1“.")
-                                .arg(Zitat(wert)));
-                return l;
-            }
-            continue;
-        }
-        if (schluessel == QLatin1String("gravity")) {
-            l.umgebung.g = LiesFallbeschleunigung(wert);
-            if (!l.umgebung.g) {
-                l.fehler =
-                    InZeile(nummer, schluessel,
-                            QCoreApplication::translate("Einstellungsdatei",
-                                                        "erlaubt sind ganze Zahlen von %1 bis "
-                                                        "%2, nicht „%3“.")
-                                .arg(IntText(kleinstesG, 0), IntText(groesstesG, 0), Zitat(wert)));
-                return l;
-            }
-            continue;
-        }
-        if (schluessel == QLatin1String("air") || schluessel == QLatin1String("drag")) {
-            // Both name the air; which one was meant is anyone's guess.
-            if (l.umgebung.luft) {
-                l.fehler =
-                    InZeile(nummer, schluessel,
-                            QCoreApplication::translate("Einstellungsdatei",
-                                                        "„air“ und „drag“ gehen nicht zusammen."));
-                return l;
-            }
-            if (schluessel == QLatin1String("air")) {
-                l.umgebung.luft = LuftAusWort(wert);
-                if (!l.umgebung.luft) {
-                    l.fehler = InZeile(nummer, schluessel,
-                                       QCoreApplication::translate(
-                                           "Einstellungsdatei",
-                                           "erlaubt sind none, table-tennis, tennis, football "
-                                           "und shuttlecock, nicht „%1“.")
-                                           .arg(Zitat(wert)));
-                    return l;
-                }
-            } else {
-                const auto k = LiesWiderstand(wert);
-                if (!k) {
-                    l.fehler =
-                        InZeile(nummer, schluessel,
-                                QCoreApplication::translate("Einstellungsdatei",
-                                                            "erlaubt sind Zahlen über 0 bis 10 mit "
-                                                            "Dezimalpunkt, nicht „%1“.")
-                                    .arg(Zitat(wert)));
-                    return l;
-                }
-                l.umgebung.luft = Luft::eigen;
-                l.umgebung.k = *k;
-            }
-            continue;
-        }
-        const auto bereich = std::ranges::find_if(wertebereiche, [&](const Wertebereich& b) {
-            return schluessel == QLatin1String(b.option);
-        });
-        if (bereich == wertebereiche.end()) {
+        const Schluessel* s = SchluesselNamens(schluessel);
+        if (!s) {
             l.unbekannt << QCoreApplication::translate("Einstellungsdatei", "Zeile %1: „%2“")
                                .arg(nummer)
                                .arg(Zitat(schluessel));
             continue;
         }
-        const Wertebereich& b = *bereich;
-        const auto i = std::size_t(bereich - wertebereiche.begin());
-        const Umwandlung u = WandleGanzzahl(wert);
-        if (u.code != 0 || wert.isEmpty() || u.zahl < b.min || u.zahl > b.max) {
-            l.fehler =
-                InZeile(nummer, schluessel,
-                        QCoreApplication::translate(
-                            "Einstellungsdatei", "erlaubt sind ganze Zahlen von %1 bis %2, nicht "
-                                                 "„%3“.")
-                            .arg(IntText(b.min, 0), IntText(b.max, 0), Zitat(wert)));
+        // Two keys that cannot go together: which one was meant is anyone's guess.
+        if (s->gegen && gesehen.contains(QLatin1String(s->gegen))) {
+            l.fehler = InZeile(
+                nummer, schluessel,
+                Unvertraeglich(*s, QCoreApplication::translate("Einstellungsdatei", "„%1“")) +
+                    QLatin1Char('.'));
             return l;
         }
-        l.werte[i] = u.zahl;
+        if (!TrageEin(*s, wert, angaben)) {
+            l.fehler = InZeile(nummer, schluessel,
+                               QCoreApplication::translate("Einstellungsdatei", "%1, nicht „%2“.")
+                                   .arg(Erlaubt(*s), Zitat(wert)));
+            return l;
+        }
     }
+    l.werte = angaben.werte;
+    l.zeichnen = angaben.zeichnen;
+    l.umgebung = angaben.umgebung;
     if (!gruppeGefunden)
         l.fehler =
             QCoreApplication::translate("Einstellungsdatei", "Die Gruppe [Parabolix] fehlt.");

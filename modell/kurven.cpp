@@ -2,6 +2,7 @@
 #include "modell/kurven.h"
 
 #include "modell/bewegung.h"
+#include "modell/bewegungen.h"
 #include "modell/zeichenauswahl.h"
 
 #include <algorithm>
@@ -28,6 +29,29 @@ Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke, int g)
         k.vyGleichf.append({t, m.vyGleichf});
     }
     return k;
+}
+
+const QList<QPointF>& Kurve(const Kurven& k, Bewegung b, Groesse groesse)
+{
+    static const QList<QPointF> keine;
+    static constexpr QList<QPointF> Kurven::*y[] = {&Kurven::yWurf, &Kurven::yFall,
+                                                    &Kurven::yGleichf};
+    static constexpr QList<QPointF> Kurven::*vy[] = {&Kurven::vyWurf, &Kurven::vyFall,
+                                                     &Kurven::vyGleichf};
+    if (b == Bewegung::Luft)
+        return keine;
+    switch (groesse) {
+    case Groesse::X:
+        return Stil(b).seitwaerts ? k.x : keine;
+    case Groesse::Y:
+        return k.*y[Nummer(b)];
+    case Groesse::Vy:
+        return k.*vy[Nummer(b)];
+    case Groesse::T:
+    case Groesse::Vx:
+        break;
+    }
+    return keine;
 }
 
 Achsteilung Teilung(double min, double max, int hoechstens)
@@ -72,30 +96,18 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
             max = std::max(max, wert);
         }
     } t, x, y, vy;
-    const bool mitX = auswahl.ueberl || auswahl.gleichf; // the fall's x is 0
+    // The charts' x, y and vy of the motions drawn. A throw that landed has no values in the
+    // rows after; the fall's x is 0, which every axis holds.
+    const std::pair<Groesse, Spanne*> werte[] = {
+        {Groesse::X, &x}, {Groesse::Y, &y}, {Groesse::Vy, &vy}};
     for (const Messzeile& z : zeilen) {
         t += z.t;
-        if (z.luft) {
-            x += z.luft->x;
-            y += z.luft->y;
-            vy += z.luft->vy;
-        }
-        // After its landing the ideal throw has no values in the row.
-        if (!z.ideal)
-            continue;
-        if (mitX)
-            x += z.x;
-        if (auswahl.ueberl) {
-            y += z.yWurf;
-            vy += z.vyWurf;
-        }
-        if (auswahl.fall) {
-            y += z.yFall;
-            vy += z.vyFall;
-        }
-        if (auswahl.gleichf) {
-            y += z.yGleichf;
-            vy += z.vyGleichf;
+        for (const Bewegung b : bewegungen) {
+            if (!Gezeichnet(b, auswahl))
+                continue;
+            for (const auto& [groesse, spanne] : werte)
+                if (const std::optional<float> wert = WertIn(b, z, groesse))
+                    *spanne += *wert;
         }
     }
     for (const Messpunkt& p : reihe) {
@@ -103,18 +115,13 @@ Achsen AchsenFuer(const std::vector<Messzeile>& zeilen, const Kurven& kurven,
         x += p.x;
         y += p.y;
     }
-    const auto erweitere = [](Spanne& spanne, const QList<QPointF>& punkte, bool gezeigt) {
-        if (gezeigt)
-            for (const QPointF& p : punkte)
-                spanne += p.y();
-    };
-    erweitere(x, kurven.x, mitX);
-    erweitere(y, kurven.yWurf, auswahl.ueberl);
-    erweitere(y, kurven.yFall, auswahl.fall);
-    erweitere(y, kurven.yGleichf, auswahl.gleichf);
-    erweitere(vy, kurven.vyWurf, auswahl.ueberl);
-    erweitere(vy, kurven.vyFall, auswahl.fall);
-    erweitere(vy, kurven.vyGleichf, auswahl.gleichf);
+    for (const Bewegung b : bewegungen) {
+        if (!Gezeichnet(b, auswahl))
+            continue;
+        for (const auto& [groesse, spanne] : werte)
+            for (const QPointF& p : Kurve(kurven, b, groesse))
+                *spanne += p.y();
+    }
     // A little room beyond the outermost marks, so none sits half outside on an edge; an edge
     // at 0 stays there.
     const auto achse = [bisher](Spanne s, const Achsteilung Achsen::*welche) {

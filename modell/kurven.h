@@ -12,6 +12,8 @@
 
 struct Messzeile;
 struct Zeichenauswahl;
+enum class Bewegung;
+enum class Groesse;
 
 // Each motion's curves from t = 0 to tEnde in equal pieces; points (t in s, cm or cm/s).
 struct Kurven {
@@ -24,6 +26,9 @@ struct Kurven {
     QList<QPointF> vyGleichf;
 };
 Kurven BerechneKurven(float vx, float vy, float tEnde, int stuecke, int g = erdG);
+// One motion's curve of x, y or vy; none for the throw in air, which has marks alone, nor for
+// the fall's x, which stays 0.
+const QList<QPointF>& Kurve(const Kurven& kurven, Bewegung b, Groesse groesse);
 
 // An axis from `von` to `bis` in steps of 1, 2 or 5 times a power of ten, with `striche` tick
 // marks and `stellen` decimals in its labels.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/umgebung.h"
 
+#include "modell/schluessel.h"
 #include "modell/umwandlung.h"
 
 #include <QLocale>
@@ -12,13 +13,13 @@
 
 namespace {
 
-constexpr std::array<std::pair<Luft, const char*>, 5> woerter{{
-    {Luft::ohne, "none"},
-    {Luft::tischtennis, "table-tennis"},
-    {Luft::tennis, "tennis"},
-    {Luft::fussball, "football"},
-    {Luft::federball, "shuttlecock"},
-}};
+// The words are the key table's, in the order of Luft.
+constexpr auto woerter = [] {
+    std::array<std::pair<Luft, const char*>, luftwoerter.size()> paare{};
+    for (std::size_t i = 0; i < paare.size(); ++i)
+        paare[i] = {Luft(i), luftwoerter[i].wort};
+    return paare;
+}();
 
 } // namespace
 

@@ -17,12 +17,15 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
+class Beschriftung;
 class QMenu;
 class QWidget;
 class TMesswerte;
@@ -38,6 +41,31 @@ struct Auflage {
     std::optional<Bewegung> scheibe; // the motion whose disc it is; none for a label
 };
 
+// A way the picture takes clicks and keys for an addition, such as the prediction's click or the
+// photo's scale. The window keeps one at a time and shows its instruction over the picture.
+struct Bildmodus {
+    // As the user knows it: the title of the word when the picture is busy with another.
+    QString name;
+    QString anweisung;
+    // A row of the picture the instruction keeps clear of, such as the ground line.
+    std::optional<int> freieZeile;
+    // Presses, moves and releases go on to the window too, so the origin can still be
+    // dragged; a click is then a press and release of the left button on one pixel.
+    bool ziehenErlaubt = false;
+    // A left click on the picture, at its pixel; with ziehenErlaubt false every press is one.
+    std::function<void(QPoint)> klick;
+    // The mouse moved over the picture. May be empty.
+    std::function<void(QPoint)> bewegung;
+    // A key pressed without Shift, Ctrl or Alt in the window, before the window sees it; true
+    // when taken. Esc, when not taken, ends the mode. May be empty.
+    std::function<bool(int taste)> taste;
+    // Why another mode must wait, said to the user; empty when this one may be ended for it.
+    // May be empty.
+    std::function<QString()> belegt;
+    // Once, as the mode ends: by Esc, by another mode or by BeendeModus().
+    std::function<void()> beendet;
+};
+
 class Hauptfenster : public QObject
 {
     Q_OBJECT
@@ -46,9 +74,10 @@ public:
 
     virtual Fensterstand Stand() const = 0;
     virtual bool Laeuft() const = 0;
-    // The picture with its labels as the screen shows it.
+    // The picture with its labels as the screen shows it: the window's own and those that
+    // leave the program (LegeTextAufBild).
     virtual QImage Bildschirmbild() const = 0;
-    // The labels with text and the discs, in stacking order.
+    // Those labels with text and the discs, in stacking order.
     virtual std::vector<Auflage> Auflagen() const = 0;
     // The latest run's value table, with its own notifications row by row.
     virtual const TMesswerte& Messtabelle() const = 0;
@@ -59,7 +88,12 @@ public:
     virtual QWidget& Bildflaeche() = 0;
     // Lays `w` over the picture, in the coordinates the picture's geometry has, under the help
     // text that covers it.
+    // Nothing laid there this way is in a picture that leaves the program.
     virtual void LegeAufBild(QWidget& w) = 0;
+    // Lays `text` over the picture as LegeAufBild does, as one of the picture's labels: while
+    // shown, in every picture that leaves the program when `inAusgaben`, on the screen only
+    // otherwise.
+    virtual void LegeTextAufBild(Beschriftung& text, bool inAusgaben) = 0;
 
     // As if "Los!" were pressed.
     virtual void Starte() = 0;
@@ -86,9 +120,39 @@ public:
     virtual void SetzeFoto(QImage foto, Fotolage lage) = 0;
     virtual void ZeigeMeldung(const QString& titel, const QString& text) = 0;
 
-    // Asked as "Los!" begins; a run waits while it returns true.
-    void SetzeStartsperre(std::function<bool()> sperre) { m_sperre = std::move(sperre); }
-    bool Gesperrt() const { return m_sperre && m_sperre(); }
+    // Makes `modus` the picture's mode, ending the one before; refused, with that one's word
+    // to the user, while it is busy. Whether it began.
+    virtual bool BeginneModus(Bildmodus modus) = 0;
+    // Ends the picture's mode, if there is one.
+    virtual void BeendeModus() = 0;
+    // The name of the picture's mode; empty while there is none.
+    virtual QString Modusname() const = 0;
+    // The one instruction over the picture, shown while a mode lasts.
+    virtual const Beschriftung& Anweisung() const = 0;
+
+    // Asked as "Los!" begins, in the order they were first set; a run waits while one returns
+    // true, and those after it are not asked. Each `name` holds one: set again, it is replaced
+    // in its place; an empty one takes it away.
+    void SetzeStartsperre(const QString& name, std::function<bool()> sperre)
+    {
+        const auto stelle = std::find_if(m_sperren.begin(), m_sperren.end(),
+                                         [&name](const auto& s) { return s.first == name; });
+        if (!sperre) {
+            if (stelle != m_sperren.end())
+                m_sperren.erase(stelle);
+        } else if (stelle != m_sperren.end()) {
+            stelle->second = std::move(sperre);
+        } else {
+            m_sperren.emplace_back(name, std::move(sperre));
+        }
+    }
+    bool Gesperrt() const
+    {
+        // A veto may set or take away vetoes while it is asked.
+        const auto sperren = m_sperren;
+        return std::any_of(sperren.begin(), sperren.end(),
+                           [](const auto& s) { return s.second(); });
+    }
 
 Q_SIGNALS:
     // The run's frame is drawn and its first tick is due.
@@ -108,7 +172,9 @@ Q_SIGNALS:
     void werteGeaendert();
     // The origin was dragged to a new place.
     void ursprungVerschoben();
+    // A mode of the picture began or ended.
+    void modusGeaendert();
 
 private:
-    std::function<bool()> m_sperre;
+    std::vector<std::pair<QString, std::function<bool()>>> m_sperren;
 };

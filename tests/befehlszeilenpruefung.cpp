@@ -3,6 +3,7 @@
 
 #include "modell/befehlszeile.h"
 #include "modell/meldungstext.h"
+#include "modell/schluessel.h"
 
 #include <QStringList>
 
@@ -33,33 +34,23 @@ std::string PruefeBefehlszeile(const std::uint8_t* daten, std::size_t groesse)
     if (!(b.zoom >= 1 && b.zoom <= 4))
         return "zoom out of range: " + std::to_string(b.zoom);
 
-    // Written out as options, the result reads back the same.
-    QStringList wieder{QStringLiteral("parabolix")};
     for (std::size_t i = 0; i < wertebereiche.size(); ++i) {
         const Wertebereich& b2 = wertebereiche[i];
-        if (const auto& wert = b.werte[i]) {
-            if (*wert < b2.min || *wert > b2.max)
-                return std::string("value out of range: ") + b2.option + " " +
-                       std::to_string(*wert);
-            wieder << QStringLiteral("--") + QLatin1String(b2.option) + QLatin1Char('=') +
-                          QString::number(*wert);
-        }
+        if (const auto& wert = b.werte[i]; wert && (*wert < b2.min || *wert > b2.max))
+            return std::string("value out of range: ") + b2.option + " " + std::to_string(*wert);
     }
-    if (b.zeichnen)
-        wieder << QStringLiteral("--draw=") + Zeichenlistentext(*b.zeichnen);
     const Umgebungsangabe& u = b.umgebung;
-    if (u.g) {
-        if (*u.g < kleinstesG || *u.g > groesstesG)
-            return "gravity out of range: " + std::to_string(*u.g);
-        wieder << QStringLiteral("--gravity=") + QString::number(*u.g);
-    }
-    if (u.luft == Luft::eigen) {
-        if (!(u.k > 0 && u.k <= groesstesK))
-            return "drag out of range: " + std::to_string(u.k);
-        wieder << QStringLiteral("--drag=") + Widerstandstext(u.k);
-    } else if (u.luft) {
-        wieder << QStringLiteral("--air=") + Luftwort(*u.luft);
-    }
+    if (u.g && (*u.g < kleinstesG || *u.g > groesstesG))
+        return "gravity out of range: " + std::to_string(*u.g);
+    if (u.luft == Luft::eigen && !(u.k > 0 && u.k <= groesstesK))
+        return "drag out of range: " + std::to_string(u.k);
+
+    // Written out as options, every key of the table, the result reads back the same.
+    QStringList wieder{QStringLiteral("parabolix")};
+    const Angaben angaben{b.werte, b.zeichnen, b.umgebung};
+    for (const Schluessel& s : schluesseltafel)
+        if (const auto wert = Werttext(s, angaben))
+            wieder << QStringLiteral("--") + QLatin1String(s.name) + QLatin1Char('=') + *wert;
     if (b.zoom != 1)
         wieder << QStringLiteral("--zoom=") + QString::number(b.zoom, 'g', 17);
     if (!b.datei.isEmpty())

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The installed command's behaviour: exit status, stdout and stderr of the options, in German and
-# in English.   programmaufruf.sh PROGRAM VERSION
+# in English.   programmaufruf.sh PROGRAM VERSION WINDOW_PROBE
 set -u
 programm=$1
 version=$2
+probe=$3
 fehler=0
 pruefe() { # description, expected status, actual status
     if [ "$2" != "$3" ]; then
@@ -16,6 +17,28 @@ enthaelt() { # description, text, expected piece
     *"$3"*) ;;
     *) echo "FEHLER: $1: »$3« fehlt in »$2«" >&2; fehler=1 ;;
     esac
+}
+# Starts the program with the window probe preloaded and waits until the probe reports the
+# painted window or the program ends, whichever comes first; the bound is only a safety net
+# against a hang. A running program is then stopped. Sets s to "läuft" when the window came with
+# the program still running, else to its exit status, and meldung to its stderr.
+bis_zum_fenster() { # [NAME=VALUE...] program arguments...
+    ordner=$(mktemp -d)
+    mkfifo "$ordner/aus"
+    # A program built with the address sanitizer would want its runtime before the probe.
+    env LD_PRELOAD="$probe" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$@" \
+        >"$ordner/aus" 2>"$ordner/fehler" &
+    pid=$!
+    zeile=$(timeout 60 head -n 1 <"$ordner/aus")
+    if [ "$zeile" = Fenster ] && kill "$pid" 2>/dev/null; then
+        wait "$pid" 2>/dev/null
+        s=läuft
+    else
+        kill "$pid" 2>/dev/null
+        wait "$pid"; s=$?
+    fi
+    meldung=$(cat "$ordner/fehler")
+    rm -rf "$ordner"
 }
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=de_DE.UTF-8
@@ -75,17 +98,17 @@ meldung=$(LANGUAGE=en:de "$programm" --zoom 0 2>&1 >/dev/null)
 enthaelt "LANGUAGE=en:de --zoom 0" "$meldung" "is not a zoom factor"
 
 # A good zoom with one of Qt's own options starts the window, which runs until stopped.
-timeout 3 "$programm" -platform offscreen --zoom 1.5 >/dev/null 2>&1; s=$?
-pruefe "-platform offscreen --zoom 1.5" 124 $s
+bis_zum_fenster "$programm" -platform offscreen --zoom 1.5
+pruefe "-platform offscreen --zoom 1.5" läuft $s
 # Qt's offscreen screen is 800 x 600: a larger window is scaled down to fit, and says so.
-meldung=$(QT_SCALE_FACTOR=3 timeout 3 "$programm" -platform offscreen --zoom 4 2>&1 >/dev/null)
+bis_zum_fenster QT_SCALE_FACTOR=3 "$programm" -platform offscreen --zoom 4
 enthaelt "zu groß für den Bildschirm" "$meldung" "Vergrößerung auf das 1-Fache begrenzt (statt 12)"
 # The desktop's factor alone is capped as well; 40 once asked for pictures beyond memory.
-meldung=$(QT_SCALE_FACTOR=40 timeout 3 "$programm" -platform offscreen 2>&1 >/dev/null); s=$?
-pruefe "QT_SCALE_FACTOR=40" 124 $s
+bis_zum_fenster QT_SCALE_FACTOR=40 "$programm" -platform offscreen
+pruefe "QT_SCALE_FACTOR=40" läuft $s
 enthaelt "QT_SCALE_FACTOR=40" "$meldung" "Vergrößerung auf das 1-Fache begrenzt (statt 40)"
 # A vanishing factor once crashed as well.
-QT_SCALE_FACTOR=1e-300 timeout 3 "$programm" -platform offscreen >/dev/null 2>&1; s=$?
-pruefe "QT_SCALE_FACTOR=1e-300" 124 $s
+bis_zum_fenster QT_SCALE_FACTOR=1e-300 "$programm" -platform offscreen
+pruefe "QT_SCALE_FACTOR=1e-300" läuft $s
 
 exit $fehler

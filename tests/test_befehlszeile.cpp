@@ -93,6 +93,10 @@ private Q_SLOTS:
         zeile("unbekanntes Zeichnen", {"--draw", "throw,kreis"}, Art::Fehler, 1,
               "„--draw throw,kreis“: erlaubt sind uniform, fall");
         zeile("Hilfe nennt die Startwerte", {"--help"}, Art::Hilfe, 1, "--picture-height WERT");
+        // g is the world's: the Earth's only unless another is given.
+        zeile("Hilfe nennt g der Umgebung", {"--help"}, Art::Hilfe, 1,
+              "Der freie Fall rechnet mit dem g der Umgebung: 981 cm/s² (Erde), wenn weder\n"
+              "--gravity noch die Datei ein anderes nennt.");
 
         // The world: g as a whole number in its range, a ball by its name, k with a point.
         zeile("Hilfe nennt die Umgebung", {"--help"}, Art::Hilfe, 1,
@@ -351,11 +355,11 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QStringList, sprachen);
         QFETCH(bool, englisch);
-        QCOMPARE(SpricheEnglisch(name, sprachen), englisch);
+        QCOMPARE(WaehleUebersetzung(name, sprachen, {QStringLiteral("en")}) == u"en", englisch);
 
         // The locale for number texts goes with the language actually loaded.
         const Sprache s(name, sprachen);
-        QCOMPARE(s.englisch(), englisch);
+        QCOMPARE(s.uebersetzung() == u"en", englisch);
         QCOMPARE(s.gebietsschema().language(), englisch ? QLocale::English : QLocale::German);
         QCOMPARE(s.gebietsschema().decimalPoint(),
                  englisch ? QStringLiteral(".") : QStringLiteral(","));

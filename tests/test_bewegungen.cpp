@@ -94,6 +94,19 @@ private Q_SLOTS:
         QTEST(OrtIn(bewegung, zeile), "ort");
         QTEST(GeschwindigkeitIn(bewegung, zeile), "geschwindigkeit");
         QTEST(WerteIn(bewegung, zeile), "werte");
+        QFETCH(Ort, ort);
+        QFETCH(Ort, geschwindigkeit);
+        const auto erstes = [](const Ort& paar) {
+            return paar ? std::optional(paar->first) : std::nullopt;
+        };
+        const auto zweites = [](const Ort& paar) {
+            return paar ? std::optional(paar->second) : std::nullopt;
+        };
+        QCOMPARE(WertIn(bewegung, zeile, Groesse::T), ort ? std::optional(zeile.t) : std::nullopt);
+        QCOMPARE(WertIn(bewegung, zeile, Groesse::X), erstes(ort));
+        QCOMPARE(WertIn(bewegung, zeile, Groesse::Y), zweites(ort));
+        QCOMPARE(WertIn(bewegung, zeile, Groesse::Vx), erstes(geschwindigkeit));
+        QCOMPARE(WertIn(bewegung, zeile, Groesse::Vy), zweites(geschwindigkeit));
     }
 
     void groessen()

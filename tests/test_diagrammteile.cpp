@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
+#include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QStandardItemModel>
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void zeilenkopfWieQtsEigener();
     void markenWieVonQtCharts_data();
     void markenWieVonQtCharts();
+    void schichtZwischenDenKurven();
 };
 
 // Rows coming one by one, one changed and the model reset: the columns are as wide as a
@@ -220,6 +222,53 @@ void TestDiagrammteile::markenWieVonQtCharts()
     eigen.schicht->Setze({});
     qt.reihe->clear();
     QCOMPARE(Abweichung(eigen.Bild(), qt.Bild()), 0);
+}
+
+// The layer stands where the series' own item stands: above a curve added before the series,
+// below one added after it.
+void TestDiagrammteile::schichtZwischenDenKurven()
+{
+    QChartView ansicht;
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    auto* t = new QValueAxis;
+    auto* wert = new QValueAxis;
+    chart->addAxis(t, Qt::AlignBottom);
+    chart->addAxis(wert, Qt::AlignLeft);
+    t->setRange(0, 4);
+    wert->setRange(0, 4);
+    const auto kurve = [&](const QColor& farbe, double hoehe) {
+        auto* reihe = new QLineSeries;
+        reihe->setPen(QPen(farbe, 6));
+        reihe->append({{0, hoehe}, {4, hoehe}});
+        chart->addSeries(reihe);
+        reihe->attachAxis(t);
+        reihe->attachAxis(wert);
+    };
+    const QColor vorher(0xd5, 0x5e, 0x00), marke(0x00, 0x72, 0xb2), nachher(0x00, 0x9e, 0x73);
+    kurve(vorher, 1);
+    auto* marken = new QScatterSeries;
+    marken->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    marken->setMarkerSize(20);
+    marken->setBrush(marke);
+    marken->setPen(QPen(marke));
+    chart->addSeries(marken);
+    marken->attachAxis(t);
+    marken->attachAxis(wert);
+    auto* schicht = new Markenschicht(*chart, *marken, *t, *wert);
+    kurve(nachher, 3);
+    const QList<QPointF> punkte{{1, 1}, {3, 3}};
+    schicht->Setze(punkte);
+    ansicht.setChart(chart);
+    ansicht.resize(400, 300);
+    ansicht.show();
+    const QImage bild = ansicht.grab().toImage();
+    const auto farbeBei = [&](const QPointF& p) {
+        const QPointF ort = ansicht.mapFromScene(chart->mapToScene(chart->mapToPosition(p)));
+        return bild.pixelColor(ort.toPoint());
+    };
+    QCOMPARE(farbeBei(punkte[0]), marke);
+    QCOMPARE(farbeBei(punkte[1]), nachher);
 }
 
 QTEST_MAIN(TestDiagrammteile)

@@ -121,7 +121,7 @@ QList<Fundstelle> Zusatztexte()
     }
     for (const QString& kopf : Spaltenkoepfe())
         texte << Fundstelle{QStringLiteral("Spaltenkopf"), kopf};
-    texte << Fundstelle{QStringLiteral("Vorhersage"), Vorhersage(*f).anweisung().text()}
+    texte << Fundstelle{QStringLiteral("Vorhersage"), Vorhersageuebung::Anweisungstext()}
           << Fundstelle{QStringLiteral("Urteil"), Vorhersageurteil(150, 176.3)}
           << Fundstelle{QStringLiteral("Urteil"), Vorhersageurteil(176, 176.3)};
     texte << Fundstelle{QStringLiteral("Druckzeile"),

@@ -14,11 +14,14 @@
 #include "modell/wertebereiche.h"
 #include "schnittstelle/hauptfenster.h"
 #include "testhilfe.h"
+#include "unterricht/vorhersageuebung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
@@ -126,6 +129,33 @@ QByteArray PngTeil(const char* art, const QByteArray& daten)
             crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
     }
     return Zahl(quint32(daten.size())) + teil + Zahl(crc ^ 0xffffffffu);
+}
+
+// The instructions standing on the picture now.
+QStringList Anweisungen(TForm1& f)
+{
+    QStringList texte;
+    for (const Beschriftung* b : f.Panel1->findChildren<Beschriftung*>()) {
+        if (b->isVisible() && b->text().startsWith(QStringLiteral("Klicken")))
+            texte.append(b->text());
+        else if (b->isVisible() && b->text().startsWith(QStringLiteral("Wo trifft")))
+            texte.append(b->text());
+    }
+    return texte;
+}
+
+// The photo open behind a throw that lands on the picture, and the prediction on.
+void FotoUndVorhersage(TForm1& form, Antworten& antworten, const QString& datei)
+{
+    antworten.datei = datei;
+    Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+    antworten.fragen.clear();
+    std::array<std::optional<std::int32_t>, einstellungen> werte{};
+    werte[0] = 250;
+    werte[1] = 40;
+    werte[2] = 50;
+    Anschluss(form).SetzeWerte(werte, std::nullopt);
+    Eintrag(form, QStringLiteral("Vo&rhersage"))->setChecked(true);
 }
 
 } // namespace
@@ -278,6 +308,134 @@ private Q_SLOTS:
         QVERIFY(!messung->hatMassstab());
         QCOMPARE(Anschluss(form).Stand().werte.yMax, hoehe);
         QVERIFY(Anschluss(form).Stand().schichten.empty());
+    }
+
+    // The picture has one mode: the prediction's click and the scale's clicks end each other,
+    // whichever comes first; one instruction stands on the picture, and Esc ends the mode that
+    // came last without bringing back the one before.
+    void einModusZurZeit_data()
+    {
+        QTest::addColumn<bool>("vorhersageZuerst");
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("scale, then Los!, clicks") << false << false;
+        QTest::newRow("scale, then Los!, Esc") << false << true;
+        QTest::newRow("Los!, then scale, clicks") << true << false;
+        QTest::newRow("Los!, then scale, Esc") << true << true;
+    }
+    void einModusZurZeit()
+    {
+        QFETCH(bool, vorhersageZuerst);
+        QFETCH(bool, esc);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("wurf.png"));
+        QVERIFY(Stroboskopfoto().save(datei));
+        Lauf lauf;
+        TForm1& form = *lauf.f;
+        Hauptfenster& f = Anschluss(form);
+        auto* messung = form.findChild<Fotomessung*>();
+        Antworten antworten;
+        FotoUndVorhersage(form, antworten, datei);
+        QAction* massstab = Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"));
+        const QString vorhersagetext =
+            QStringLiteral("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle.");
+        const QString massstabtext =
+            QStringLiteral("Klicken Sie auf die beiden Enden einer bekannten Strecke im Foto.");
+
+        if (vorhersageZuerst) {
+            lauf.Los();
+            QVERIFY(Vorhersage(form).wartet());
+            massstab->trigger();
+        } else {
+            // The first end clicked: the line follows the mouse, and goes with its mode.
+            massstab->trigger();
+            QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, balkenLinks));
+            QMouseEvent bewegung(QEvent::MouseMove, QPointF(300, 300),
+                                 form.Image1->mapToGlobal(QPointF(300, 300)), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(form.Image1, &bewegung);
+            QCOMPARE(f.Stand().schichten.size(), std::size_t(1));
+            lauf.Los();
+        }
+        QCOMPARE(Anweisungen(form), QStringList(vorhersageZuerst ? massstabtext : vorhersagetext));
+        QCOMPARE(f.Modusname(),
+                 vorhersageZuerst ? QStringLiteral("Foto-Maßstab") : QStringLiteral("Vorhersage"));
+        QCOMPARE(Vorhersage(form).wartet(), !vorhersageZuerst);
+        QCOMPARE(messung->modus(),
+                 vorhersageZuerst ? Fotomessung::Modus::massstab : Fotomessung::Modus::aus);
+        QVERIFY(f.Stand().schichten.empty());
+        QVERIFY(!lauf.Laeuft());
+        QCOMPARE(form.Image1->cursor().shape(), Qt::CrossCursor);
+
+        antworten.zahlen = {100.0};
+        if (esc) {
+            Taste(form, Qt::Key_Escape);
+            QVERIFY(f.Modusname().isEmpty());
+            QVERIFY(Anweisungen(form).isEmpty());
+            QCOMPARE(form.Image1->cursor().shape(), Qt::ArrowCursor);
+            QVERIFY(!Vorhersage(form).wartet());
+            QCOMPARE(messung->modus(), Fotomessung::Modus::aus);
+        }
+        for (QPointF ende : {balkenLinks, balkenRechts})
+            QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, ende));
+        // The scale is set only where its mode came last, the run starts only where the
+        // prediction's did; after Esc the clicks are nobody's.
+        QCOMPARE(messung->hatMassstab(), vorhersageZuerst && !esc);
+        QCOMPARE(antworten.fragen.size(), vorhersageZuerst && !esc ? 1 : 0);
+        QCOMPARE(lauf.Laeuft(), !vorhersageZuerst && !esc);
+        QCOMPARE(Vorhersage(form).marke().isVisible(), !vorhersageZuerst && !esc);
+        QVERIFY(f.Modusname().isEmpty());
+        QVERIFY(Anweisungen(form).isEmpty());
+        QVERIFY(lauf.meldungen.meldungen.isEmpty());
+    }
+
+    // Points clicked are not thrown away for a prediction: "Los!" is refused with a word, and
+    // the points go on.
+    void punkteHaltenDenModus()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("wurf.png"));
+        QVERIFY(Stroboskopfoto().save(datei));
+        Lauf lauf;
+        TForm1& form = *lauf.f;
+        Hauptfenster& f = Anschluss(form);
+        auto* messung = form.findChild<Fotomessung*>();
+        auto* stand = form.findChild<Messreihenstand*>();
+        Antworten antworten;
+        FotoUndVorhersage(form, antworten, datei);
+        Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
+        antworten.zahlen = {100.0};
+        for (QPointF ende : {balkenLinks, balkenRechts})
+            QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, ende));
+        QVERIFY(messung->hatMassstab());
+        antworten.zahlen = {dt};
+        Eintrag(form, QStringLiteral("&Punkte im Foto setzen"))->trigger();
+
+        // Before a point, the prediction may end the points' mode.
+        QCOMPARE(messung->modus(), Fotomessung::Modus::punkte);
+        lauf.Los();
+        QVERIFY(Vorhersage(form).wartet());
+        QCOMPARE(messung->modus(), Fotomessung::Modus::aus);
+        Taste(form, Qt::Key_Escape);
+
+        antworten.zahlen = {dt};
+        Eintrag(form, QStringLiteral("&Punkte im Foto setzen"))->trigger();
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, Ball(0)));
+        lauf.Los();
+        QCOMPARE(lauf.meldungen.meldungen.size(), 1);
+        QCOMPARE(lauf.meldungen.meldungen.front().titel, QStringLiteral("Vorhersage"));
+        QCOMPARE(lauf.meldungen.meldungen.front().text,
+                 QStringLiteral(
+                     "Erst die Punkte im Foto fertig setzen: die Eingabetaste übernimmt sie."));
+        QVERIFY(!lauf.Laeuft());
+        QVERIFY(!Vorhersage(form).wartet());
+        QCOMPARE(messung->modus(), Fotomessung::Modus::punkte);
+        QCOMPARE(Anweisungen(form).size(), 1);
+        QVERIFY(Anweisungen(form).front().startsWith(QStringLiteral("Klicken Sie in jeder")));
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, Ball(1)));
+        QCOMPARE(messung->klicks().size(), 2);
+        Taste(form, Qt::Key_Return);
+        QCOMPARE(stand->reihe().size(), 2);
+        QVERIFY(f.Modusname().isEmpty());
     }
 
     // A photo taken with the phone turned stands as its EXIF data says.

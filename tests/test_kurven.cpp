@@ -3,6 +3,7 @@
 #include "modell/kurven.h"
 
 #include "modell/bewegung.h"
+#include "modell/bewegungen.h"
 #include "modell/zeichenauswahl.h"
 
 #include <QTest>
@@ -112,6 +113,39 @@ private Q_SLOTS:
         QCOMPARE((QList<double>{a.vy.von, a.vy.bis}), vy);
         QCOMPARE(a.x.bis, xBis);
         QCOMPARE(a.t.bis, 1.0);
+    }
+
+    // Each motion's curve in each chart: the fall has none in x, the throw in air none at all.
+    void kurveJeBewegung()
+    {
+        const Kurven k = BerechneKurven(173.2f, 100.0f, 0.7f, 10);
+        QCOMPARE(&Kurve(k, Bewegung::Wurf, Groesse::X), &k.x);
+        QCOMPARE(&Kurve(k, Bewegung::Gleichf, Groesse::X), &k.x);
+        QVERIFY(Kurve(k, Bewegung::Fall, Groesse::X).isEmpty());
+        QCOMPARE(&Kurve(k, Bewegung::Wurf, Groesse::Y), &k.yWurf);
+        QCOMPARE(&Kurve(k, Bewegung::Fall, Groesse::Y), &k.yFall);
+        QCOMPARE(&Kurve(k, Bewegung::Gleichf, Groesse::Vy), &k.vyGleichf);
+        QCOMPARE(&Kurve(k, Bewegung::Fall, Groesse::Vy), &k.vyFall);
+        for (const Groesse groesse : {Groesse::X, Groesse::Y, Groesse::Vy})
+            QVERIFY(Kurve(k, Bewegung::Luft, groesse).isEmpty());
+    }
+
+    // The throw in air widens the axes whatever is ticked; an ideal throw that landed before
+    // it does not, ticked or not.
+    void achsenHaltenDenWurfInLuft()
+    {
+        std::vector<Messzeile> zeilen(2);
+        zeilen[0].luft = Luftzustand{0, 0, 100, 0};
+        zeilen[1] = Augenblick(173.2f, 100, 2.0f); // far below and beyond the air's
+        zeilen[1].t = 1;
+        zeilen[1].luft = Luftzustand{80, -300, 60, -700};
+        zeilen[1].ideal = false;
+        for (const bool ueberl : {false, true}) {
+            const Achsen a = AchsenFuer(zeilen, {}, {false, false, ueberl}, {});
+            QCOMPARE((QList<double>{a.x.von, a.x.bis}), (QList<double>{0, 100}));
+            QCOMPARE((QList<double>{a.y.von, a.y.bis}), (QList<double>{-400, 0}));
+            QCOMPARE((QList<double>{a.vy.von, a.vy.bis}), (QList<double>{-800, 0}));
+        }
     }
 
     // A large series keeps one point per cell of the grid, in order, with one standing alone;

@@ -241,7 +241,7 @@ private Q_SLOTS:
     void englischeMeldung()
     {
         Sprache sprache(QStringLiteral("en_US"), {QStringLiteral("en-US")});
-        QVERIFY(sprache.englisch());
+        QCOMPARE(sprache.uebersetzung(), QStringLiteral("en"));
         sprache.installiere();
         QCOMPARE(LiesMessreihe("t;x;y\n0;0;0\n0,04;abc;5\n0,08;20;8").fehler,
                  QStringLiteral("Line 3, column \"x\": \"abc\" is not a number."));

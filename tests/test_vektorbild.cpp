@@ -4,6 +4,8 @@
 #include "Hauptprogramm/szene.h"
 #include "ausgabe/arbeitsblatt.h"
 #include "ausgabe/vektorbild.h"
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
 #include "modell/blattmarken.h"
@@ -206,6 +208,53 @@ private Q_SLOTS:
                                     .arg(soll[i].x())
                                     .arg(soll[i].y())));
         }
+    }
+
+    // An addition's label is one of the picture's labels where it says so: in the snapshot, the
+    // vector picture and the copied picture; laid on the picture without that, or saying no,
+    // it stays on the screen.
+    void beschriftungEinerErweiterung_data()
+    {
+        QTest::addColumn<int>("art"); // 0 laid only, 1 registered without, 2 with exports
+        QTest::newRow("laid on the picture") << 0;
+        QTest::newRow("screen only") << 1;
+        QTest::newRow("in exports") << 2;
+    }
+    void beschriftungEinerErweiterung()
+    {
+        QFETCH(int, art);
+        Lauf l;
+        GanzerLauf(l);
+        Hauptfenster& f = Anschluss(*l.f);
+        auto* text = new Beschriftung(QString(), nullptr);
+        if (art == 0)
+            f.LegeAufBild(*text);
+        else
+            f.LegeTextAufBild(*text, art == 2);
+        text->setzeText(QStringLiteral("Ziel 120 cm"));
+        const QPoint ecke = l.f->Image1->pos() + QPoint(200, 150);
+        text->move(ecke);
+        text->show();
+        const bool mit = art == 2;
+
+        const Fensterstand s = f.Stand();
+        const auto gefunden = std::find_if(s.texte.begin(), s.texte.end(), [](const Bildtext& t) {
+            return t.text == QStringLiteral("Ziel 120 cm");
+        });
+        QCOMPARE(gefunden != s.texte.end(), mit);
+        if (mit) {
+            QCOMPARE(gefunden->ecke, QPoint(200, 150));
+            QCOMPARE(gefunden->groesse, text->size());
+        }
+        const Svgbild svg = LiesSvg(Vektorbild(s, Vektorformat::Svg, QDate(2026, 12, 15)));
+        QCOMPARE(svg.text.split(u'\n').contains(QStringLiteral("Ziel 120 cm")), mit);
+        const QImage bild = f.Bildschirmbild();
+        const QRect flaeche(QPoint(200, 150), text->size());
+        QCOMPARE(bild.copy(flaeche) ==
+                     l.f->Image1->grab().toImage().convertToFormat(bild.format()).copy(flaeche),
+                 !mit);
+        delete text;
+        QCOMPARE(f.Stand().texte.size(), s.texte.size() - (mit ? 1 : 0));
     }
 
     // Fall and uniform motion too, with their connecting lines and the grid: every mark a

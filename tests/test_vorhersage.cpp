@@ -4,6 +4,7 @@
 // the exercise switched off.
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "ausgabe/vektorbild.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -284,6 +286,83 @@ private Q_SLOTS:
         Klick({xBild(80), 200});
         QVERIFY(lauf.Laeuft());
         QVERIFY(Vorhersage(f).marke().isVisible());
+    }
+
+    // The verdict and its triangle stay on the screen: the vector picture, the copied picture
+    // and the snapshot's labels carry neither, and the picture's own labels still.
+    void nurAufDemBildschirm()
+    {
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Wartend(f);
+        Klick({xBild(50), 300});
+        lauf.Tick(5);
+        const Beschriftung& urteil = Vorhersage(f).urteil();
+        QVERIFY(urteil.isVisible());
+        QVERIFY(Vorhersage(f).marke().isVisible());
+        QVERIFY(urteil.text().endsWith(QStringLiteral("50 cm zu kurz")));
+
+        const Fensterstand s = Anschluss(f).Stand();
+        QVERIFY(!s.texte.empty());
+        for (const Bildtext& t : s.texte)
+            QVERIFY2(!t.text.contains(QStringLiteral("Vorhersage")), qPrintable(t.text));
+        const QByteArray svg = Vektorbild(s, Vektorformat::Svg, QDate(2026, 12, 16));
+        QVERIFY(!svg.contains("zu kurz"));
+        QVERIFY(!svg.contains("Vorhersage"));
+        QVERIFY(!svg.toLower().contains("#ff0000"));
+
+        const QImage bild = Anschluss(f).Bildschirmbild();
+        const QImage bitmap = f.Image1->grab().toImage().convertToFormat(bild.format());
+        const QPoint ecke = f.Image1->pos();
+        for (const QRect& r : {urteil.geometry(), Vorhersage(f).marke().geometry()}) {
+            const QRect innen = r.translated(-ecke);
+            QCOMPARE(bild.copy(innen), bitmap.copy(innen));
+        }
+        // The bounds' labels are there as on the screen.
+        const QRect oben(f.L_yOben->pos() - ecke, f.L_yOben->size());
+        QVERIFY(bild.copy(oben) != bitmap.copy(oben));
+    }
+
+    // The vetoes asked at "Los!" are a list: a second one keeps the prediction's, is asked
+    // only while that lets the run go, and goes again by its name alone.
+    void startsperrenNebeneinander()
+    {
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Hauptfenster& fenster = Anschluss(f);
+        Wurfwerte(f);
+        int gefragt = 0;
+        fenster.SetzeStartsperre(QStringLiteral("probe"), [&] {
+            ++gefragt;
+            return true;
+        });
+        Schalter(f)->setChecked(true);
+        lauf.Los();
+        QVERIFY(Vorhersage(f).wartet());
+        QCOMPARE(gefragt, 0);
+        // The prediction's own run asks the others.
+        Klick({xBild(80), 300});
+        QCOMPARE(gefragt, 1);
+        QVERIFY(!lauf.Laeuft());
+
+        Schalter(f)->setChecked(false);
+        lauf.Los();
+        QCOMPARE(gefragt, 2);
+        QVERIFY(!lauf.Laeuft());
+        // Set again under its name, it is replaced, not added.
+        fenster.SetzeStartsperre(QStringLiteral("probe"), [&] {
+            gefragt += 10;
+            return false;
+        });
+        lauf.Los();
+        QCOMPARE(gefragt, 12);
+        QVERIFY(lauf.Laeuft());
+        f.BB_Stop->click();
+        fenster.SetzeStartsperre(QStringLiteral("probe"), {});
+        Schalter(f)->setChecked(true);
+        lauf.Los();
+        QCOMPARE(gefragt, 12);
+        QVERIFY(Vorhersage(f).wartet());
     }
 
     void verschwindet_data()

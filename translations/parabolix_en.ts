@@ -348,12 +348,16 @@
 </translation>
     </message>
     <message>
-        <source>„--%1 %2“: erlaubt sind ganze Zahlen von %3 bis %4</source>
-        <translation>&apos;--%1 %2&apos;: use a whole number from %3 to %4</translation>
-    </message>
-    <message>
         <source>nach „%1“ fehlt der Wert</source>
         <translation>&apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>„--%1“ kommt zweimal vor</source>
+        <translation>&apos;--%1&apos; is given twice</translation>
+    </message>
+    <message>
+        <source>„--%1 %2“: %3</source>
+        <translation>&apos;--%1 %2&apos;: %3</translation>
     </message>
     <message>
         <source>Aufruf: parabolix [Optionen] [DATEI.parabolix]
@@ -367,36 +371,22 @@ Optionen:
                   den Beamer; FAKTOR von 1 bis 4 mit Dezimalpunkt (1.5)
 
 Startwerte, als wären sie eingetippt (ganze Zahlen):
-  --speed WERT           Geschwindigkeit in cm/s, %1 bis %2
-  --angle WERT           Startwinkel in Grad, %3 bis %4
-  --height WERT          Starthöhe in cm, %5 bis %6
-  --picture-height WERT  Bildhöhe in cm, %7 bis %8
-  --interval WERT        Stroboskopblitz alle WERT/100 s, %9 bis %10
-  --slow-motion WERT     Zeitlupe Faktor, %11 bis %12
-  --draw LISTE           was angekreuzt ist, durch Kommas getrennt: uniform,
-                         fall, throw, uniform-lines, fall-lines, grid,
-                         adapt (anpassen bei Änderungen),
-                         stop-at-ground (Am Boden anhalten)
-
+%1
 Umgebung, wie im Dialog „Umgebung“ des Bildmenüs:
-  --gravity WERT         Fallbeschleunigung in cm/s², %13 bis %14 (ganze Zahl)
-  --air BALL             Luftwiderstand eines Balls: none (ohne), table-tennis,
-                         tennis, football oder shuttlecock
-  --drag K               eigener Luftwiderstand k in 1/m, über 0 bis 10,
-                         mit Dezimalpunkt (0.02); nicht mit --air
-
+%2
 Jede Option höchstens einmal.
 
 DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.
 Startwerte und --draw daneben gelten vor den Werten der Datei,
 gleich in welcher Reihenfolge.
 
-Der freie Fall rechnet mit g = 981 cm/s². Esc hält einen Wurf an, ein zweites
-Esc löscht danach das Bild.
+Der freie Fall rechnet mit dem g der Umgebung: %3 cm/s² (Erde), wenn weder
+--gravity noch die Datei ein anderes nennt. Esc hält einen Wurf an, ein
+zweites Esc löscht danach das Bild.
 
 Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
 </source>
-        <extracomment>%1 to %12: the smallest and largest value of each start value, in this order; %13 and %14: those of the gravity</extracomment>
+        <extracomment>%1 and %2: the lines of the options for the start values and for the environment, each ending with a line break; %3: the Earth&apos;s gravity</extracomment>
         <translation>Usage: parabolix [options] [FILE.parabolix]
 
 Parabolix shows a throw as a uniform motion plus a free fall.
@@ -408,55 +398,25 @@ Options:
                   projector; FACTOR from 1 to 4 with a decimal point (1.5)
 
 Start values, as if typed (whole numbers):
-  --speed VALUE           launch speed in cm/s, %1 to %2
-  --angle VALUE           launch angle in degrees, %3 to %4
-  --height VALUE          start height in cm, %5 to %6
-  --picture-height VALUE  picture height in cm, %7 to %8
-  --interval VALUE        strobe interval in 1/100 s, %9 to %10
-  --slow-motion VALUE     slow-motion factor, %11 to %12
-  --draw LIST             what is ticked, separated by commas: uniform,
-                          fall, throw, uniform-lines, fall-lines, grid,
-                          adapt (redraw on changes),
-                          stop-at-ground (stop at the ground)
-
+%1
 Environment, as in the picture menu&apos;s dialog &quot;Environment&quot;:
-  --gravity VALUE         gravity in cm/s², %13 to %14 (whole number)
-  --air BALL              air resistance of a ball: none, table-tennis,
-                          tennis, football or shuttlecock
-  --drag K                own air resistance k in 1/m, above 0 up to 10,
-                          with a decimal point (0.02); not with --air
-
+%2
 Each option at most once.
 
 FILE.parabolix: settings the program loads at start.
 Start values and --draw beside it override the file&apos;s values,
 in any order.
 
-The free fall uses g = 981 cm/s². Esc halts a throw; a second Esc then
+The free fall uses the environment&apos;s g: %3 cm/s² (the Earth) unless
+--gravity or the file gives another. Esc halts a throw; a second Esc then
 clears the picture.
 
 Qt&apos;s own options work too, such as -platform NAME and -style NAME.
 </translation>
     </message>
     <message>
-        <source>„--draw %1“: erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt</source>
-        <translation>&apos;--draw %1&apos;: use uniform, fall, throw, uniform-lines, fall-lines, grid, adapt and stop-at-ground, separated by commas</translation>
-    </message>
-    <message>
-        <source>„--%1“ kommt zweimal vor</source>
-        <translation>&apos;--%1&apos; is given twice</translation>
-    </message>
-    <message>
-        <source>„--air %1“: erlaubt sind none, table-tennis, tennis, football und shuttlecock</source>
-        <translation>&apos;--air %1&apos;: use none, table-tennis, tennis, football or shuttlecock</translation>
-    </message>
-    <message>
-        <source>„--drag %1“: erlaubt sind Zahlen über 0 bis 10 mit Dezimalpunkt, zum Beispiel --drag 0.02</source>
-        <translation>&apos;--drag %1&apos;: use a number above 0 and up to 10 with a decimal point, such as --drag 0.02</translation>
-    </message>
-    <message>
-        <source>„--air“ und „--drag“ gehen nicht zusammen: --air wählt einen Ball, --drag einen eigenen Wert</source>
-        <translation>&apos;--air&apos; and &apos;--drag&apos; do not go together: --air chooses a ball, --drag a value of one&apos;s own</translation>
+        <source>„--%1“</source>
+        <translation>&apos;--%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -567,6 +527,13 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>&amp;Umgebung …</source>
         <translation>E&amp;nvironment …</translation>
+    </message>
+</context>
+<context>
+    <name>Bildmodi</name>
+    <message>
+        <source>Anweisung zum Bild</source>
+        <translation>Instruction on the picture</translation>
     </message>
 </context>
 <context>
@@ -921,10 +888,6 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>this program does not know version &quot;%1&quot;; it reads version %2.</translation>
     </message>
     <message>
-        <source>erlaubt sind ganze Zahlen von %1 bis %2, nicht „%3“.</source>
-        <translation>use a whole number from %1 to %2, not &quot;%3&quot;.</translation>
-    </message>
-    <message>
         <source>Die Gruppe [Parabolix] fehlt.</source>
         <translation>The group [Parabolix] is missing.</translation>
     </message>
@@ -933,24 +896,16 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>The key &quot;version&quot; is missing.</translation>
     </message>
     <message>
-        <source>erlaubt sind uniform, fall, throw, uniform-lines, fall-lines, grid, adapt und stop-at-ground, durch Kommas getrennt, nicht „%1“.</source>
-        <translation>use uniform, fall, throw, uniform-lines, fall-lines, grid, adapt and stop-at-ground, separated by commas, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>Zeile %1: „%2“</source>
         <translation>Line %1: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>„air“ und „drag“ gehen nicht zusammen.</source>
-        <translation>&quot;air&quot; and &quot;drag&quot; do not go together.</translation>
+        <source>„%1“</source>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <source>erlaubt sind none, table-tennis, tennis, football und shuttlecock, nicht „%1“.</source>
-        <translation>use none, table-tennis, tennis, football or shuttlecock, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>erlaubt sind Zahlen über 0 bis 10 mit Dezimalpunkt, nicht „%1“.</source>
-        <translation>use a number above 0 and up to 10 with a decimal point, not &quot;%1&quot;.</translation>
+        <source>%1, nicht „%2“.</source>
+        <translation>%1, not &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1059,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Foto-Maßstab</source>
         <translation>Photo scale</translation>
+    </message>
+    <message>
+        <source>Erst die Punkte im Foto fertig setzen: die Eingabetaste übernimmt sie.</source>
+        <translation>First finish setting the points in the photo: Enter takes them over.</translation>
     </message>
     <message>
         <source>Länge der Strecke in cm:</source>
@@ -1475,6 +1434,97 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>y in cm</source>
         <translation>y in cm</translation>
+    </message>
+</context>
+<context>
+    <name>Schluessel</name>
+    <message>
+        <source>anpassen bei Änderungen</source>
+        <translation>redraw on changes</translation>
+    </message>
+    <message>
+        <source>Am Boden anhalten</source>
+        <translation>stop at the ground</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>erlaubt sind ganze Zahlen von %1 bis %2</source>
+        <translation>use a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>WERT</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit in cm/s, %1 bis %2</source>
+        <translation>launch speed in cm/s, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Startwinkel in Grad, %1 bis %2</source>
+        <translation>launch angle in degrees, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Starthöhe in cm, %1 bis %2</source>
+        <translation>start height in cm, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Bildhöhe in cm, %1 bis %2</source>
+        <translation>picture height in cm, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Stroboskopblitz alle WERT/100 s, %1 bis %2</source>
+        <translation>strobe interval in 1/100 s, %1 to %2</translation>
+    </message>
+    <message>
+        <source>Zeitlupe Faktor, %1 bis %2</source>
+        <translation>slow-motion factor, %1 to %2</translation>
+    </message>
+    <message>
+        <source>erlaubt sind %1 und %2, durch Kommas getrennt</source>
+        <translation>use %1 and %2, separated by commas</translation>
+    </message>
+    <message>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>was angekreuzt ist, durch Kommas getrennt: %1, %2</source>
+        <translation>what is ticked, separated by commas: %1, %2</translation>
+    </message>
+    <message>
+        <source>Fallbeschleunigung in cm/s², %1 bis %2 (ganze Zahl)</source>
+        <translation>gravity in cm/s², %1 to %2 (whole number)</translation>
+    </message>
+    <message>
+        <source>erlaubt sind %1 und %2</source>
+        <translation>use %1 or %2</translation>
+    </message>
+    <message>
+        <source>BALL</source>
+        <translation>BALL</translation>
+    </message>
+    <message>
+        <source>Luftwiderstand eines Balls: %1 oder %2</source>
+        <translation>air resistance of a ball: %1 or %2</translation>
+    </message>
+    <message>
+        <source>erlaubt sind Zahlen über %1 bis %2 mit Dezimalpunkt</source>
+        <translation>use a number above %1 and up to %2 with a decimal point</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>eigener Luftwiderstand k in 1/m, über %1 bis %2, mit Dezimalpunkt (0.02); nicht mit %3</source>
+        <translation>own air resistance k in 1/m, above %1 up to %2, with a decimal point (0.02); not with %3</translation>
+    </message>
+    <message>
+        <source>%1 und %2 gehen nicht zusammen</source>
+        <translation>%1 and %2 do not go together</translation>
     </message>
 </context>
 <context>

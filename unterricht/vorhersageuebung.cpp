@@ -6,9 +6,6 @@
 #include "modell/vorhersage.h"
 #include "schnittstelle/hauptfenster.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -37,17 +34,21 @@ protected:
     }
 };
 
-// Laid on the picture before it is given a text, so it measures the text in the picture's font.
-template <class T> T* AufsBild(Hauptfenster& fenster, T* w)
+// The mark stays on the screen, as its verdict does.
+QWidget* Marke(Hauptfenster& fenster)
 {
+    auto* w = new Dreieck(nullptr);
     w->hide();
     fenster.LegeAufBild(*w);
     return w;
 }
 
-Beschriftung* Ueberlagert(Hauptfenster& fenster)
+// Laid on the picture before it is given a text, so it measures the text in the picture's font.
+Beschriftung* Urteilstext(Hauptfenster& fenster)
 {
-    auto* l = AufsBild(fenster, new Beschriftung(QString(), nullptr));
+    auto* l = new Beschriftung(QString(), nullptr);
+    l->hide();
+    fenster.LegeTextAufBild(*l, false);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -57,20 +58,26 @@ Beschriftung* Ueberlagert(Hauptfenster& fenster)
 Vorhersageuebung::Vorhersageuebung(Hauptfenster& fenster)
     : QObject(&fenster)
     , m_fenster(fenster)
-    , m_anweisung(Ueberlagert(fenster))
-    , m_urteil(Ueberlagert(fenster))
-    , m_marke(AufsBild(fenster, new Dreieck(nullptr)))
+    , m_urteil(Urteilstext(fenster))
+    , m_marke(Marke(fenster))
 {
-    // A screen reader reads what they say; the verdict's label, empty before a verdict, has a name
-    // of its own until then.
-    m_anweisung->setzeZugang(QString(), QStringLiteral("%1"));
-    m_anweisung->setzeText(tr("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle."));
+    // A screen reader reads what the verdict says; its label, empty before a verdict, has a
+    // name of its own until then.
     m_urteil->setzeZugang(tr("Ergebnis der Vorhersage"), QStringLiteral("%1"));
-    fenster.Bildflaeche().installEventFilter(this);
-    fenster.SetzeStartsperre([this] { return VorDemStart(); });
+    fenster.SetzeStartsperre(QStringLiteral("vorhersage"), [this] { return VorDemStart(); });
     connect(&fenster, &Hauptfenster::schritt, this, &Vorhersageuebung::Schritt);
     connect(&fenster, &Hauptfenster::laufBeendet, this, &Vorhersageuebung::Urteile);
     connect(&fenster, &Hauptfenster::bildGeloescht, this, &Vorhersageuebung::Vergiss);
+}
+
+QString Vorhersageuebung::Anweisungstext()
+{
+    return tr("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle.");
+}
+
+const Beschriftung& Vorhersageuebung::anweisung() const
+{
+    return m_fenster.Anweisung();
 }
 
 void Vorhersageuebung::Schalte(bool an)
@@ -144,27 +151,21 @@ void Vorhersageuebung::Warte(bool warten)
 {
     if (warten == m_wartet)
         return;
-    m_wartet = warten;
-    m_druck = {-1, -1};
-    const QWidget& bild = m_fenster.Bildflaeche();
+    // While waiting, the picture's mode is ours: it tells us when it ends.
     if (!warten) {
-        qApp->removeEventFilter(this);
-        m_anweisung->hide();
-        m_fenster.SetzeBildzeiger(Qt::ArrowCursor);
+        m_fenster.BeendeModus();
         return;
     }
-    // Esc must reach us before the window's cancel buttons, which would clear the picture.
-    qApp->installEventFilter(this);
-    m_fenster.SetzeBildzeiger(Qt::CrossCursor);
-    // At the top, unless the ground line runs there: then just below it.
-    const QRect rahmen = bild.geometry();
-    QPoint ecke(rahmen.left() + (rahmen.width() - m_anweisung->width()) / 2, rahmen.top() + 20);
     const Fensterstand s = m_fenster.Stand();
-    const int boden = rahmen.top() + s.yBild(-float(s.werte.Hoehe));
-    if (boden >= ecke.y() - 2 && boden <= ecke.y() + m_anweisung->height() + 2)
-        ecke.setY(boden + 6);
-    m_anweisung->move(ecke);
-    m_anweisung->show();
+    Bildmodus modus;
+    modus.name = tr("Vorhersage");
+    modus.anweisung = Anweisungstext();
+    modus.freieZeile = s.yBild(-float(s.werte.Hoehe));
+    // A click without movement is the prediction; a drag stays a drag of the origin.
+    modus.ziehenErlaubt = true;
+    modus.klick = [this](QPoint stelle) { Vorhersagen(stelle.x()); };
+    modus.beendet = [this] { m_wartet = false; };
+    m_wartet = m_fenster.BeginneModus(std::move(modus));
 }
 
 void Vorhersageuebung::Vorhersagen(int x)
@@ -187,43 +188,4 @@ void Vorhersageuebung::Vorhersagen(int x)
                                  rahmen.bottom() - m_marke->height());
     m_marke->move(rahmen.left() + s.xBild(float(m_vorhersage)) - m_marke->width() / 2, boden);
     m_marke->show();
-}
-
-bool Vorhersageuebung::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (!m_wartet)
-        return false;
-    switch (ereignis->type()) {
-    case QEvent::KeyPress: {
-        const auto& taste = static_cast<QKeyEvent&>(*ereignis);
-        auto* ziel = qobject_cast<QWidget*>(objekt);
-        if (taste.key() == Qt::Key_Escape &&
-            (taste.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ziel &&
-            ziel->window() == &m_fenster.Fenster()) {
-            Warte(false);
-            return true;
-        }
-        return false;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        break;
-    default:
-        return false;
-    }
-    if (objekt != &m_fenster.Bildflaeche())
-        return false;
-    // A click without movement is the prediction; a drag stays a drag of the origin.
-    const auto& maus = static_cast<QMouseEvent&>(*ereignis);
-    const QPoint stelle(int(std::floor(maus.position().x())), int(std::floor(maus.position().y())));
-    if (ereignis->type() == QEvent::MouseButtonPress) {
-        m_druck = maus.button() == Qt::LeftButton ? stelle : QPoint(-1, -1);
-    } else if (ereignis->type() == QEvent::MouseMove) {
-        if (stelle != m_druck)
-            m_druck = {-1, -1};
-    } else if (maus.button() == Qt::LeftButton && stelle == m_druck) {
-        Vorhersagen(stelle.x());
-    }
-    return false;
 }

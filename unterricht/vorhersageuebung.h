@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The prediction exercise: before a run the student clicks where the throw will land, and when
 // it reaches the ground line the picture says how close that was. Everything it shows stands
-// above the picture, never in it.
+// above the picture, never in it, and stays on the screen: the verdict and its mark go into no
+// picture that leaves the program.
 #pragma once
 
 #include <QObject>
-#include <QPoint>
+#include <QString>
 
 class Beschriftung;
 class Hauptfenster;
@@ -33,10 +34,11 @@ public:
     // Takes away the mark, the verdict and the waiting.
     void Vergiss();
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // What the picture says while the exercise waits for the click.
+    static QString Anweisungstext();
 
     // For the tests: what the picture shows now (nullptr-free, maybe hidden).
-    const Beschriftung& anweisung() const { return *m_anweisung; }
+    const Beschriftung& anweisung() const;
     const Beschriftung& urteil() const { return *m_urteil; }
     QWidget& marke() const { return *m_marke; }
 
@@ -47,7 +49,6 @@ private:
     void Vorhersagen(int x);
 
     Hauptfenster& m_fenster;
-    Beschriftung* m_anweisung = nullptr;
     Beschriftung* m_urteil = nullptr;
     QWidget* m_marke = nullptr;
     bool m_an = false;
@@ -58,5 +59,4 @@ private:
     double m_flugzeit = 0;
     double m_wurfweite = 0;
     double m_cmJePixel = 0; // of the picture the prediction was clicked on
-    QPoint m_druck{-1, -1}; // where the left button went down on the picture; -1: not there
 };

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hauptprogramm/bildmodi.h"
+
+#include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/bildfeld.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+Bildmodi::Bildmodi(Hauptfenster& fenster)
+    : QObject(&fenster)
+    , m_fenster(fenster)
+    , m_anweisung(new Beschriftung(QString(), nullptr))
+{
+    m_anweisung->hide();
+    fenster.LegeAufBild(*m_anweisung);
+    m_anweisung->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A screen reader reads what it says, and a name of its own before the first mode.
+    m_anweisung->setzeZugang(tr("Anweisung zum Bild"), QStringLiteral("%1"));
+}
+
+bool Bildmodi::Beginne(Bildmodus modus)
+{
+    if (m_modus && m_modus->belegt) {
+        const QString grund = m_modus->belegt();
+        if (!grund.isEmpty()) {
+            m_fenster.ZeigeMeldung(modus.name, grund);
+            return false;
+        }
+    }
+    Beende();
+    m_modus = std::move(modus);
+    m_druck = {-1, -1};
+    // Keys must reach the mode before the window's cancel buttons, which would clear the
+    // picture on Esc; and its clicks before the origin's drag.
+    qApp->installEventFilter(this);
+    m_fenster.SetzeBildzeiger(Qt::CrossCursor);
+    ZeigeAnweisung();
+    Q_EMIT m_fenster.modusGeaendert();
+    return true;
+}
+
+void Bildmodi::Beende()
+{
+    if (!m_modus)
+        return;
+    const std::function<void()> beendet = std::move(m_modus->beendet);
+    m_modus.reset();
+    qApp->removeEventFilter(this);
+    m_anweisung->hide();
+    m_fenster.SetzeBildzeiger(Qt::ArrowCursor);
+    if (beendet)
+        beendet();
+    Q_EMIT m_fenster.modusGeaendert();
+}
+
+void Bildmodi::ZeigeAnweisung()
+{
+    m_anweisung->setzeText(m_modus->anweisung);
+    // At the top, unless the row to keep clear runs there: then just below it.
+    const QRect rahmen = m_fenster.Bildflaeche().geometry();
+    QPoint ecke(rahmen.left() + (rahmen.width() - m_anweisung->width()) / 2, rahmen.top() + 20);
+    if (m_modus->freieZeile) {
+        const int zeile = rahmen.top() + *m_modus->freieZeile;
+        if (zeile >= ecke.y() - 2 && zeile <= ecke.y() + m_anweisung->height() + 2)
+            ecke.setY(zeile + 6);
+    }
+    m_anweisung->move(ecke);
+    m_anweisung->show();
+}
+
+bool Bildmodi::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (!m_modus)
+        return false;
+    switch (ereignis->type()) {
+    case QEvent::KeyPress:
+        return Taste(objekt, static_cast<const QKeyEvent&>(*ereignis));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return objekt == &m_fenster.Bildflaeche() &&
+               Maus(static_cast<const QMouseEvent&>(*ereignis));
+    default:
+        return false;
+    }
+}
+
+bool Bildmodi::Taste(QObject* objekt, const QKeyEvent& taste)
+{
+    auto* ziel = qobject_cast<QWidget*>(objekt);
+    if (!ziel || ziel->window() != &m_fenster.Fenster() ||
+        (taste.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // A copy: the mode may end while its handler runs.
+    if (const std::function<bool(int)> eigen = m_modus->taste; eigen && eigen(taste.key()))
+        return true;
+    if (taste.key() != Qt::Key_Escape)
+        return false;
+    Beende();
+    return true;
+}
+
+bool Bildmodi::Maus(const QMouseEvent& maus)
+{
+    const QPoint stelle = Bildpixel(maus.position());
+    // Copies: the mode may end while its handler runs.
+    const std::function<void(QPoint)> klick = m_modus->klick;
+    if (maus.type() == QEvent::MouseMove) {
+        if (stelle != m_druck)
+            m_druck = {-1, -1};
+        if (const std::function<void(QPoint)> bewegung = m_modus->bewegung)
+            bewegung(stelle);
+        if (!m_modus)
+            return false;
+        // Without the drag, the moves with the button held are the mode's: the origin stays.
+        return !m_modus->ziehenErlaubt && (maus.buttons() & Qt::LeftButton);
+    }
+    if (m_modus->ziehenErlaubt) {
+        // A click without movement is the mode's; a drag stays a drag of the origin.
+        if (maus.type() == QEvent::MouseButtonPress) {
+            m_druck = maus.button() == Qt::LeftButton ? stelle : QPoint(-1, -1);
+        } else if (maus.type() == QEvent::MouseButtonRelease && maus.button() == Qt::LeftButton &&
+                   stelle == m_druck) {
+            m_druck = {-1, -1};
+            if (klick)
+                klick(stelle);
+        }
+        return false;
+    }
+    if (maus.button() != Qt::LeftButton)
+        return false;
+    if (maus.type() == QEvent::MouseButtonPress && klick)
+        klick(stelle);
+    return true;
+}
