@@ -210,21 +210,20 @@ void Energieseite::Nachfuehren()
                 for (const Energieart art : energiearten)
                     punkte[std::size_t(art)].append({zeilen[z].genau.t, Wert(*e, art)});
 
-        // The curves end in the motion's last mark, the throw's from its own exact start
-        // velocity, the one in air on the path its rows were read from.
+        // The curves end in the motion's last mark; both start with the exact start velocity
+        // the rows hold, the one in air on the path its rows were read from.
         const auto letzte = std::find_if(zeilen.rbegin(), zeilen.rend(), [b](const Messzeile& z) {
             return WerteIn(b, z).has_value();
         });
         Energiekurven kurven;
         if (gezeigt && letzte != zeilen.rend()) {
             const double tEnde = letzte->genau.t;
+            const double vx = zeilen.front().genau.vx, vy = zeilen.front().genau.vyGleichf;
             if (b == Bewegung::Wurf)
-                kurven = WurfEnergiekurven(zeilen.front().genau.vx, zeilen.front().genau.vyGleichf,
-                                           g, hoehe, tEnde, kurvenstuecke);
+                kurven = WurfEnergiekurven(vx, vy, g, hoehe, tEnde, kurvenstuecke);
             else
-                kurven = LuftEnergiekurven(
-                    Luftbahn::Loese(m_tabelle.vx(), m_tabelle.vy(), g, m_tabelle.k(), tEnde), g,
-                    hoehe, tEnde, kurvenstuecke);
+                kurven = LuftEnergiekurven(Luftbahn::Loese(vx, vy, g, m_tabelle.k(), tEnde), g,
+                                           hoehe, tEnde, kurvenstuecke);
         }
         for (const Energieart art : energiearten) {
             Reihe& r = ReiheVon(i, art);

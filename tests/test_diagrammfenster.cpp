@@ -1127,8 +1127,8 @@ void TestDiagrammfenster::energieMitLuft()
     for (qsizetype i = 1; i < e.size(); ++i)
         QVERIFY2(e[i].y() < e[i - 1].y(), qPrintable(QString::number(i)));
     QVERIFY(e.constLast().y() < Marken(ansicht, QStringLiteral("E Wurf")).constLast().y());
-    QCOMPARE(Kurve(ansicht, luft).constLast().x(), e.constLast().x());
-    QVERIFY(std::abs(Kurve(ansicht, luft).constLast().y() - e.constLast().y()) < 1e-6);
+    // The curve runs on the path the rows were read from, into the last mark.
+    QCOMPARE(Kurve(ansicht, luft).constLast(), e.constLast());
     const QScatterSeries* wurf = Serie<QScatterSeries>(ansicht, QStringLiteral("E Wurf"));
     const QScatterSeries* inLuft = Serie<QScatterSeries>(ansicht, luft);
     QVERIFY(inLuft->pen().color().rgb() != wurf->color().rgb());
