@@ -778,6 +778,26 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Mess&amp;reihe</source>
         <translation>Measured &amp;series</translation>
     </message>
+    <message>
+        <source>&amp;Energie</source>
+        <translation>&amp;Energy</translation>
+    </message>
+    <message>
+        <source>Energie über t</source>
+        <translation>Energy against t</translation>
+    </message>
+    <message>
+        <source>E/m in J/kg</source>
+        <translation>E/m in J/kg</translation>
+    </message>
+    <message>
+        <source>Kinetische und potentielle Energie je Masse und ihre Summe an den Marken; Strg+C kopiert die Zahlen.</source>
+        <translation>Kinetic and potential energy per unit of mass and their total at the marks; Ctrl+C copies the numbers.</translation>
+    </message>
+    <message>
+        <source>&amp;Werte kopieren</source>
+        <translation>Copy &amp;values</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
@@ -886,6 +906,41 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>%1, nicht „%2“.</source>
         <translation>%1, not &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Energie</name>
+    <message>
+        <source>t in s</source>
+        <translation>t in s</translation>
+    </message>
+    <message>
+        <source>E kin Wurf</source>
+        <translation>E kin throw</translation>
+    </message>
+    <message>
+        <source>E pot Wurf</source>
+        <translation>E pot throw</translation>
+    </message>
+    <message>
+        <source>E Wurf</source>
+        <translation>E throw</translation>
+    </message>
+    <message>
+        <source>E kin Luft</source>
+        <translation>E kin air</translation>
+    </message>
+    <message>
+        <source>E pot Luft</source>
+        <translation>E pot air</translation>
+    </message>
+    <message>
+        <source>E Luft</source>
+        <translation>E air</translation>
+    </message>
+    <message>
+        <source>%1 in J/kg</source>
+        <translation>%1 in J/kg</translation>
     </message>
 </context>
 <context>
