@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/anschluss.h"
+#include "hilfsmittel/dateiausgabe.h"
 #include "modell/befehlszeile.h"
 #include "modell/meldungstext.h"
 #include "modell/sprache.h"
@@ -73,6 +74,7 @@ void Melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(Melde);
+    BereiteDateiausgabeVor();
     Sprache sprache(QLocale::system().name(), QLocale::system().uiLanguages());
     QLocale::setDefault(sprache.gebietsschema());
 
