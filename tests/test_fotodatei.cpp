@@ -3,8 +3,10 @@
 // megapixels held at the header's size, and chunks that would inflate to far more than the
 // photo skipped unread, as a process under a tight address-space limit shows.
 #include "experiment/fotodatei.h"
+#include "fotopruefung.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
@@ -200,6 +202,27 @@ private Q_SLOTS:
         QCOMPARE(probe.exitCode(), 0);
         const int spitzeKib = zeilen.value(1).toInt();
         QVERIFY2(spitzeKib < spitzeMib << 10, qPrintable(QStringLiteral("%1 KiB").arg(spitzeKib)));
+    }
+
+    // The PNG fuzzer's corpus through its check, on every test run.
+    void korpus_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        const QDir ordner(QStringLiteral(PARABOLIX_FOTOKORPUS));
+        const QStringList dateien = ordner.entryList(QDir::Files, QDir::Name);
+        QVERIFY(!dateien.isEmpty());
+        for (const QString& name : dateien) {
+            QFile datei(ordner.filePath(name));
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            QTest::addRow("%s", qPrintable(name)) << datei.readAll();
+        }
+    }
+    void korpus()
+    {
+        QFETCH(QByteArray, daten);
+        const std::string fehler = PruefeFoto(
+            reinterpret_cast<const std::uint8_t*>(daten.constData()), std::size_t(daten.size()));
+        QVERIFY2(fehler.empty(), fehler.c_str());
     }
 };
 
