@@ -125,6 +125,24 @@ private Q_SLOTS:
                  bild.convertToFormat(QImage::Format_ARGB32));
     }
 
+    // Interlaced, each pixel from its own pass: 2 x 2 grey, in passes 1, 6 and 7.
+    void zeilensprung()
+    {
+        const QByteArray passes = QByteArray::fromHex("0010"
+                                                      "0020"
+                                                      "003040");
+        const QByteArray png =
+            signatur + PngTeil("IHDR", Zahl(2) + Zahl(2) + QByteArray("\x08\x00\x00\x00\x01", 5)) +
+            PngTeil("IDAT", Zlib(passes)) + PngTeil("IEND", {});
+        QTemporaryDir ordner;
+        const Fotolesung gelesen = LiesFoto(Schreibe(ordner, png));
+        QVERIFY2(gelesen.grund.isEmpty(), qPrintable(gelesen.grund));
+        QCOMPARE(gelesen.foto.pixel(0, 0), qRgb(0x10, 0x10, 0x10));
+        QCOMPARE(gelesen.foto.pixel(1, 0), qRgb(0x20, 0x20, 0x20));
+        QCOMPARE(gelesen.foto.pixel(0, 1), qRgb(0x30, 0x30, 0x30));
+        QCOMPARE(gelesen.foto.pixel(1, 1), qRgb(0x40, 0x40, 0x40));
+    }
+
     // The bound lies exactly at 100 million pixels of the header, whatever follows it.
     void groesse_data()
     {
