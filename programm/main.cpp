@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hauptprogramm/anschluss.h"
+#include "hilfsmittel/dateiausgabe.h"
 #include "modell/befehlszeile.h"
 #include "modell/meldungstext.h"
 #include "modell/sprache.h"
+#include "modell/zoomgrenze.h"
 #include "programm/ausstattung.h"
 #include "unterricht/einstellungen.h"
 
@@ -15,23 +17,18 @@
 
 namespace {
 
-// Qt scales every window, font and picture by QT_SCALE_FACTOR when it is set before the
-// application object exists; a factor the desktop already set is kept and multiplied by the
-// zoom. Either way the product stays small enough for the window to fit the screen it opens
-// on, measured in the screen's own pixels, which only an application object can tell: one is
-// made for that alone. A huge factor would otherwise ask for pictures larger than memory.
+// Qt scales every window, font and picture by the screen's own device pixel ratio (the
+// platform's, with the desktop's dpi or QT_SCREEN_SCALE_FACTORS) times QT_SCALE_FACTOR, which
+// is read before the application object exists; a factor the desktop already set there is kept
+// and multiplied by the zoom. The product of all stays small enough for the window to fit the
+// screen it opens on, measured in the screen's own pixels, which only an application object can
+// tell: one is made for that alone. A huge product would otherwise ask for pictures larger than
+// memory, or crash Qt's painting.
 void SetzeZoom(double zoom, int argc, char** argv, Sprache& sprache)
 {
     const QByteArray umgebung = qgetenv("QT_SCALE_FACTOR");
-    if (zoom == 1 && umgebung.isEmpty())
-        return;
     const double gewuenscht = Skalierung(umgebung, zoom);
     double faktor = gewuenscht;
-    // A factor up to 1 is never lowered: nothing to measure.
-    if (gewuenscht <= 1) {
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor));
-        return;
-    }
     // Measured at the screen's own ratio alone.
     qputenv("QT_SCALE_FACTOR", "1");
     {
@@ -44,20 +41,28 @@ void SetzeZoom(double zoom, int argc, char** argv, Sprache& sprache)
         if (!bildschirm)
             bildschirm = QGuiApplication::primaryScreen();
         if (bildschirm) {
-            const QSize frei = bildschirm->availableGeometry().size();
-            faktor = PassenderZoom(gewuenscht, frei.width(), frei.height(), 800, 580);
-            if (faktor < gewuenscht) {
+            const double eigen = bildschirm->devicePixelRatio();
+            const Zoomgrenze grenze = BegrenzterZoom(
+                gewuenscht, eigen, QSizeF(bildschirm->availableGeometry().size()) * eigen,
+                QSizeF(800, 580));
+            faktor = grenze.faktor;
+            if (grenze.begrenzt) {
                 const QString text =
                     QCoreApplication::translate(
                         "Befehlszeile",
                         "Vergrößerung auf das %1-Fache begrenzt (statt %2), damit das Fenster "
                         "auf den Bildschirm passt.\n")
-                        .arg(QString::number(faktor, 'g', 3), QString::number(gewuenscht, 'g', 3));
+                        .arg(QString::number(grenze.gesamt, 'g', 3),
+                             QString::number(grenze.gewuenscht, 'g', 3));
                 std::fputs(text.toLocal8Bit().constData(), stderr);
             }
         }
     }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor));
+    // Left as it was when nothing is scaled.
+    if (faktor == 1 && umgebung.isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(faktor, 'g', 17));
 }
 
 // Qt's own messages may quote an argument or a variable: its control characters are shown,
@@ -73,6 +78,7 @@ void Melde(QtMsgType art, const QMessageLogContext& kontext, const QString& text
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(Melde);
+    BereiteDateiausgabeVor();
     Sprache sprache(QLocale::system().name(), QLocale::system().uiLanguages());
     QLocale::setDefault(sprache.gebietsschema());
 
