@@ -91,7 +91,10 @@ bool Quantisiere(const std::vector<QRgb>& farben, int breite, int hoechstens, bo
         rgba[4 * i + 3] = 255;
     }
     const std::unique_ptr<liq_attr, Freigabe<liq_attr_destroy>> art(liq_attr_create());
-    if (!art || liq_set_max_colors(art.get(), hoechstens) != LIQ_OK)
+    // The default speed spends half a minute on a photo at zoom 4 when the cores are busy,
+    // for a table barely better.
+    if (!art || liq_set_max_colors(art.get(), hoechstens) != LIQ_OK ||
+        liq_set_speed(art.get(), 8) != LIQ_OK)
         return false;
     const std::unique_ptr<liq_image, Freigabe<liq_image_destroy>> quelle(
         liq_image_create_rgba(art.get(), rgba.data(), breite, hoehe, 0));
