@@ -246,6 +246,24 @@ struct Kopf {
     Spalte t, x, y;
 };
 
+// A column of the program's own value table: "y Wurf in cm" is the throw's y, as "x in cm"
+// is its x; the other motions' columns ("y Fall in cm") are no t, x or y of a series.
+std::optional<Kopfzelle> LiesEigeneKopfzelle(const QString& zelle)
+{
+    static const QRegularExpression muster(QStringLiteral(R"(^([txy])\s+(\S+)\s+in\s+(\S.*?)$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (zelle.size() > 64)
+        return std::nullopt;
+    const QRegularExpressionMatch treffer = muster.match(zelle);
+    if (!treffer.hasMatch())
+        return std::nullopt;
+    const QString wer = treffer.captured(2);
+    if (wer.compare(QLatin1String("Wurf"), Qt::CaseInsensitive) != 0 &&
+        wer.compare(QLatin1String("throw"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return Kopfzelle{treffer.captured(1), treffer.captured(3)};
+}
+
 // The header's columns t, x and y, when the line names all three.
 std::optional<Kopf> LiesKopf(QStringView zeile, Trenner trenner)
 {
@@ -255,7 +273,9 @@ std::optional<Kopf> LiesKopf(QStringView zeile, Trenner trenner)
     Kopf kopf;
     const QStringList zellen = Kopfzellen(zeile, trenner);
     for (qsizetype i = 0; i < zellen.size(); ++i) {
-        const std::optional<Kopfzelle> k = LiesKopfzelle(zellen.at(i));
+        std::optional<Kopfzelle> k = LiesKopfzelle(zellen.at(i));
+        if (!k)
+            k = LiesEigeneKopfzelle(zellen.at(i));
         if (!k)
             continue;
         const QString name = k->name.toLower();
@@ -272,6 +292,22 @@ std::optional<Kopf> LiesKopf(QStringView zeile, Trenner trenner)
     if (kopf.t.index < 0 || kopf.x.index < 0 || kopf.y.index < 0)
         return std::nullopt;
     return kopf;
+}
+
+// The cells of a line that names the time column as a header does, but not both x and y;
+// none for any other line.
+std::optional<QStringList> KopfOhneOrt(QStringView zeile, Trenner trenner)
+{
+    if (zeile.size() > 4096)
+        return std::nullopt;
+    const QStringList zellen = Kopfzellen(zeile, trenner);
+    const bool zeit = std::ranges::any_of(zellen, [](const QString& z) {
+        const std::optional<Kopfzelle> k = LiesKopfzelle(z);
+        return k && k->name.compare(QLatin1String("t"), Qt::CaseInsensitive) == 0;
+    });
+    if (!zeit || LiesKopf(zeile, trenner))
+        return std::nullopt;
+    return zellen;
 }
 
 // Units are case-sensitive: "Ms" or "M" would be other units.
@@ -396,6 +432,20 @@ Messreihenlesung LiesMessreihe(const QString& text, std::optional<Laengeneinheit
             kopf = *k;
             erste = i + 1;
             break;
+        }
+    }
+    if (erste == 0 && !zeilen.empty()) {
+        if (const std::optional<QStringList> gefunden = KopfOhneOrt(zeilen[0].text, trenner)) {
+            QStringList genannt;
+            for (const QString& z : *gefunden)
+                genannt << QCoreApplication::translate("Messreihenleser", "„%1“").arg(Zitat(z));
+            ergebnis.fehler =
+                QCoreApplication::translate(
+                    "Messreihenleser",
+                    "Zeile %1: Die Kopfzeile nennt keine Spalte x und y. Gefundene Spalten: %2.")
+                    .arg(zeilen[0].nummer)
+                    .arg(genannt.join(QStringLiteral(", ")));
+            return ergebnis;
         }
     }
     if (erste > 0) {

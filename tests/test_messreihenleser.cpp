@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measured series read from the tables that video analysis, spreadsheets and hand measurement
 // give, refused with one message when they cannot be taken, and written so they read back.
+#include "modell/ausgabetext.h"
+#include "modell/bewegung.h"
 #include "modell/messreihenleser.h"
 #include "modell/sprache.h"
 
@@ -269,6 +271,51 @@ private Q_SLOTS:
         const Messreihe reihe{{2.5, 30, 40}, {2.4, 10, 20}, {2.6, 50, 45}};
         QVERIFY(Nahe(AmUrsprung(reihe), {{0.1, 20, 20}, {0, 0, 0}, {0.2, 40, 25}}));
         QCOMPARE(AmUrsprung({}), Messreihe());
+    }
+
+    // The program's own value table, copied or saved, reads back as the throw's series: its
+    // t, its x and its y, whatever else the table holds.
+    void eigeneWerte_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<bool>("csv");
+        QTest::newRow("copied, German") << false << false;
+        QTest::newRow("saved, German") << false << true;
+        QTest::newRow("copied, English") << true << false;
+        QTest::newRow("saved, English") << true << true;
+    }
+    void eigeneWerte()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(bool, csv);
+        Sprache sprache(englisch ? QStringLiteral("en_GB") : QStringLiteral("de_DE"),
+                        {englisch ? QStringLiteral("en-GB") : QStringLiteral("de-DE")});
+        sprache.installiere();
+        const QLocale ort = englisch ? QLocale(QLocale::English, QLocale::UnitedKingdom) : deutsch;
+        std::vector<Messzeile> zeilen;
+        for (int i = 0; i <= 6; ++i) {
+            zeilen.push_back(Augenblick(240, 180, float(i * 0.1)));
+            zeilen.back().genau = GenauerAugenblick(300, 37, i * 0.1, erdG);
+        }
+        const QString text = csv ? CsvText(zeilen, ort) : Tabellentext(zeilen, ort);
+        Messreihe erwartet;
+        for (const Messzeile& z : zeilen)
+            erwartet.append({ort.toDouble(Zelle(z, 0, ort)), ort.toDouble(Zelle(z, 1, ort)),
+                             ort.toDouble(Zelle(z, 2, ort))});
+        const Messreihenlesung gelesen = LiesMessreihe(text);
+        QCOMPARE(gelesen.fehler, QString());
+        QVERIFY2(Nahe(gelesen.punkte, erwartet), qPrintable(Text(gelesen.punkte)));
+    }
+
+    // A header that names the time but no x or y says so, with the columns it found.
+    void kopfOhneOrt()
+    {
+        QCOMPARE(LiesMessreihe("t in s;Weg in cm;Höhe in cm\n0;0;0\n0,1;1;1\n0,2;2;2\n").fehler,
+                 QStringLiteral("Zeile 1: Die Kopfzeile nennt keine Spalte x und y. Gefundene "
+                                "Spalten: „t in s“, „Weg in cm“, „Höhe in cm“."));
+        QCOMPARE(LiesMessreihe("t in s\ty Fall in cm\n0\t0\n0,1\t-4,9\n0,2\t-19,6\n").fehler,
+                 QStringLiteral("Zeile 1: Die Kopfzeile nennt keine Spalte x und y. Gefundene "
+                                "Spalten: „t in s“, „y Fall in cm“."));
     }
 
     void englischeMeldung()
