@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hilfsmittel/verdeckung.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+
+namespace {
+
+constexpr char eigenschaft[] = "parabolix_verdeckung";
+
+// A push button to screen readers, with its press, that is off the screen while covered.
+class VerdeckterKnopf : public QAccessibleWidget
+{
+public:
+    explicit VerdeckterKnopf(QAbstractButton* knopf)
+        : QAccessibleWidget(knopf, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const Verdeckung* v = Verdeckung::Von(object());
+        if (v && v->verdeckt())
+            s.offscreen = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        QString t = QAccessibleWidget::text(art);
+        if (art == QAccessible::Name && t.isEmpty())
+            t = static_cast<QAbstractButton*>(widget())->text().remove(QLatin1Char('&'));
+        return t;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& aktion) override
+    {
+        if (aktion == pressAction() && widget()->isEnabled())
+            static_cast<QAbstractButton*>(widget())->animateClick();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+};
+
+QAccessibleInterface* Verdeckbar(const QString&, QObject* objekt)
+{
+    if (auto* knopf = qobject_cast<QAbstractButton*>(objekt); knopf && Verdeckung::Von(knopf))
+        return new VerdeckterKnopf(knopf);
+    return nullptr;
+}
+
+} // namespace
+
+Verdeckung::Verdeckung(QAbstractButton& knopf, QWidget& decke)
+    : QObject(&knopf)
+    , m_knopf(&knopf)
+    , m_decke(&decke)
+    , m_fokus(knopf.focusPolicy())
+{
+    // Before anything asks for the button's interface, which is then kept.
+    static const bool angemeldet = [] {
+        QAccessible::installFactory(Verdeckbar);
+        return true;
+    }();
+    Q_UNUSED(angemeldet);
+    knopf.setProperty(eigenschaft, QVariant::fromValue(static_cast<QObject*>(this)));
+    knopf.installEventFilter(this);
+    decke.installEventFilter(this);
+    Folge();
+}
+
+const Verdeckung* Verdeckung::Von(const QObject* knopf)
+{
+    return knopf ? qobject_cast<const Verdeckung*>(knopf->property(eigenschaft).value<QObject*>())
+                 : nullptr;
+}
+
+bool Verdeckung::verdeckt() const
+{
+    // Shown relative to their parents, whether the window is on the screen yet or not.
+    return m_knopf && m_decke && !m_knopf->isHidden() && !m_decke->isHidden();
+}
+
+bool Verdeckung::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent)
+        Folge();
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void Verdeckung::Folge()
+{
+    const bool verdeckt = this->verdeckt();
+    if (!m_knopf || verdeckt == m_verdeckt)
+        return;
+    m_verdeckt = verdeckt;
+    m_knopf->setFocusPolicy(verdeckt ? Qt::NoFocus : m_fokus);
+    QAccessible::State geaendert;
+    geaendert.offscreen = true;
+    QAccessibleStateChangeEvent ereignis(m_knopf, geaendert);
+    QAccessible::updateAccessibility(&ereignis);
+}
