@@ -72,6 +72,10 @@ Verdeckung::Verdeckung(QAbstractButton& knopf, QWidget& decke)
     }();
     Q_UNUSED(angemeldet);
     knopf.setProperty(eigenschaft, QVariant::fromValue(static_cast<QObject*>(this)));
+    // One made before, as the button was given its text, goes: the next is ours.
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(&knopf);
+        alt && !dynamic_cast<VerdeckterKnopf*>(alt))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
     knopf.installEventFilter(this);
     decke.installEventFilter(this);
     Folge();
@@ -85,14 +89,23 @@ const Verdeckung* Verdeckung::Von(const QObject* knopf)
 
 bool Verdeckung::verdeckt() const
 {
-    // Shown relative to their parents, whether the window is on the screen yet or not.
-    return m_knopf && m_decke && !m_knopf->isHidden() && !m_decke->isHidden();
+    // Shown within their parent, whether the window is on the screen yet or not.
+    return m_knopf && m_decke && m_knopf->isVisibleTo(m_knopf->parentWidget()) &&
+           m_decke->isVisibleTo(m_decke->parentWidget());
 }
 
 bool Verdeckung::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent)
+    switch (ereignis->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Show:
+    case QEvent::Hide:
         Folge();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(objekt, ereignis);
 }
 
