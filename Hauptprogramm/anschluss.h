@@ -28,6 +28,8 @@ public:
     std::vector<Auflage> Auflagen() const override;
     void LegeAufBild(QWidget& w) override;
     void Starte() override;
+    void Anhalten() override;
+    void SchalteHinweis() override;
     void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                     const std::optional<Zeichenwahl>& zeichnen) override;
     void SetzeUmgebung(const Umgebung& umgebung) override;
