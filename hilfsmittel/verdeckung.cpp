@@ -23,8 +23,11 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         const Verdeckung* v = Verdeckung::Von(object());
-        if (v && v->verdeckt())
+        // Both, as bridges read one or the other for "showing".
+        if (v && v->verdeckt()) {
             s.offscreen = true;
+            s.invisible = true;
+        }
         return s;
     }
 
@@ -118,6 +121,7 @@ void Verdeckung::Folge()
     m_knopf->setFocusPolicy(verdeckt ? Qt::NoFocus : m_fokus);
     QAccessible::State geaendert;
     geaendert.offscreen = true;
+    geaendert.invisible = true;
     QAccessibleStateChangeEvent ereignis(m_knopf, geaendert);
     QAccessible::updateAccessibility(&ereignis);
 }

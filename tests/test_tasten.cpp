@@ -195,14 +195,14 @@ private Q_SLOTS:
         QCOMPARE(zugang->role(), QAccessible::Button);
         QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Stop, Wurf anhalten"));
         QVERIFY(f.BB_Stop->isVisible() && f.BB_Stop->isEnabled());
-        QVERIFY(zugang->state().offscreen);
+        QVERIFY(zugang->state().offscreen && zugang->state().invisible);
         QVERIFY(!zugang->state().focusable);
         f.SB_yMax->setFocus();
         QTest::keyClick(f.SB_yMax, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.CB_Ueberl);
 
         l.Los();
-        QVERIFY(!zugang->state().offscreen);
+        QVERIFY(!zugang->state().offscreen && !zugang->state().invisible);
         QVERIFY(zugang->state().focusable);
         f.SB_yMax->setFocus();
         QTest::keyClick(f.SB_yMax, Qt::Key_Tab);
