@@ -334,14 +334,34 @@ private Q_SLOTS:
         QVERIFY(text.contains("END OF TERMS AND CONDITIONS"));
     }
 
-    // The help text names the three keys.
-    void hilfetextNenntDieTasten()
+    // The help text, the README and both man pages name the three keys.
+    void tastenBeschrieben_data()
     {
-        auto f = NeuesFenster();
-        f->BB_Hilfe->click();
-        const QString hilfe = f->Memo1->toPlainText();
-        for (const char* taste : {"Strg+Eingabe", "F1", "Strg+Q"})
-            QVERIFY2(hilfe.contains(QLatin1String(taste)), taste);
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QStringList>("tasten");
+        const QStringList deutsch{"Strg+Eingabe", "F1", "Strg+Q"};
+        const QStringList englisch{"Ctrl+Return", "F1", "Ctrl+Q"};
+        QTest::newRow("Hilfetext") << QString() << deutsch;
+        QTest::newRow("README") << "README.md" << englisch;
+        QTest::newRow("Handbuchseite") << "data/parabolix.1.in" << deutsch;
+        QTest::newRow("englische Handbuchseite") << "data/parabolix.en.1.in" << englisch;
+    }
+    void tastenBeschrieben()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QStringList, tasten);
+        QString text;
+        if (datei.isEmpty()) {
+            auto f = NeuesFenster();
+            f->BB_Hilfe->click();
+            text = f->Memo1->toPlainText();
+        } else {
+            QFile f(QStringLiteral(PARABOLIX_QUELLEN "/") + datei);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            text = QString::fromUtf8(f.readAll());
+        }
+        for (const QString& taste : tasten)
+            QVERIFY2(text.contains(taste), qPrintable(taste));
     }
 };
 
