@@ -10,6 +10,7 @@
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
+#include "modell/messwerte.h"
 #include "modell/version.h"
 #include "testhilfe.h"
 #include "unterricht/bildmenue.h"
@@ -72,6 +73,17 @@ void Bewege(QWidget* w, QPoint p, Qt::MouseButtons knoepfe)
     QApplication::sendEvent(w, &bewegung);
 }
 
+// Ctrl+Return pressed on `w` and let go where the focus then is, as the keyboard sends it.
+void StrgEingabe(QWidget* w, Qt::Key taste = Qt::Key_Return)
+{
+    const Qt::KeyboardModifiers mod = taste == Qt::Key_Enter
+                                          ? Qt::ControlModifier | Qt::KeypadModifier
+                                          : Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::keyPress(w, taste, mod);
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyRelease(fokus ? fokus : w->window(), taste, mod);
+}
+
 } // namespace
 
 class TestTasten : public QObject
@@ -103,11 +115,8 @@ private Q_SLOTS:
         QWidget* w = Steuerelement(f, ziel);
         w->setFocus();
         QCOMPARE(QApplication::focusWidget(), w);
-        const Qt::KeyboardModifiers mod = taste == Qt::Key_Enter
-                                              ? Qt::ControlModifier | Qt::KeypadModifier
-                                              : Qt::KeyboardModifiers(Qt::ControlModifier);
 
-        QTest::keyClick(w, Qt::Key(taste), mod);
+        StrgEingabe(w, Qt::Key(taste));
         QVERIFY(l.Laeuft());
         QVERIFY(f.BB_los->isHidden());
         QVERIFY(f.BB_Stop->isVisible());
@@ -116,7 +125,7 @@ private Q_SLOTS:
         l.Tick(0.25);
         QCOMPARE(Szene.Blitzzahl, 1);
 
-        QTest::keyClick(w, Qt::Key(taste), mod);
+        StrgEingabe(w, Qt::Key(taste));
         QVERIFY(!l.Laeuft());
         QVERIFY(f.BB_los->isVisible());
         QVERIFY(f.BB_Stop->isHidden());
@@ -149,16 +158,70 @@ private Q_SLOTS:
         QCOMPARE(f.E_Winkel->text(), getippt);
         QCOMPARE(Szene.Winkel, 0);
 
-        QTest::keyClick(f.E_Winkel, Qt::Key_Return, Qt::ControlModifier);
+        // Refused, Return is let go over the message.
+        if (startet)
+            StrgEingabe(f.E_Winkel);
+        else
+            QTest::keyPress(f.E_Winkel, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(l.Laeuft(), startet);
         QCOMPARE(Szene.Winkel, winkel);
         QCOMPARE(f.focusWidget(), f.E_Winkel);
         QCOMPARE(l.meldungen.meldungen.size(), startet ? 0 : 1);
+        // A second Ctrl+Return with the value corrected starts.
+        if (!startet) {
+            // The message took the activation; closed, the window has it back.
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QCOMPARE(QApplication::focusWidget(), f.E_Winkel);
+            f.E_Winkel->selectAll();
+            QTest::keyClicks(f.E_Winkel, QStringLiteral("30"));
+            StrgEingabe(f.E_Winkel);
+            QVERIFY(l.Laeuft());
+            QCOMPARE(Szene.Winkel, 30);
+            QCOMPARE(QApplication::focusWidget(), f.E_Winkel);
+        }
         if (startet) {
             QVERIFY(Szene.vy > 100); // the run throws at the typed angle
         } else {
             QCOMPARE(l.meldungen.meldungen.front().titel, QStringLiteral("Falscher Wertebereich"));
         }
+    }
+
+    // Letting Return go in a field confirms it, and while adapting draws the picture and the
+    // value table anew; after Ctrl+Return it does neither, so the run's marks and rows stay,
+    // at its start and its stop.
+    void strgEingabeLoslassenZeichnetNicht()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        f.SB_Anpassen->setChecked(true);
+        l.Los();
+        l.BisZumEnde(0.05);
+        QVERIFY(Szene.BahnGezeigt);
+        f.E_Winkel->setFocus();
+
+        QTest::keyPress(f.E_Winkel, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(l.Laeuft());
+        const double anfang = l.uhr.sekunden(); // the clock runs on from the first run
+        l.Tick(anfang);
+        l.Tick(anfang + 0.15);
+        QCOMPARE(Szene.Blitzzahl, 2);
+        QImage bild = l.Bild();
+        QTest::keyRelease(&f, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), f.E_Winkel);
+        QCOMPARE(l.Bild(), bild);
+        QCOMPARE(Messwerte().zeilen().size(), std::size_t(2));
+
+        l.Tick(anfang + 0.25);
+        QTest::keyPress(f.E_Winkel, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!l.Laeuft());
+        bild = l.Bild();
+        QTest::keyRelease(&f, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), f.E_Winkel);
+        QCOMPARE(l.Bild(), bild);
+        QCOMPARE(Szene.Blitzzahl, 3);
+        QCOMPARE(Messwerte().zeilen().size(), std::size_t(3));
+        QVERIFY(l.meldungen.meldungen.isEmpty());
     }
 
     // F1 shows and hides the help text as "Hinweis" does, also from the help text itself.

@@ -4,8 +4,8 @@
 #include "schnittstelle/hauptfenster.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QPointer>
 #include <QWidget>
 
 Fenstertasten::Fenstertasten(Hauptfenster& fenster)
@@ -13,10 +13,13 @@ Fenstertasten::Fenstertasten(Hauptfenster& fenster)
     , m_fenster(fenster)
 {
     QWidget& w = fenster.Fenster();
+    w.installEventFilter(this);
     const auto taste = [this, &w](const QString& name, QList<QKeySequence> tasten, auto tun) {
         auto* a = new QAction(name, this);
         a->setShortcuts(tasten);
         a->setShortcutContext(Qt::WindowShortcut);
+        // A key held down toggles once.
+        a->setAutoRepeat(false);
         connect(a, &QAction::triggered, this, tun);
         w.addAction(a);
     };
@@ -30,21 +33,46 @@ Fenstertasten::Fenstertasten(Hauptfenster& fenster)
 
 void Fenstertasten::LosOderStop()
 {
+    QWidget& w = m_fenster.Fenster();
+    QWidget* fokus = w.focusWidget();
+    const bool imSteuerelement = fokus && fokus != &w;
+    // Off the control until Return is let go: its release in a field would confirm the field
+    // once more and, while adapting, draw the picture and its values anew over the run.
+    if (imSteuerelement)
+        m_zurueck = fokus;
     if (m_fenster.Laeuft()) {
+        // Leaving for nowhere confirms nothing: "Stop" only stops.
+        if (imSteuerelement)
+            fokus->clearFocus();
         m_fenster.Anhalten();
         return;
     }
-    // A value typed and not yet confirmed is taken first, as the focus leaving its field for a
-    // click on "Los!" takes it. Refused, its message has sent the focus back and nothing starts.
-    QWidget& w = m_fenster.Fenster();
-    const QPointer<QWidget> fokus = w.focusWidget();
-    if (fokus && fokus != &w) {
+    if (imSteuerelement) {
+        // A value typed and not yet confirmed is taken first, as the focus leaving its field
+        // for a click on "Los!" takes it. Refused, its message has sent the focus back to the
+        // field, where it stays (Return was let go over the message), and nothing starts.
         w.setFocus(Qt::OtherFocusReason);
-        const bool abgelehnt = w.focusWidget() != &w;
-        if (fokus && !abgelehnt)
-            fokus->setFocus(Qt::OtherFocusReason);
-        if (abgelehnt)
+        if (w.focusWidget() != &w) {
+            m_zurueck = nullptr;
             return;
+        }
     }
     m_fenster.Starte();
+}
+
+bool Fenstertasten::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (m_zurueck && ereignis->type() == QEvent::KeyRelease) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+            !taste->isAutoRepeat()) {
+            QWidget& w = m_fenster.Fenster();
+            // Unless the user has put it elsewhere meanwhile, or it went, as "Stop" goes.
+            if ((!w.focusWidget() || w.focusWidget() == &w) && m_zurueck->isVisible())
+                m_zurueck->setFocus(Qt::OtherFocusReason);
+            m_zurueck = nullptr;
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }

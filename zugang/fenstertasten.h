@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class Hauptfenster;
+class QWidget;
 
 class Fenstertasten : public QObject
 {
@@ -14,8 +16,12 @@ class Fenstertasten : public QObject
 public:
     explicit Fenstertasten(Hauptfenster& fenster);
 
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void LosOderStop();
 
     Hauptfenster& m_fenster;
+    // Where the focus goes back once Return is let go.
+    QPointer<QWidget> m_zurueck;
 };
