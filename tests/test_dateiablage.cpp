@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -219,6 +220,26 @@ private Q_SLOTS:
         QCOMPARE(f->windowTitle(), QStringLiteral("Parabolix"));
         QVERIFY(f->findChild<Messreihenstand*>()->leer());
         QVERIFY(!f->findChild<Fotomessung*>()->hatFoto());
+    }
+
+    void abgelehntAufEnglisch()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
+        QCoreApplication::installTranslator(&englisch);
+        Meldungsfaenger faenger;
+        QTemporaryDir ordner;
+        auto f = NeuesFenster();
+        QPoint stelle;
+        QWidget* w = Ziel(*f, QStringLiteral("Bild"), stelle);
+        QVERIFY(Ablegen(w, {QUrl::fromLocalFile(Schreibe(ordner, QStringLiteral("n.pdf"), "%"))},
+                        stelle));
+        QTRY_COMPARE(faenger.meldungen.size(), 1);
+        QCOMPARE(faenger.meldungen.front().titel, QStringLiteral("Open file"));
+        QVERIFY2(faenger.meldungen.front().text.startsWith(
+                     QStringLiteral("Parabolix does not open the file")),
+                 qPrintable(faenger.meldungen.front().text));
+        QCoreApplication::removeTranslator(&englisch);
     }
 
     // Text alone is still the field's to take.

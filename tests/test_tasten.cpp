@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -395,6 +396,30 @@ private Q_SLOTS:
         QVERIFY(text.contains("GNU GENERAL PUBLIC LICENSE"));
         QVERIFY(text.contains("Version 3, 29 June 2007"));
         QVERIFY(text.contains("END OF TERMS AND CONDITIONS"));
+    }
+
+    // In English: the dialog, the entry and the keys in the help text.
+    void aufEnglisch()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
+        QCoreApplication::installTranslator(&englisch);
+        auto f = NeuesFenster();
+        QAction* eintrag = Menue(*f)->actions().last();
+        QCOMPARE(eintrag->text(), QStringLiteral("&About Parabolix …"));
+        eintrag->trigger();
+        QPointer<QDialog> dialog = f->findChild<QDialog*>(QStringLiteral("Ueber"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("About Parabolix"));
+        static const QRegularExpression deutsch(QStringLiteral("[äöüÄÖÜß„“]|Lizenz"));
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            QVERIFY2(!deutsch.match(l->text()).hasMatch(), qPrintable(l->text()));
+        dialog->reject();
+        f->BB_Hilfe->click();
+        const QString hilfe = f->Memo1->toPlainText();
+        for (const char* taste : {"Ctrl+Return", "F1", "Ctrl+Q"})
+            QVERIFY2(hilfe.contains(QLatin1String(taste)), taste);
+        QCoreApplication::removeTranslator(&englisch);
     }
 
     // The help text, the README and both man pages name the three keys.
