@@ -5,10 +5,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <map>
 
 namespace {
 
-constexpr char eigenschaft[] = "parabolix_verdeckung";
+// Each covered button's covering, for as long as the covering lives.
+std::map<const QObject*, const Verdeckung*>& Verdeckungen()
+{
+    static std::map<const QObject*, const Verdeckung*> verdeckungen;
+    return verdeckungen;
+}
 
 // A push button to screen readers, with its press, that is off the screen while covered.
 class VerdeckterKnopf : public QAccessibleWidget
@@ -66,6 +72,7 @@ Verdeckung::Verdeckung(QAbstractButton& knopf, QWidget& decke)
     : QObject(&knopf)
     , m_knopf(&knopf)
     , m_decke(&decke)
+    , m_knopfSelbst(&knopf)
     , m_fokus(knopf.focusPolicy())
 {
     // Before anything asks for the button's interface, which is then kept.
@@ -74,7 +81,7 @@ Verdeckung::Verdeckung(QAbstractButton& knopf, QWidget& decke)
         return true;
     }();
     Q_UNUSED(angemeldet);
-    knopf.setProperty(eigenschaft, QVariant::fromValue(static_cast<QObject*>(this)));
+    Verdeckungen()[&knopf] = this;
     // One made before, as the button was given its text, goes: the next is ours.
     if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(&knopf);
         alt && !dynamic_cast<VerdeckterKnopf*>(alt))
@@ -84,10 +91,15 @@ Verdeckung::Verdeckung(QAbstractButton& knopf, QWidget& decke)
     Folge();
 }
 
+Verdeckung::~Verdeckung()
+{
+    Verdeckungen().erase(m_knopfSelbst);
+}
+
 const Verdeckung* Verdeckung::Von(const QObject* knopf)
 {
-    return knopf ? qobject_cast<const Verdeckung*>(knopf->property(eigenschaft).value<QObject*>())
-                 : nullptr;
+    const auto v = Verdeckungen().find(knopf);
+    return v == Verdeckungen().end() ? nullptr : v->second;
 }
 
 bool Verdeckung::verdeckt() const

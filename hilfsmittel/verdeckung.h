@@ -16,6 +16,7 @@ class Verdeckung : public QObject
 public:
     // `decke` lies over `knopf` wherever both are shown.
     Verdeckung(QAbstractButton& knopf, QWidget& decke);
+    ~Verdeckung() override;
 
     bool verdeckt() const;
     // The covering of `knopf`, if one was made for it.
@@ -28,6 +29,7 @@ private:
 
     QPointer<QAbstractButton> m_knopf;
     QPointer<QWidget> m_decke;
+    const QObject* m_knopfSelbst; // the key it is known by, also while the button goes
     Qt::FocusPolicy m_fokus;
     bool m_verdeckt = false;
 };
