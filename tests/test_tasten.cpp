@@ -26,11 +26,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -91,7 +93,12 @@ class TestTasten : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // One for the whole suite, as Qt keeps every device registered.
+        m_finger.reset(QTest::createTouchDevice());
+    }
 
     // Ctrl+Return presses "Los!" and, while the run goes on, "Stop", wherever the focus is; the
     // focus stays where it was.
@@ -308,7 +315,7 @@ private Q_SLOTS:
         if (stelle.isNull())
             stelle = QPoint(xBild(0), yBild(0));
         const float xVorher = Szene.xUrsprung;
-        QPointingDevice* geraet = QTest::createTouchDevice();
+        QPointingDevice* geraet = m_finger.get();
 
         if (finger)
             QTest::touchEvent(bild, geraet).press(0, stelle);
@@ -451,6 +458,9 @@ private Q_SLOTS:
         for (const QString& taste : tasten)
             QVERIFY2(text.contains(taste), qPrintable(taste));
     }
+
+private:
+    std::unique_ptr<QPointingDevice> m_finger;
 };
 
 QTEST_MAIN(TestTasten)
