@@ -36,7 +36,11 @@ void Ausstatten(Hauptfenster& fenster)
     menue->FuegeUeberHinzu();
     new Markenhinweis(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
-    new Langdruck(fenster.Bildflaeche(), [menue](QPoint stelle) { menue->ZeigeAn(stelle); });
+    // While a mode waits for a click on the picture, a press held still is that click.
+    new Langdruck(fenster.Bildflaeche(), [menue, &fenster](QPoint stelle) {
+        if (fenster.Modusname().isEmpty())
+            menue->ZeigeAn(stelle);
+    });
     new Fenstertasten(fenster);
     new Dateiablage(
         fenster,

@@ -344,6 +344,30 @@ private Q_SLOTS:
         QVERIFY(!menue->isVisible());
     }
 
+    // While a mode of the picture waits for a click, a press held still is that click, not
+    // the menu.
+    void langerDruckImModus()
+    {
+        auto f = NeuesFenster();
+        Zeitgeber& uhr = Halteuhr(*f);
+        QMenu* menue = Menue(*f);
+        Hauptfenster& h = Anschluss(*f);
+        int klicks = 0;
+        Bildmodus modus;
+        modus.name = QStringLiteral("Probe");
+        modus.anweisung = QStringLiteral("Klicken");
+        modus.ziehenErlaubt = true;
+        modus.klick = [&klicks](QPoint) { ++klicks; };
+        QVERIFY(h.BeginneModus(modus));
+        const QPoint stelle(400, 300);
+        QTest::mousePress(f->Image1, Qt::LeftButton, Qt::NoModifier, stelle);
+        Q_EMIT uhr.tick();
+        QVERIFY(!menue->isVisible());
+        QTest::mouseRelease(f->Image1, Qt::LeftButton, Qt::NoModifier, stelle);
+        QCOMPARE(klicks, 1);
+        h.BeendeModus();
+    }
+
     // A click, or a press of another button, opens nothing, however long it lasted.
     void kurzerDruck()
     {
