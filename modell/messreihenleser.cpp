@@ -205,16 +205,25 @@ std::optional<Kopfzelle> LiesKopfzelle(const QString& zelle)
         QStringLiteral(R"(^([^\s/(\[]+?)\s*(?:(?<=\s)in\s+(\S.*?)|/\s*(\S.*?)|)"
                        R"(\(\s*(.*?)\s*\)|\[\s*(.*?)\s*\])?$)"),
         QRegularExpression::CaseInsensitiveOption);
+    // A column of the program's own value table: "y Wurf in cm" is the throw's y, as "x in cm"
+    // is its x; the other motions' columns ("y Fall in cm") are no t, x or y of a series.
+    static const QRegularExpression eigen(QStringLiteral(R"(^([txy])\s+(\S+)\s+in\s+(\S.*?)$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
     if (zelle.size() > 64)
         return std::nullopt;
-    const QRegularExpressionMatch treffer = muster.match(zelle);
-    if (!treffer.hasMatch())
+    if (const QRegularExpressionMatch treffer = muster.match(zelle); treffer.hasMatch()) {
+        Kopfzelle k{treffer.captured(1), std::nullopt};
+        for (int gruppe = 2; gruppe <= 5; ++gruppe)
+            if (treffer.hasCaptured(gruppe))
+                k.einheit = treffer.captured(gruppe);
+        return k;
+    }
+    const QRegularExpressionMatch treffer = eigen.match(zelle);
+    const QString wer = treffer.captured(2);
+    if (wer.compare(QLatin1String("Wurf"), Qt::CaseInsensitive) != 0 &&
+        wer.compare(QLatin1String("throw"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    Kopfzelle k{treffer.captured(1), std::nullopt};
-    for (int gruppe = 2; gruppe <= 5; ++gruppe)
-        if (treffer.hasCaptured(gruppe))
-            k.einheit = treffer.captured(gruppe);
-    return k;
+    return Kopfzelle{treffer.captured(1), treffer.captured(3)};
 }
 
 // Between blanks, "x in m" or "x (m)" falls apart into words that are put together again.
@@ -246,24 +255,6 @@ struct Kopf {
     Spalte t, x, y;
 };
 
-// A column of the program's own value table: "y Wurf in cm" is the throw's y, as "x in cm"
-// is its x; the other motions' columns ("y Fall in cm") are no t, x or y of a series.
-std::optional<Kopfzelle> LiesEigeneKopfzelle(const QString& zelle)
-{
-    static const QRegularExpression muster(QStringLiteral(R"(^([txy])\s+(\S+)\s+in\s+(\S.*?)$)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (zelle.size() > 64)
-        return std::nullopt;
-    const QRegularExpressionMatch treffer = muster.match(zelle);
-    if (!treffer.hasMatch())
-        return std::nullopt;
-    const QString wer = treffer.captured(2);
-    if (wer.compare(QLatin1String("Wurf"), Qt::CaseInsensitive) != 0 &&
-        wer.compare(QLatin1String("throw"), Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return Kopfzelle{treffer.captured(1), treffer.captured(3)};
-}
-
 // The header's columns t, x and y, when the line names all three.
 std::optional<Kopf> LiesKopf(QStringView zeile, Trenner trenner)
 {
@@ -273,9 +264,7 @@ std::optional<Kopf> LiesKopf(QStringView zeile, Trenner trenner)
     Kopf kopf;
     const QStringList zellen = Kopfzellen(zeile, trenner);
     for (qsizetype i = 0; i < zellen.size(); ++i) {
-        std::optional<Kopfzelle> k = LiesKopfzelle(zellen.at(i));
-        if (!k)
-            k = LiesEigeneKopfzelle(zellen.at(i));
+        const std::optional<Kopfzelle> k = LiesKopfzelle(zellen.at(i));
         if (!k)
             continue;
         const QString name = k->name.toLower();
