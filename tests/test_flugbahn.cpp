@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The paths against the closed forms and the characteristic values: where each begins and
+// ends, the apex and the landing, and how close its points lie.
+#include "modell/bewegung.h"
+#include "modell/bewegungen.h"
+#include "modell/flugbahn.h"
+#include "modell/kennwerte.h"
+#include "modell/luftwurf.h"
+#include "modell/parameter.h"
+
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(Bewegung)
+
+namespace {
+
+// The default picture: 150 cm high, the origin a tenth in from the left and the top.
+constexpr Bildgrenzen bild{-16.43, 147.87, 15, -135};
+// One pixel of it.
+constexpr double pixel = 150.0 / 544;
+
+bool Nahe(QPointF a, QPointF b, double toleranz = 1e-9)
+{
+    return std::abs(a.x() - b.x()) <= toleranz && std::abs(a.y() - b.y()) <= toleranz;
+}
+
+bool Innen(QPointF p)
+{
+    return p.x() >= bild.links && p.x() <= bild.rechts && p.y() >= bild.unten && p.y() <= bild.oben;
+}
+
+// Inside the picture no step is longer than half a pixel, up to the rounding of positions
+// far from the start.
+bool Dicht(const QList<QPointF>& punkte)
+{
+    for (qsizetype i = 1; i < punkte.size(); ++i) {
+        if ((Innen(punkte[i - 1]) || Innen(punkte[i])) &&
+            std::hypot(punkte[i].x() - punkte[i - 1].x(), punkte[i].y() - punkte[i - 1].y()) >
+                pixel / 2 + 1e-9)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestFlugbahn : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The ideal motions: every point on the closed form, from the origin to the ground line or
+    // the edge the motion leaves by.
+    void ideal_data()
+    {
+        QTest::addColumn<Bewegung>("bewegung");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("winkel");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<bool>("landet");
+        QTest::newRow("throw landing in the picture") << Bewegung::Wurf << 250 << 40 << 50 << true;
+        QTest::newRow("throw leaving by the right edge")
+            << Bewegung::Wurf << 400 << 30 << 50 << false;
+        QTest::newRow("throw below the picture's bottom")
+            << Bewegung::Wurf << 100 << 0 << 500 << false;
+        QTest::newRow("throw from the ground line, horizontal")
+            << Bewegung::Wurf << 200 << 0 << 0 << true;
+        QTest::newRow("throw up through the top and back")
+            << Bewegung::Wurf << 600 << 80 << 100 << true;
+        QTest::newRow("fall") << Bewegung::Fall << 250 << 40 << 50 << true;
+        QTest::newRow("uniform motion by the right edge")
+            << Bewegung::Gleichf << 250 << 10 << 50 << false;
+        QTest::newRow("uniform motion straight up")
+            << Bewegung::Gleichf << 250 << 90 << 50 << false;
+    }
+    void ideal()
+    {
+        QFETCH(Bewegung, bewegung);
+        QFETCH(int, v);
+        QFETCH(int, winkel);
+        QFETCH(int, hoehe);
+        QFETCH(bool, landet);
+        const Parameter p{v, winkel, hoehe, 150, 0.1f, 1};
+        const Flugbahn bahn = BahnVon(bewegung, p, bild, pixel);
+        QVERIFY(bahn.punkte.size() >= 2 || hoehe == 0);
+        QCOMPARE(bahn.punkte.first(), QPointF(0, 0));
+        QVERIFY(Dicht(bahn.punkte));
+        const auto [vx, vy] = GenaueStartgeschwindigkeit(v, winkel);
+        const double g = bewegung == Bewegung::Gleichf ? 0 : p.g;
+        for (const QPointF& q : bahn.punkte) {
+            if (bewegung == Bewegung::Fall) {
+                QCOMPARE(q.x(), 0.0);
+                continue;
+            }
+            // t from x, or from y where the motion goes straight up.
+            const double t = vx > 1e-9 ? q.x() / vx : q.y() / vy;
+            QVERIFY2(std::abs(vy * t - g / 2 * t * t - q.y()) < 1e-9,
+                     qPrintable(QStringLiteral("%1 %2").arg(q.x()).arg(q.y())));
+        }
+        const QPointF ende = bahn.punkte.last();
+        QCOMPARE(bahn.landung.has_value(), landet);
+        if (landet) {
+            const Kennwerte k = BerechneKennwerte(p);
+            const double weite = bewegung == Bewegung::Fall ? 0 : k.wurfweite;
+            QVERIFY(Nahe(ende, QPointF(weite, -hoehe)));
+            QVERIFY(Nahe(*bahn.landung, QPointF(weite, -hoehe)));
+        } else {
+            // Just past the edge it leaves by, and the point before still inside.
+            QVERIFY(!Innen(ende));
+            QVERIFY(Innen(bahn.punkte[bahn.punkte.size() - 2]));
+            QVERIFY(ende.y() >= -hoehe);
+        }
+        QCOMPARE(bahn.scheitel.has_value(), bewegung == Bewegung::Wurf && winkel > 0);
+        if (bahn.scheitel) {
+            const Kennwerte k = BerechneKennwerte(p);
+            QVERIFY(Nahe(*bahn.scheitel, QPointF(k.scheitelX, k.scheitelhoehe)));
+        }
+    }
+
+    // Far above the picture the steps grow with the distance, so a throw that climbs a hundred
+    // pictures high needs few points more than one that stays inside.
+    void weit_darueber()
+    {
+        const Parameter p{10000, 90, 0, 150, 0.1f, 1};
+        const Flugbahn bahn = BahnVon(Bewegung::Wurf, p, bild, pixel);
+        QVERIFY(Dicht(bahn.punkte));
+        QVERIFY2(bahn.punkte.size() < 10000, qPrintable(QString::number(bahn.punkte.size())));
+        QVERIFY(bahn.landung);
+    }
+
+    // A motion at rest, and one starting on the ground line, are the start alone.
+    void ruhend()
+    {
+        const Parameter p{0, 0, 0, 150, 0.1f, 1};
+        for (const Bewegung b : {Bewegung::Wurf, Bewegung::Fall, Bewegung::Gleichf}) {
+            const Flugbahn bahn = BahnVon(b, p, bild, pixel);
+            QCOMPARE(bahn.punkte, QList<QPointF>{QPointF(0, 0)});
+            QVERIFY(!bahn.scheitel);
+        }
+    }
+
+    // In air: on the integrated path, with the apex and landing of the characteristic values
+    // with air; nothing without air.
+    void luft_data()
+    {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("winkel");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<bool>("landet");
+        QTest::newRow("tennis ball landing") << 300 << 45 << 50 << 0.0155 << true;
+        QTest::newRow("strong drag landing") << 600 << 60 << 20 << 1.0 << true;
+        QTest::newRow("leaving by the right edge") << 600 << 20 << 50 << 0.0155 << false;
+    }
+    void luft()
+    {
+        QFETCH(int, v);
+        QFETCH(int, winkel);
+        QFETCH(int, hoehe);
+        QFETCH(double, k);
+        QFETCH(bool, landet);
+        Parameter p{v, winkel, hoehe, 150, 0.1f, 1};
+        QVERIFY(BahnVon(Bewegung::Luft, p, bild, pixel).punkte.isEmpty());
+        p.k = k;
+        const Flugbahn bahn = BahnVon(Bewegung::Luft, p, bild, pixel);
+        QCOMPARE(bahn.punkte.first(), QPointF(0, 0));
+        QVERIFY(Dicht(bahn.punkte));
+        const Kennwerte w = LuftKennwerte(p, p.g, k);
+        QVERIFY(bahn.scheitel);
+        QVERIFY(Nahe(*bahn.scheitel, QPointF(w.scheitelX, w.scheitelhoehe)));
+        QCOMPARE(bahn.landung.has_value(), landet);
+        if (landet) {
+            QVERIFY(Nahe(*bahn.landung, QPointF(w.wurfweite, -hoehe)));
+            QVERIFY(Nahe(bahn.punkte.last(), QPointF(w.wurfweite, -hoehe), 1e-6));
+        } else {
+            QVERIFY(!Innen(bahn.punkte.last()));
+        }
+        // The air keeps it below and short of the ideal throw.
+        const Kennwerte ideal = BerechneKennwerte(p);
+        QVERIFY(bahn.scheitel->y() < ideal.scheitelhoehe);
+        QVERIFY(bahn.scheitel->x() < ideal.scheitelX);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFlugbahn)
+#include "test_flugbahn.moc"
