@@ -77,7 +77,7 @@ Flugbahn Ideal(double vx, double vy, double g, double hoehe, bool wurf, const Bi
     Flugbahn bahn{ab.punkte, std::nullopt, std::nullopt};
     if (wurf && vy > 0 && vy / g <= ab.t)
         bahn.scheitel = QPointF(vx * vy / g, vy * vy / (2 * g));
-    if (ab.t >= landezeit)
+    if (wurf && ab.t >= landezeit)
         bahn.landung = QPointF(vx * landezeit, -hoehe);
     return bahn;
 }

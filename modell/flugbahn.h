@@ -22,8 +22,8 @@ struct Flugbahn {
     // World points in cm from the start on, the last one where the path ends. Inside the
     // picture no two follow each other more than half a `schritt` apart.
     QList<QPointF> punkte;
-    // Of the two throws: the apex where the throw rises, and the landing on the ground line
-    // where it gets there before it leaves the picture.
+    // Of the two throws alone: the apex where the throw rises, and the landing on the ground
+    // line where it gets there before it leaves the picture.
     std::optional<QPointF> scheitel;
     std::optional<QPointF> landung;
 };

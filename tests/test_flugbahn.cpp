@@ -67,7 +67,7 @@ private Q_SLOTS:
             << Bewegung::Wurf << 200 << 0 << 0 << true;
         QTest::newRow("throw up through the top and back")
             << Bewegung::Wurf << 600 << 80 << 100 << true;
-        QTest::newRow("fall") << Bewegung::Fall << 250 << 40 << 50 << true;
+        QTest::newRow("fall to the ground line") << Bewegung::Fall << 250 << 40 << 50 << true;
         QTest::newRow("uniform motion by the right edge")
             << Bewegung::Gleichf << 250 << 10 << 50 << false;
         QTest::newRow("uniform motion straight up")
@@ -98,12 +98,14 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 %2").arg(q.x()).arg(q.y())));
         }
         const QPointF ende = bahn.punkte.last();
-        QCOMPARE(bahn.landung.has_value(), landet);
+        // Only the throw has a landing point of its own.
+        QCOMPARE(bahn.landung.has_value(), landet && bewegung == Bewegung::Wurf);
         if (landet) {
             const Kennwerte k = BerechneKennwerte(p);
             const double weite = bewegung == Bewegung::Fall ? 0 : k.wurfweite;
             QVERIFY(Nahe(ende, QPointF(weite, -hoehe)));
-            QVERIFY(Nahe(*bahn.landung, QPointF(weite, -hoehe)));
+            if (bahn.landung)
+                QVERIFY(Nahe(*bahn.landung, QPointF(weite, -hoehe)));
         } else {
             // Just past the edge it leaves by, and the point before still inside.
             QVERIFY(!Innen(ende));
