@@ -29,6 +29,7 @@ void MerkeLauf(const Hauptfenster& f)
     lauf->welt = stand.welt;
     lauf->werte = stand.lauf;
     lauf->auswahl = stand.auswahl;
+    lauf->kraeftig = stand.kraeftig;
     lauf->auflagen = f.Auflagen();
     lauf->schichten = stand.schichten;
     gemerkt = {&f, std::move(lauf)};
@@ -73,7 +74,7 @@ QImage Nachspiel::NaechstesBild()
     const float t = Bildzeit(m_naechstes++, w.faktZeit);
     std::array<std::optional<QPoint>, scheibenarten> scheiben;
     {
-        Leinwandzeichner zeichner(m_bild, m_lauf.welt, m_lauf.groesse);
+        Leinwandzeichner zeichner(m_bild, m_lauf.welt, m_lauf.groesse, m_lauf.kraeftig);
         const int blitze = FaelligeBlitze(w, t, m_blitze);
         const auto blitzeBis = [&](float bis) {
             for (; m_blitze < blitze && m_blitze * double(w.dt) < bis; ++m_blitze) {

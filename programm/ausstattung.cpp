@@ -9,6 +9,7 @@
 #include "modell/messreihenstand.h"
 #include "schnittstelle/hauptfenster.h"
 #include "unterricht/bildmenue.h"
+#include "unterricht/flugbahnen.h"
 #include "unterricht/markenhinweis.h"
 #include "unterricht/vorhersageuebung.h"
 #include "zugang/bildbeschreiber.h"
@@ -30,6 +31,7 @@ void Ausstatten(Hauptfenster& fenster)
     FuegeFotoeintraegeHinzu(*experiment, fenster, *messreihe);
     menue->menue()->addMenu(experiment);
     new Markenhinweis(fenster);
+    new Flugbahnen(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
     new Bildbeschreiber(fenster);
 }
