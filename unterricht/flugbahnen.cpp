@@ -7,6 +7,7 @@
 #include "schnittstelle/hauptfenster.h"
 
 #include <QRect>
+#include <QSize>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -23,6 +24,35 @@ Beschriftung* Name(Hauptfenster& fenster, const QString& text)
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
     name->setzeText(text);
     return name;
+}
+
+// Where a name stands beside its square at p, where the paths leave room: the ideal apex's
+// above it, where no path goes higher, else to its right; the one in air's below it, between
+// its arms, else to its left; the landings' under the ground line, the ideal throw's to the
+// right, the one in air's to the left. The first place the picture holds whole.
+QPoint Namensplatz(QPoint p, QSize name, bool scheitel, bool luft, QSize bild)
+{
+    const int b = name.width();
+    const int h = name.height();
+    const QPoint ueber(p.x() - b / 2, p.y() - 5 - h);
+    const QPoint unter(p.x() - b / 2, p.y() + 5);
+    const QPoint rechts(p.x() + 6, p.y() - h / 2);
+    const QPoint links(p.x() - 6 - b, p.y() - h / 2);
+    const QPoint rechtsUnten(p.x() + 5, p.y() + 5);
+    const QPoint linksUnten(p.x() - 5 - b, p.y() + 5);
+    const QPoint rechtsOben(p.x() + 5, p.y() - 5 - h);
+    const QPoint linksOben(p.x() - 5 - b, p.y() - 5 - h);
+    const std::array<QPoint, 3> plaetze =
+        scheitel ? (luft ? std::array{unter, links, ueber} : std::array{ueber, rechts, unter})
+                 : (luft ? std::array{linksUnten, linksOben, links}
+                         : std::array{rechtsUnten, rechtsOben, rechts});
+    const QRect flaeche(QPoint(0, 0), bild);
+    const auto platz = std::find_if(plaetze.begin(), plaetze.end(),
+                                    [&](QPoint q) { return flaeche.contains(QRect(q, name)); });
+    QPoint q = platz != plaetze.end() ? *platz : plaetze.front();
+    q.setX(std::clamp(q.x(), 0, std::max(0, bild.width() - b)));
+    q.setY(std::clamp(q.y(), 0, std::max(0, bild.height() - h)));
+    return q;
 }
 
 } // namespace
@@ -61,40 +91,13 @@ void Flugbahnen::Folge()
         Flugbahn bahn = BahnVon(b, s.werte, grenzen, pixel);
         if (bahn.punkte.isEmpty())
             continue;
-        // The names, where the paths leave room: the ideal apex's above it, where no path goes
-        // higher, else to its right; the one in air's below it, between its arms, else to its
-        // left; the landings' under the ground line, the ideal throw's to the right, the one in
-        // air's to the left.
         const bool luft = b == Bewegung::Luft;
-        const QRect bild(QPoint(0, 0), s.bildgroesse);
-        const QPoint ecke = m_fenster.Bildflaeche().geometry().topLeft();
         const auto lege = [&](Beschriftung* name, QPointF welt, bool scheitel) {
             const QPoint p(s.xBild(float(welt.x())), s.yBild(float(welt.y())));
-            if (!bild.contains(p))
+            if (!QRect(QPoint(0, 0), s.bildgroesse).contains(p))
                 return;
-            const int b = name->width();
-            const int h = name->height();
-            const QPoint ueber(p.x() - b / 2, p.y() - 5 - h);
-            const QPoint unter(p.x() - b / 2, p.y() + 5);
-            const QPoint rechts(p.x() + 6, p.y() - h / 2);
-            const QPoint links(p.x() - 6 - b, p.y() - h / 2);
-            const QPoint rechtsUnten(p.x() + 5, p.y() + 5);
-            const QPoint linksUnten(p.x() - 5 - b, p.y() + 5);
-            const QPoint rechtsOben(p.x() + 5, p.y() - 5 - h);
-            const QPoint linksOben(p.x() - 5 - b, p.y() - 5 - h);
-            // The first place that the picture holds whole.
-            const std::array<QPoint, 3> plaetze =
-                scheitel
-                    ? (luft ? std::array{unter, links, ueber} : std::array{ueber, rechts, unter})
-                    : (luft ? std::array{linksUnten, linksOben, linksUnten}
-                            : std::array{rechtsUnten, rechtsOben, rechtsUnten});
-            const auto platz = std::find_if(plaetze.begin(), plaetze.end(), [&](QPoint q) {
-                return bild.contains(QRect(q, name->size()));
-            });
-            QPoint q = platz != plaetze.end() ? *platz : plaetze.front();
-            q.setX(std::clamp(q.x(), 0, std::max(0, bild.width() - b)));
-            q.setY(std::clamp(q.y(), 0, std::max(0, bild.height() - h)));
-            name->move(ecke + q);
+            name->move(m_fenster.Bildflaeche().geometry().topLeft() +
+                       Namensplatz(p, name->size(), scheitel, luft, s.bildgroesse));
             name->show();
         };
         const std::size_t erster = luft ? 2 : 0;
