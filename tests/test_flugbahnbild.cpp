@@ -4,6 +4,7 @@
 // "löschen"; the strong colours' pixels; both given by "--draw" and a settings file, and the
 // picture as before with them off.
 #include "Hauptprogramm/form1.h"
+#include "ausgabe/laufaufnahme.h"
 #include "ausgabe/vektorbild.h"
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
@@ -17,8 +18,10 @@
 #include "unterricht/flugbahnen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -99,6 +102,15 @@ bool KaestchenBei(const QImage& bild, const Fensterstand& s, QPointF welt)
 const Beschriftung* NameBei(const TForm1& f, int nummer)
 {
     return f.findChild<Flugbahnen*>()->namen()[std::size_t(nummer)];
+}
+
+// A mouse move over the picture as the window system delivers it.
+void Bewege(QPoint p, Qt::MouseButtons knoepfe)
+{
+    Bildfeld* bild = Form1->Image1;
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), bild->mapToGlobal(QPointF(p)), Qt::NoButton,
+                  knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(bild, &e);
 }
 
 bool TextImStand(const Fensterstand& s, const QString& text)
@@ -238,6 +250,21 @@ private Q_SLOTS:
         QVERIFY(!a.Stand().flugbahn);
         QVERIFY(!NameBei(*f, 0)->isVisible());
         QCOMPARE(a.Bildschirmbild(), ohne);
+
+        // A drag of the origin takes them along.
+        FlugbahnEintrag(*f)->trigger();
+        const QPoint ursprung(xBild(0), yBild(0));
+        Bewege(ursprung, Qt::NoButton);
+        Bewege(ursprung, Qt::LeftButton);
+        Bewege(ursprung + QPoint(20, 30), Qt::LeftButton);
+        Bewege(ursprung + QPoint(40, 60), Qt::LeftButton);
+        Bewege(ursprung + QPoint(40, 60), Qt::NoButton);
+        const Fensterstand s3 = a.Stand();
+        const Kennwerte erst = BerechneKennwerte(s3.werte);
+        QCOMPARE(QPoint(s3.xBild(0), s3.yBild(0)), ursprung + QPoint(40, 60));
+        const QImage gezogen = a.Bildschirmbild();
+        QVERIFY(KaestchenBei(gezogen, s3, QPointF(erst.scheitelX, erst.scheitelhoehe)));
+        QVERIFY(!KaestchenBei(gezogen, s1, QPointF(erst.scheitelX, erst.scheitelhoehe)));
     }
 
     // What leaves the program carries them: the names among its labels, the paths among its
@@ -297,8 +324,8 @@ private Q_SLOTS:
         QVERIFY(Dateiinhalt(antwort.datei).contains("\ndraw=throw,path\n"));
     }
 
-    // The connecting lines dark blue and the grid dark yellow, each a pixel wider, on the screen
-    // and on paper; off again, the picture is the one it was.
+    // The connecting lines dark blue and the grid dark yellow, each a pixel wider, on the screen,
+    // on paper and in the animation; off again, the picture is the one it was.
     void kraeftigeFarben()
     {
         Lauf l;
@@ -348,6 +375,17 @@ private Q_SLOTS:
         const QImage papierVorher = Vektor(sVorher);
         QCOMPARE(Pixelzahl(papierVorher, blaeulich), 0);
         QCOMPARE(Pixelzahl(papierVorher, ocker), 0);
+
+        // The animation of a run replays its lines in them.
+        l.Los();
+        l.BisZumEnde(0.01);
+        QVERIFY(LetzterLauf(a));
+        Nachspiel nachspiel(*LetzterLauf(a));
+        QImage letztes;
+        while (nachspiel.naechstes() < nachspiel.folge().bilder())
+            letztes = nachspiel.NaechstesBild();
+        QCOMPARE(letztes.pixelColor(xBild(30), linie), blau);
+        QCOMPARE(letztes.pixelColor(xBild(30), linie + 1), blau);
 
         KraeftigEintrag(*l.f)->trigger();
         QVERIFY(!a.Stand().kraeftig);
