@@ -64,7 +64,7 @@ Abtastung Taste(const Zustand& zustand, double tEnde, const Bildgrenzen& g, doub
 
 // The ideal motions: a start velocity and a gravity, which the uniform motion lacks.
 Flugbahn Ideal(double vx, double vy, double g, double hoehe, bool wurf, const Bildgrenzen& b,
-               double schritt)
+               double schritt, bool amBoden)
 {
     const Zustand zustand = [=](double t) {
         return Luftzustand{vx * t, vy * t - g / 2 * t * t, vx, vy - g * t};
@@ -73,7 +73,8 @@ Flugbahn Ideal(double vx, double vy, double g, double hoehe, bool wurf, const Bi
     const double landezeit = g > 0    ? (vy + std::sqrt(vy * vy + 2 * g * hoehe)) / g
                              : vy < 0 ? hoehe / -vy
                                       : unendlich;
-    const Abtastung ab = Taste(zustand, landezeit, b, schritt, g > 0, [g](double) { return g; });
+    const Abtastung ab = Taste(zustand, amBoden ? landezeit : unendlich, b, schritt, g > 0,
+                               [g](double) { return g; });
     Flugbahn bahn{ab.punkte, std::nullopt, std::nullopt};
     if (wurf && vy > 0 && vy / g <= ab.t)
         bahn.scheitel = QPointF(vx * vy / g, vy * vy / (2 * g));
@@ -82,15 +83,19 @@ Flugbahn Ideal(double vx, double vy, double g, double hoehe, bool wurf, const Bi
     return bahn;
 }
 
-Flugbahn InLuft(double vx, double vy, const Parameter& p, const Bildgrenzen& b, double schritt)
+Flugbahn InLuft(double vx, double vy, const Parameter& p, const Bildgrenzen& b, double schritt,
+                bool amBoden)
 {
-    const Luftbahn luft = Luftbahn::BisZurLandung(vx, vy, p.g, p.k, p.Hoehe);
+    // Integrated down to the ground line, or on below it to the picture's bottom, past which
+    // it has left the picture.
+    const double tiefe = amBoden ? p.Hoehe : std::max(double(p.Hoehe), -b.unten);
+    const Luftbahn luft = Luftbahn::BisZurLandung(vx, vy, p.g, p.k, tiefe);
     const std::optional<double> landezeit = luft.landezeit(p.Hoehe);
     const double kProCm = p.k / 100;
     const double g = p.g;
-    const Abtastung ab =
-        Taste([&luft](double t) { return luft.bei(t); }, landezeit.value_or(luft.ende()), b,
-              schritt, true, [=](double v) { return g + kProCm * v * v; });
+    const Abtastung ab = Taste([&luft](double t) { return luft.bei(t); },
+                               amBoden ? landezeit.value_or(luft.ende()) : luft.ende(), b, schritt,
+                               true, [=](double v) { return g + kProCm * v * v; });
     Flugbahn bahn{ab.punkte, std::nullopt, std::nullopt};
     // On the same integrated path as the characteristic values with air.
     const double steigzeit = luft.scheitelzeit().value_or(0);
@@ -105,20 +110,21 @@ Flugbahn InLuft(double vx, double vy, const Parameter& p, const Bildgrenzen& b, 
 
 } // namespace
 
-Flugbahn BahnVon(Bewegung b, const Parameter& p, const Bildgrenzen& grenzen, double schritt)
+Flugbahn BahnVon(Bewegung b, const Parameter& p, const Bildgrenzen& grenzen, double schritt,
+                 bool amBoden)
 {
     const auto [vx, vy] = GenaueStartgeschwindigkeit(p.vgleichf, p.Winkel);
     switch (b) {
     case Bewegung::Wurf:
-        return Ideal(vx, vy, p.g, p.Hoehe, true, grenzen, schritt);
+        return Ideal(vx, vy, p.g, p.Hoehe, true, grenzen, schritt, amBoden);
     case Bewegung::Fall:
-        return Ideal(0, 0, p.g, p.Hoehe, false, grenzen, schritt);
+        return Ideal(0, 0, p.g, p.Hoehe, false, grenzen, schritt, amBoden);
     case Bewegung::Gleichf:
-        return Ideal(vx, vy, 0, p.Hoehe, false, grenzen, schritt);
+        return Ideal(vx, vy, 0, p.Hoehe, false, grenzen, schritt, amBoden);
     case Bewegung::Luft:
         break;
     }
     if (!(p.k > 0))
         return {};
-    return InLuft(vx, vy, p, grenzen, schritt);
+    return InLuft(vx, vy, p, grenzen, schritt, amBoden);
 }

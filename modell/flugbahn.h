@@ -29,7 +29,9 @@ struct Flugbahn {
 };
 
 // The path of `b` for the parameters, their g and their k; none for the throw in air without
-// air. A motion leaves the picture for good where it passes the right or left edge, the bottom
-// on its way down, or, without gravity, the top on its way up; above the top a throw comes back.
+// air. It runs as the marks do: until the motion leaves the picture for good, where it passes
+// the right or left edge, the bottom on its way down, or, without gravity, the top on its way
+// up (above the top a throw comes back); with `amBoden`, as a run that stops at the ground, no
+// further than where it reaches the ground line.
 Flugbahn BahnVon(Bewegung b, const Parameter& parameter, const Bildgrenzen& grenzen,
-                 double schritt);
+                 double schritt, bool amBoden);

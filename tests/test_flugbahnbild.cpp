@@ -160,20 +160,26 @@ private Q_SLOTS:
     }
 
     // Ticked, before any run: the throw's path through the closed form's points, its apex and
-    // landing as squares with their names; with air the integrated path's too.
+    // landing as squares with their names; with air the integrated path's too. Below the ground
+    // line it goes on as the marks do, unless the run stops there.
     void bahnImBild_data()
     {
         QTest::addColumn<bool>("mitLuft");
-        QTest::newRow("without air") << false;
-        QTest::newRow("with air") << true;
+        QTest::addColumn<bool>("amBoden");
+        QTest::newRow("without air") << false << false;
+        QTest::newRow("with air") << true << false;
+        QTest::newRow("without air, stopped at the ground") << false << true;
+        QTest::newRow("with air, stopped at the ground") << true << true;
     }
     void bahnImBild()
     {
         QFETCH(bool, mitLuft);
+        QFETCH(bool, amBoden);
         auto f = NeuesFenster();
         Hauptfenster& a = Anschluss(*f);
         Zeichenwahl wahl;
         wahl.auswahl = {true, true, true, false, false, false};
+        wahl.amBoden = amBoden;
         Werte(a, 350, 40, 50, 300, wahl);
         if (mitLuft)
             a.SetzeUmgebung({erdG, Luft::tischtennis, 0});
@@ -195,9 +201,8 @@ private Q_SLOTS:
         QVERIFY(KaestchenBei(bild, s, QPointF(k.scheitelX, k.scheitelhoehe)));
         QVERIFY(KaestchenBei(bild, s, QPointF(k.wurfweite, -50)));
         QVERIFY(!KaestchenBei(vorher, s, QPointF(k.scheitelX, k.scheitelhoehe)));
-        // Nothing past the landing, below the ground line.
         const double t = k.flugzeit + 0.05;
-        QVERIFY(!AufBahn(bild, s, QPointF(vx * t, vy * t - 490.5 * t * t)));
+        QCOMPARE(AufBahn(bild, s, QPointF(vx * t, vy * t - 490.5 * t * t)), !amBoden);
         QVERIFY(NameBei(*f, 0)->isVisible() && NameBei(*f, 1)->isVisible());
         QCOMPARE(NameBei(*f, 0)->text(), QStringLiteral("Scheitel"));
         QCOMPARE(NameBei(*f, 1)->text(), QStringLiteral("Landung"));

@@ -88,7 +88,7 @@ void Flugbahnen::Folge()
     for (const Bewegung b : zeichenfolge) {
         if (!Gezeichnet(b, s.auswahl))
             continue;
-        Flugbahn bahn = BahnVon(b, s.werte, grenzen, pixel);
+        Flugbahn bahn = BahnVon(b, s.werte, grenzen, pixel, s.amBoden);
         if (bahn.punkte.isEmpty())
             continue;
         const bool luft = b == Bewegung::Luft;
