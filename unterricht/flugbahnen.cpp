@@ -36,8 +36,10 @@ QPoint Namensplatz(QPoint p, QSize name, bool scheitel, bool luft, QSize bild)
     const int h = name.height();
     const QPoint ueber(p.x() - b / 2, p.y() - 5 - h);
     const QPoint unter(p.x() - b / 2, p.y() + 5);
-    const QPoint rechts(p.x() + 6, p.y() - h / 2);
-    const QPoint links(p.x() - 6 - b, p.y() - h / 2);
+    // Beside the square, moved up or down as far as the picture needs.
+    const int mitte = std::clamp(p.y() - h / 2, 0, std::max(0, bild.height() - h));
+    const QPoint rechts(p.x() + 6, mitte);
+    const QPoint links(p.x() - 6 - b, mitte);
     const QPoint rechtsUnten(p.x() + 5, p.y() + 5);
     const QPoint linksUnten(p.x() - 5 - b, p.y() + 5);
     const QPoint rechtsOben(p.x() + 5, p.y() - 5 - h);
