@@ -105,8 +105,8 @@ void Fensteranschluss::SetzeWerte(
     const std::array<std::optional<std::int32_t>, einstellungen>& werte,
     const std::optional<Zeichenwahl>& zeichnen)
 {
-    // The menu's two marks of the picture's own are set first, so the frame the values draw
-    // is drawn in the colours asked for.
+    // The two choices of the picture's menu that the window keeps come first, so that the
+    // frame the values draw has the colours asked for.
     const Benutzeraktion aktion;
     if (zeichnen) {
         SetzeFlugbahn(zeichnen->flugbahn);
