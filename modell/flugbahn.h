@@ -33,5 +33,5 @@ struct Flugbahn {
 // the right or left edge, the bottom on its way down, or, without gravity, the top on its way
 // up (above the top a throw comes back); with `amBoden`, as a run that stops at the ground, no
 // further than where it reaches the ground line.
-Flugbahn BahnVon(Bewegung b, const Parameter& parameter, const Bildgrenzen& grenzen,
-                 double schritt, bool amBoden);
+Flugbahn BahnVon(Bewegung b, const Parameter& parameter, const Bildgrenzen& grenzen, double schritt,
+                 bool amBoden);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Flugbahn": over the marks, the exact path of each drawn motion as a thin dark grey line from
 // its start to where it leaves the picture, or lands where the run stops at the ground, and the
-// throws' apex and landing as small open squares with their names. Drawn from the values as they stand, before any run; they
-// follow each change as the frame does, stay through "löschen" and leave the program with
-// every picture.
+// throws' apex and landing as small open squares with their names. Drawn from the values as they
+// stand, before any run; they follow each change as the frame does, stay through "löschen" and
+// leave the program with every picture.
 #pragma once
 
 #include <QObject>
