@@ -38,6 +38,8 @@ public:
                     const std::optional<Zeichenwahl>& zeichnen) override;
     void SetzeUmgebung(const Umgebung& umgebung) override;
     void SetzeAmBoden(bool an) override;
+    void SetzeFlugbahn(bool an) override;
+    void SetzeKraeftig(bool an) override;
     void SetzeBildzeiger(Qt::CursorShape zeiger) override;
     bool KannWiederherstellen() const override;
     void Wiederherstellen() override;
@@ -70,6 +72,7 @@ private:
     // The cleared picture with the photo, kept while its scale stays.
     QImage m_fotogrund;
     double m_grundfaktor = 0;
+    bool m_flugbahn = false;
 };
 
 // The main window, made as at program start, and the interface it gives its additions.
