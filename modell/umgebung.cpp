@@ -172,6 +172,7 @@ Umgebungsauswahl AuswahlFuer(const Umgebung& u, const QLocale& ort)
 
 namespace {
 
+// The fields' ball, whatever its k.
 std::optional<Ballwerte> BallAus(const Umgebungsauswahl& a, const QLocale& ort)
 {
     const auto masse = LiesBallwert(a.masseText, MitKomma(ort));
@@ -179,7 +180,7 @@ std::optional<Ballwerte> BallAus(const Umgebungsauswahl& a, const QLocale& ort)
     const auto cw = LiesBallwert(a.cwText, MitKomma(ort));
     if (!masse || !durchmesser || !cw)
         return std::nullopt;
-    return BallMitK({*masse, *durchmesser, *cw});
+    return Ballwerte{*masse, *durchmesser, *cw};
 }
 
 } // namespace
@@ -213,7 +214,8 @@ std::optional<Umgebung> UmgebungAus(const Umgebungsauswahl& a, const QLocale& or
         u.k = *k;
     }
     if (a.luft == Luft::ball) {
-        const auto ball = BallAus(a, ort);
+        const auto gemessen = BallAus(a, ort);
+        const auto ball = gemessen ? BallMitK(*gemessen) : std::nullopt;
         if (!ball)
             return std::nullopt;
         u.ball = *ball;

@@ -82,6 +82,6 @@ Umgebungsauswahl AuswahlFuer(const Umgebung& umgebung, const QLocale& ort = QLoc
 // decimal comma counts where the locale writes one.
 std::optional<Umgebung> UmgebungAus(const Umgebungsauswahl& auswahl,
                                     const QLocale& ort = QLocale());
-// The k of the dialog's ball of one's own as its fields stand; none while one holds no
-// allowed value or k lies outside its bounds.
+// The k of the dialog's ball of one's own as its fields stand, in its bounds or not; none while
+// a field holds no number above 0.
 std::optional<double> BallKAus(const Umgebungsauswahl& auswahl, const QLocale& ort = QLocale());

@@ -164,10 +164,14 @@ private Q_SLOTS:
         QFETCH(Umgebungsauswahl, auswahl);
         QFETCH(std::optional<Umgebung>, umgebung);
         QCOMPARE(UmgebungAus(auswahl, ort), umgebung);
-        // The k the dialog shows beside a ball's fields.
-        if (auswahl.luft == Luft::ball)
-            QCOMPARE(BallKAus(auswahl, ort),
-                     umgebung ? std::optional(Widerstand(*umgebung)) : std::nullopt);
+        // The k the dialog shows beside a ball's fields, also when it is too large.
+        if (auswahl.luft == Luft::ball) {
+            const std::optional<double> k = BallKAus(auswahl, ort);
+            if (umgebung)
+                QCOMPARE(k, std::optional(Widerstand(*umgebung)));
+            else
+                QVERIFY(!k || *k > groesstesK);
+        }
         // A world opens the dialog as it was chosen, fields not chosen left empty.
         if (umgebung && auswahl.gText != QStringLiteral("abc"))
             QCOMPARE(AuswahlFuer(*umgebung, ort), auswahl);

@@ -1806,6 +1806,34 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>own value k in 1/m:</translation>
     </message>
     <message>
+        <source>eigener Ball:</source>
+        <translation>own ball:</translation>
+    </message>
+    <message>
+        <source>Masse in g</source>
+        <translation>mass in g</translation>
+    </message>
+    <message>
+        <source>Durchmesser in mm</source>
+        <translation>diameter in mm</translation>
+    </message>
+    <message>
+        <source>c_w</source>
+        <translation>c_w</translation>
+    </message>
+    <message>
+        <source>k = –</source>
+        <translation>k = –</translation>
+    </message>
+    <message>
+        <source>k = %1 1/m, mehr als %2</source>
+        <translation>k = %1 1/m, more than %2</translation>
+    </message>
+    <message>
+        <source>k = %1 1/m</source>
+        <translation>k = %1 1/m</translation>
+    </message>
+    <message>
         <source>über 0 bis 10</source>
         <translation>above 0, up to 10</translation>
     </message>
