@@ -179,8 +179,11 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     // Two keys that cannot go together: which one was meant is anyone's guess.
     for (std::size_t i = 0; i < optionen.size(); ++i) {
         const Schluessel& s = schluesseltafel[i];
-        if (s.gegen && parser.isSet(optionen[i]) && parser.isSet(QLatin1String(s.gegen)))
-            return Fehler(Unvertraeglich(s, QCoreApplication::translate("Befehlszeile", "„--%1“")));
+        for (const char* gegen : s.gegen)
+            if (gegen && parser.isSet(optionen[i]) && parser.isSet(QLatin1String(gegen)))
+                return Fehler(
+                    Unvertraeglich(s, *SchluesselNamens(QLatin1String(gegen)),
+                                   QCoreApplication::translate("Befehlszeile", "„--%1“")));
     }
     // Given twice, which one was meant is anyone's guess, as with a key twice in a file.
     std::vector<const QCommandLineOption*> eigene{&zoom};

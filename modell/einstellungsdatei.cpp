@@ -38,6 +38,7 @@ QByteArray Einstellungstext(const Einstellungen& e)
     if (u.luft != Luft::ohne) {
         angaben.umgebung.luft = u.luft;
         angaben.umgebung.k = u.k;
+        angaben.umgebung.ball = u.ball;
     }
     QString text = QLatin1String(gruppe) + QLatin1Char('\n');
     text += QStringLiteral("version=%1\n").arg(Einstellungsversion);
@@ -121,12 +122,15 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
             continue;
         }
         // Two keys that cannot go together: which one was meant is anyone's guess.
-        if (s->gegen && gesehen.contains(QLatin1String(s->gegen))) {
-            l.fehler = InZeile(
-                nummer, schluessel,
-                Unvertraeglich(*s, QCoreApplication::translate("Einstellungsdatei", "„%1“")) +
-                    QLatin1Char('.'));
-            return l;
+        for (const char* gegen : s->gegen) {
+            if (gegen && gesehen.contains(QLatin1String(gegen))) {
+                l.fehler = InZeile(
+                    nummer, schluessel,
+                    Unvertraeglich(*s, *SchluesselNamens(QLatin1String(gegen)),
+                                   QCoreApplication::translate("Einstellungsdatei", "„%1“")) +
+                        QLatin1Char('.'));
+                return l;
+            }
         }
         if (!TrageEin(*s, wert, angaben)) {
             l.fehler = InZeile(nummer, schluessel,

@@ -46,10 +46,12 @@ inline constexpr std::array<Schluesselwort, 5> luftwoerter{{
 static_assert(int(Luft::eigen) == int(luftwoerter.size()), "a word for each ball");
 
 // Where a key's value goes.
-enum class Ziel { Startwert, Zeichnen, Fallbeschleunigung, Luft, Widerstand };
+enum class Ziel { Startwert, Zeichnen, Fallbeschleunigung, Luft, Widerstand, Ball };
 // What a key takes: a whole number from min to max, a number above min up to max with a
-// decimal point, one of its words, or a list of them separated by commas (none for nothing).
-enum class Wertart { Ganzzahl, Dezimalzahl, Wort, Wortliste };
+// decimal point, one of its words, or a list of them separated by commas (none for nothing);
+// or a ball's mass, diameter and c_w, numbers above 0 separated by commas, whose k lies above
+// min up to max.
+enum class Wertart { Ganzzahl, Dezimalzahl, Wort, Wortliste, Ball };
 // Where "--help" lists a key.
 enum class Schluesselgruppe { Startwerte, Umgebung };
 
@@ -67,7 +69,7 @@ struct Schluessel {
     double min = 0;
     double max = 0;
     std::span<const Schluesselwort> woerter = {};
-    const char* gegen = nullptr; // the key it cannot go with
+    std::array<const char*, 2> gegen = {}; // the keys it cannot go with
 };
 
 namespace schluesseltexte {
@@ -91,7 +93,7 @@ constexpr Schluessel Startwert(Einstellung e, const char* hilfe)
 } // namespace schluesseltexte
 
 // In the order the help lists them and a file holds them.
-inline constexpr std::array<Schluessel, 10> schluesseltafel{{
+inline constexpr std::array<Schluessel, 11> schluesseltafel{{
     schluesseltexte::Startwert(
         Einstellung::vgleichf,
         QT_TRANSLATE_NOOP("Schluessel", "Geschwindigkeit in cm/s, %1 bis %2")),
@@ -132,7 +134,7 @@ inline constexpr std::array<Schluessel, 10> schluesseltafel{{
      .wertname = QT_TRANSLATE_NOOP("Schluessel", "BALL"),
      .hilfe = QT_TRANSLATE_NOOP("Schluessel", "Luftwiderstand eines Balls: %1 oder %2"),
      .woerter = luftwoerter,
-     .gegen = "drag"},
+     .gegen = {"drag", "ball"}},
     {.name = "drag",
      .ziel = Ziel::Widerstand,
      .art = Wertart::Dezimalzahl,
@@ -144,7 +146,22 @@ inline constexpr std::array<Schluessel, 10> schluesseltafel{{
          QT_TRANSLATE_NOOP("Schluessel", "eigener Luftwiderstand k in 1/m, über %1 bis %2, mit "
                                          "Dezimalpunkt (0.02); nicht mit %3"),
      .max = groesstesK,
-     .gegen = "air"},
+     .gegen = {"air", "ball"}},
+    {.name = "ball",
+     .ziel = Ziel::Ball,
+     .art = Wertart::Ball,
+     .gruppe = Schluesselgruppe::Umgebung,
+     .erlaubt = QT_TRANSLATE_NOOP("Schluessel",
+                                  "erlaubt sind Masse in g, Durchmesser in mm und c_w, Zahlen über "
+                                  "0 mit Dezimalpunkt, durch Kommas getrennt, deren k über %1 bis "
+                                  "%2 1/m liegt"),
+     .wertname = QT_TRANSLATE_NOOP("Schluessel", "M,D,CW"),
+     .hilfe = QT_TRANSLATE_NOOP("Schluessel",
+                                "eigener Ball, dessen k über %1 bis %2 1/m liegt: Masse M in g, "
+                                "Durchmesser D in mm und c_w, mit Dezimalpunkt (57,67,0.45); "
+                                "nicht mit %3"),
+     .max = groesstesK,
+     .gegen = {"air", "drag"}},
 }};
 
 // The key of that name; none for a name no key has.
@@ -168,7 +185,7 @@ std::optional<QString> Werttext(const Schluessel& s, const Angaben& angaben);
 QString Erlaubt(const Schluessel& s);
 // Why two keys are refused together, `schreibweise` putting each name as its reader quotes it
 // ("„--%1“" or "„%1“"): "„--air“ und „--drag“ gehen nicht zusammen".
-QString Unvertraeglich(const Schluessel& s, const QString& schreibweise);
+QString Unvertraeglich(const Schluessel& s, const Schluessel& anderer, const QString& schreibweise);
 
 // The help's lines of a group, each "  --NAME WERT  text" with the text broken to fit
 // 79 columns; the texts of all keys begin in the same column.

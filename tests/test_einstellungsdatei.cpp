@@ -73,6 +73,20 @@ private Q_SLOTS:
         QCOMPARE(l.umgebung.Auf({}), e.umgebung);
     }
 
+    // A ball of one's own is written as its mass, diameter and c_w, and read back whole.
+    void eigenerBall()
+    {
+        Einstellungen e;
+        e.parameter = {300, 45, 50, 400, 0.05f, 10};
+        e.umgebung = {162, Luft::ball, 0, {2.7, 40, 0.5}};
+        const QByteArray text = Einstellungstext(e);
+        QVERIFY2(text.endsWith("gravity=162\nball=2.7,40,0.5\n"), text.constData());
+        const Einstellungslesung l = LiesEinstellungen(text);
+        QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
+        QCOMPARE(l.umgebung.Auf({}), e.umgebung);
+        QCOMPARE(l.umgebung.Auf({981, Luft::eigen, 0.5}), e.umgebung);
+    }
+
     // Files by hand: comments, blanks, a byte order mark, CR LF, other groups, unknown keys
     // (a newer program's) and keys left out are all taken.
     void vonHand()

@@ -1599,6 +1599,22 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>%1 und %2 gehen nicht zusammen</source>
         <translation>%1 and %2 do not go together</translation>
     </message>
+    <message>
+        <source>erlaubt sind Masse in g, Durchmesser in mm und c_w, Zahlen über 0 mit Dezimalpunkt, durch Kommas getrennt, deren k über %1 bis %2 1/m liegt</source>
+        <translation>use mass in g, diameter in mm and c_w, numbers above 0 with a decimal point separated by commas, whose k lies above %1 and up to %2 1/m</translation>
+    </message>
+    <message>
+        <source>M,D,CW</source>
+        <translation>M,D,CW</translation>
+    </message>
+    <message>
+        <source>eigener Ball, dessen k über %1 bis %2 1/m liegt: Masse M in g, Durchmesser D in mm und c_w, mit Dezimalpunkt (57,67,0.45); nicht mit %3</source>
+        <translation>own ball whose k lies above %1 and up to %2 1/m: mass M in g, diameter D in mm and c_w, with a decimal point (57,67,0.45); not with %3</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1939,6 +1955,34 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>eigener Wert k in 1/m:</source>
         <translation>own value k in 1/m:</translation>
+    </message>
+    <message>
+        <source>eigener Ball:</source>
+        <translation>own ball:</translation>
+    </message>
+    <message>
+        <source>Masse in g</source>
+        <translation>mass in g</translation>
+    </message>
+    <message>
+        <source>Durchmesser in mm</source>
+        <translation>diameter in mm</translation>
+    </message>
+    <message>
+        <source>c_w</source>
+        <translation>c_w</translation>
+    </message>
+    <message>
+        <source>k = –</source>
+        <translation>k = –</translation>
+    </message>
+    <message>
+        <source>k = %1 1/m, mehr als %2</source>
+        <translation>k = %1 1/m, more than %2</translation>
+    </message>
+    <message>
+        <source>k = %1 1/m</source>
+        <translation>k = %1 1/m</translation>
     </message>
     <message>
         <source>über 0 bis 10</source>
