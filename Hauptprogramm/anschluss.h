@@ -35,6 +35,7 @@ public:
     void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                     const std::optional<Zeichenwahl>& zeichnen) override;
     void SetzeUmgebung(const Umgebung& umgebung) override;
+    void SetzeUrsprung(const Ursprungsangabe& ursprung) override;
     void SetzeAmBoden(bool an) override;
     void SetzeBildzeiger(Qt::CursorShape zeiger) override;
     bool KannWiederherstellen() const override;

@@ -84,6 +84,12 @@ bool TrageEin(const Schluessel& s, const QString& text, Angaben& angaben)
         }
         return k.has_value();
     }
+    case Ziel::Ursprung: {
+        const auto u = LiesUrsprung(text);
+        if (u)
+            angaben.ursprung = u;
+        return u.has_value();
+    }
     }
     return false;
 }
@@ -111,6 +117,10 @@ std::optional<QString> Werttext(const Schluessel& s, const Angaben& angaben)
     case Ziel::Widerstand:
         if (u.luft == Luft::eigen)
             return Widerstandstext(u.k);
+        break;
+    case Ziel::Ursprung:
+        if (angaben.ursprung)
+            return Ursprungstext(*angaben.ursprung);
         break;
     }
     return std::nullopt;
