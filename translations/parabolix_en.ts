@@ -111,12 +111,20 @@
         <translation>The launch angle of %1° lies outside the range from %2° to %3°.</translation>
     </message>
     <message>
+        <source>Die Fallbeschleunigung von %1 cm/s² liegt außerhalb des Bereichs von %2 bis %3 cm/s².</source>
+        <translation>The gravity of %1 cm/s² lies outside the range from %2 to %3 cm/s².</translation>
+    </message>
+    <message>
         <source>Luftwiderstand k</source>
         <translation>Air resistance k</translation>
     </message>
 </context>
 <context>
     <name>Anpassungsfenster</name>
+    <message>
+        <source>Dazu wird das angepasste g, gerundet, die Fallbeschleunigung der Umgebung.</source>
+        <translation>The fitted g, rounded, also becomes the environment&apos;s gravity.</translation>
+    </message>
     <message>
         <source>g mitbestimmen</source>
         <translation>Fit g too</translation>

@@ -225,8 +225,7 @@ void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
         if (reihe)
             QObject::connect(reihe, &Messreihenstand::modellGeaendert, offen,
                              [anzeige] { anzeige->MessreiheGeaendert(); });
-        SchliesseMit(*offen, *hauptfenster);
-        StelleDaneben(*offen, *hauptfenster);
+        RichteEin(*offen, fenster);
     }
     HoleNachVorn(*offen);
 }
