@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -124,9 +125,17 @@ Rohlesung LiesVomSystem(const QByteArray& pfad, qint64 hoechstens)
         r.zuGross = true;
         return r;
     }
-    r.daten = QByteArray(qsizetype(hoechstens + 1), Qt::Uninitialized);
+    // As much as the file holds and one byte more, which tells a file that grew since: then
+    // more, up to one byte beyond the limit. A small file costs no more than its size.
+    r.daten =
+        QByteArray(qsizetype(std::min(qint64(info.st_size), hoechstens) + 1), Qt::Uninitialized);
     qsizetype gelesen = 0;
-    while (gelesen < r.daten.size()) {
+    for (;;) {
+        if (gelesen == r.daten.size()) {
+            if (r.daten.size() > hoechstens)
+                break;
+            r.daten.resize(qsizetype(std::min(qint64(r.daten.size()) * 2, hoechstens + 1)));
+        }
         const ssize_t n =
             ::read(datei.fd, r.daten.data() + gelesen, std::size_t(r.daten.size() - gelesen));
         if (n < 0 && errno == EINTR)
