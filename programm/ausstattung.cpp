@@ -11,6 +11,7 @@
 #include "unterricht/bildmenue.h"
 #include "unterricht/dateiablage.h"
 #include "unterricht/einstellungen.h"
+#include "unterricht/flugbahnen.h"
 #include "unterricht/markenhinweis.h"
 #include "unterricht/vorhersageuebung.h"
 #include "zugang/bildbeschreiber.h"
@@ -35,6 +36,7 @@ void Ausstatten(Hauptfenster& fenster)
     menue->menue()->addMenu(experiment);
     menue->FuegeUeberHinzu();
     new Markenhinweis(fenster);
+    new Flugbahnen(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
     // While a mode waits for a click on the picture, a press held still is that click.
     new Langdruck(fenster.Bildflaeche(), [menue, &fenster](QPoint stelle) {

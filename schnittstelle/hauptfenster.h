@@ -111,6 +111,12 @@ public:
     virtual void SetzeUrsprung(const Ursprungsangabe& ursprung) = 0;
     // Whether a run ends where the throw lands.
     virtual void SetzeAmBoden(bool an) = 0;
+    // Whether the paths of the drawn motions show, with the throws' apex and landing; an
+    // addition draws them.
+    virtual void SetzeFlugbahn(bool an) = 0;
+    // Whether the connecting lines and the grid are drawn in the strong colours; the picture
+    // follows as after a changed field.
+    virtual void SetzeKraeftig(bool an) = 0;
     // The mouse pointer over the picture where the window has no other of its own.
     virtual void SetzeBildzeiger(Qt::CursorShape zeiger) = 0;
     // Brings back what the last "löschen", or a drag of the origin that cleared the marks,

@@ -4,6 +4,7 @@
 // photo skipped unread, as a process under a tight address-space limit shows.
 #include "experiment/fotodatei.h"
 #include "fotopruefung.h"
+#include "pngteile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,27 +21,6 @@ namespace {
 // that a fault costs the test machine little; libpng drops a chunk it finds no memory for.
 constexpr int spitzeMib = 8;
 constexpr int grenzeMib = 256;
-
-QByteArray Zahl(quint32 wert)
-{
-    QByteArray b;
-    for (int s = 24; s >= 0; s -= 8)
-        b.append(char((wert >> s) & 0xff));
-    return b;
-}
-
-// A PNG chunk with its length and checksum.
-QByteArray PngTeil(const char* art, const QByteArray& daten)
-{
-    const QByteArray teil = QByteArray(art) + daten;
-    quint32 crc = 0xffffffffu;
-    for (char c : teil) {
-        crc ^= quint8(c);
-        for (int b = 0; b < 8; ++b)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return Zahl(quint32(daten.size())) + teil + Zahl(crc ^ 0xffffffffu);
-}
 
 const QByteArray signatur("\x89PNG\r\n\x1a\n", 8);
 

@@ -37,14 +37,6 @@ private:
     Zahlabfrage m_zahl;
 };
 
-QAction* Eintrag(TForm1& f, const QString& text)
-{
-    for (QAction* a : f.findChildren<QAction*>())
-        if (a->text() == text)
-            return a;
-    qFatal("no entry %s", qPrintable(text));
-}
-
 } // namespace
 
 using Antworten = QList<std::optional<double>>;
@@ -108,12 +100,12 @@ private Q_SLOTS:
         QVERIFY(messung);
         const Oeffnungswahl vorher = Oeffnungsauswahl();
         Oeffnungsauswahl() = [&datei](QWidget*, const QString&, const QString&) { return datei; };
-        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        AktionNamens(form, QStringLiteral("F&oto öffnen …"))->trigger();
         Oeffnungsauswahl() = vorher;
         Zahlantworten fragen;
         const auto setze = [&](const Antworten& antworten) {
             fragen.zahlen = antworten;
-            Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
+            AktionNamens(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
             QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(10, 10));
             QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(110, 10));
         };

@@ -537,6 +537,14 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>Stop at the gro&amp;und</translation>
     </message>
     <message>
+        <source>&amp;Flugbahn</source>
+        <translation>Pat&amp;h</translation>
+    </message>
+    <message>
+        <source>Kräf&amp;tige Farben</source>
+        <translation>Strong c&amp;olours</translation>
+    </message>
+    <message>
         <source>&amp;Umgebung …</source>
         <translation>E&amp;nvironment …</translation>
     </message>
@@ -1071,6 +1079,17 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Flugbahnen</name>
+    <message>
+        <source>Scheitel</source>
+        <translation>Apex</translation>
+    </message>
+    <message>
+        <source>Landung</source>
+        <translation>Landing</translation>
+    </message>
+</context>
+<context>
     <name>Foto</name>
     <message>
         <source>Die Datei „%1“ lässt sich nicht öffnen:
@@ -1515,6 +1534,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Am Boden anhalten</source>
         <translation>stop at the ground</translation>
+    </message>
+    <message>
+        <source>Flugbahn</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>Kräftige Farben</source>
+        <translation>strong colours</translation>
     </message>
     <message>
         <source>ohne</source>

@@ -102,6 +102,17 @@ void Bildmenue::Baue()
     // A settings file or the command line may set it too.
     connect(&f, &Hauptfenster::werteGeaendert, amBoden,
             [&f, amBoden] { amBoden->setChecked(f.Stand().amBoden); });
+    QAction* flugbahn = Eintrag(tr("&Flugbahn"), QKeySequence());
+    flugbahn->setCheckable(true);
+    connect(flugbahn, &QAction::toggled, &f, &Hauptfenster::SetzeFlugbahn);
+    QAction* kraeftig = Eintrag(tr("Kräf&tige Farben"), QKeySequence());
+    kraeftig->setCheckable(true);
+    connect(kraeftig, &QAction::toggled, &f, &Hauptfenster::SetzeKraeftig);
+    connect(&f, &Hauptfenster::werteGeaendert, this, [&f, flugbahn, kraeftig] {
+        const Fensterstand s = f.Stand();
+        flugbahn->setChecked(s.flugbahn);
+        kraeftig->setChecked(s.kraeftig);
+    });
     Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
 }
 

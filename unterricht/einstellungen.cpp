@@ -29,6 +29,8 @@ Einstellungen Jetzt(const Hauptfenster& f)
     e.zeichnen.auswahl = s.auswahl;
     e.zeichnen.anpassen = s.anpassen;
     e.zeichnen.amBoden = s.amBoden;
+    e.zeichnen.flugbahn = s.flugbahn;
+    e.zeichnen.kraeftig = s.kraeftig;
     e.umgebung = s.umgebung;
     e.ursprung = {s.xUrsprung, s.yUrsprung};
     return e;
