@@ -139,6 +139,13 @@ void Fensteranschluss::SetzeUmgebung(const Umgebung& umgebung)
     Rahmen();
 }
 
+void Fensteranschluss::SetzeUrsprung(const Ursprungsangabe& ursprung)
+{
+    if (ursprung == Ursprungsangabe{Szene.xUrsprung, Szene.yUrsprung})
+        return;
+    m_fenster.SetzeUrsprung(ursprung.x, ursprung.y);
+}
+
 void Fensteranschluss::SetzeAmBoden(bool an)
 {
     if (an == m_fenster.amBoden)
@@ -181,7 +188,10 @@ void Fensteranschluss::Wiederherstellen()
 {
     if (!KannWiederherstellen())
         return;
+    const bool verschoben = m_fenster.wiederherstellung.VerschiebtUrsprung();
     m_fenster.wiederherstellung.Zurueck(m_fenster);
+    if (verschoben)
+        Q_EMIT ursprungVerschoben();
     Q_EMIT bildWiederhergestellt();
 }
 

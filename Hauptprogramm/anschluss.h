@@ -37,6 +37,7 @@ public:
     void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                     const std::optional<Zeichenwahl>& zeichnen) override;
     void SetzeUmgebung(const Umgebung& umgebung) override;
+    void SetzeUrsprung(const Ursprungsangabe& ursprung) override;
     void SetzeAmBoden(bool an) override;
     void SetzeFlugbahn(bool an) override;
     void SetzeKraeftig(bool an) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modell/umgebung.h"
+#include "modell/ursprungsangabe.h"
 #include "modell/wertebereiche.h"
 #include "modell/zeichenauswahl.h"
 
@@ -37,6 +38,7 @@ struct Befehlszeile {
     QString datei{};
     // "--gravity", "--air" and "--drag".
     Umgebungsangabe umgebung{};
+    std::optional<Ursprungsangabe> ursprung{};
 };
 
 // "--draw"'s list: the words of what is ticked, separated by commas; the rest is not ticked.

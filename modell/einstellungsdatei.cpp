@@ -31,6 +31,9 @@ QByteArray Einstellungstext(const Einstellungen& e)
     for (const Wertebereich& b : wertebereiche)
         angaben.werte[std::size_t(b.einstellung)] = Feldwert(e.parameter, b.einstellung);
     angaben.zeichnen = e.zeichnen;
+    // The origin only where it is not at its start, likewise.
+    if (Ursprungstext(e.ursprung) != Ursprungstext({}))
+        angaben.ursprung = e.ursprung;
     // The world only where it is not the Earth's without air, so such a file reads as before.
     const Umgebung& u = e.umgebung;
     if (u.g != erdG)
@@ -142,6 +145,7 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
     l.werte = angaben.werte;
     l.zeichnen = angaben.zeichnen;
     l.umgebung = angaben.umgebung;
+    l.ursprung = angaben.ursprung;
     if (!gruppeGefunden)
         l.fehler =
             QCoreApplication::translate("Einstellungsdatei", "Die Gruppe [Parabolix] fehlt.");

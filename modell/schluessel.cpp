@@ -91,6 +91,11 @@ bool TrageEin(const Schluessel& s, const QString& text, Angaben& angaben)
             angaben.umgebung.ball = *ball;
         }
         return ball.has_value();
+    case Ziel::Ursprung: {
+        const auto u = LiesUrsprung(text);
+        if (u)
+            angaben.ursprung = u;
+        return u.has_value();
     }
     }
     return false;
@@ -123,6 +128,9 @@ std::optional<QString> Werttext(const Schluessel& s, const Angaben& angaben)
     case Ziel::Ball:
         if (u.luft == Luft::ball)
             return Balltext(u.ball);
+    case Ziel::Ursprung:
+        if (angaben.ursprung)
+            return Ursprungstext(*angaben.ursprung);
         break;
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "modell/befehlszeile.h"
 #include "modell/fallbeschleunigung.h"
 #include "modell/umgebung.h"
+#include "modell/ursprungsangabe.h"
 #include "modell/wertebereiche.h"
 
 #include <QString>
@@ -46,14 +47,14 @@ inline constexpr std::array<Schluesselwort, 5> luftwoerter{{
 static_assert(int(Luft::eigen) == int(luftwoerter.size()), "a word for each ball");
 
 // Where a key's value goes.
-enum class Ziel { Startwert, Zeichnen, Fallbeschleunigung, Luft, Widerstand, Ball };
+enum class Ziel { Startwert, Zeichnen, Fallbeschleunigung, Luft, Widerstand, Ball, Ursprung };
 // What a key takes: a whole number from min to max, a number above min up to max with a
 // decimal point, one of its words, or a list of them separated by commas (none for nothing);
-// or a ball's mass, diameter and c_w, numbers above 0 separated by commas, whose k lies above
-// min up to max.
-enum class Wertart { Ganzzahl, Dezimalzahl, Wort, Wortliste, Ball };
+// a ball's mass, diameter and c_w, numbers above 0 separated by commas, whose k lies above
+// min up to max; or two numbers from min to max with a decimal point, separated by a comma.
+enum class Wertart { Ganzzahl, Dezimalzahl, Wort, Wortliste, Ball, Dezimalpaar };
 // Where "--help" lists a key.
-enum class Schluesselgruppe { Startwerte, Umgebung };
+enum class Schluesselgruppe { Startwerte, Bild, Umgebung };
 
 struct Schluessel {
     const char* name;
@@ -93,7 +94,7 @@ constexpr Schluessel Startwert(Einstellung e, const char* hilfe)
 } // namespace schluesseltexte
 
 // In the order the help lists them and a file holds them.
-inline constexpr std::array<Schluessel, 11> schluesseltafel{{
+inline constexpr std::array<Schluessel, 12> schluesseltafel{{
     schluesseltexte::Startwert(
         Einstellung::vgleichf,
         QT_TRANSLATE_NOOP("Schluessel", "Geschwindigkeit in cm/s, %1 bis %2")),
@@ -116,6 +117,18 @@ inline constexpr std::array<Schluessel, 11> schluesseltafel{{
      .wertname = QT_TRANSLATE_NOOP("Schluessel", "LISTE"),
      .hilfe = QT_TRANSLATE_NOOP("Schluessel", "was angekreuzt ist, durch Kommas getrennt: %1, %2"),
      .woerter = zeichenwoerter},
+    {.name = "origin",
+     .ziel = Ziel::Ursprung,
+     .art = Wertart::Dezimalpaar,
+     .gruppe = Schluesselgruppe::Bild,
+     .erlaubt = QT_TRANSLATE_NOOP(
+         "Schluessel", "erlaubt sind zwei Zahlen von %1 bis %2 mit Dezimalpunkt, durch ein Komma "
+                       "getrennt"),
+     .wertname = QT_TRANSLATE_NOOP("Schluessel", "X,Y"),
+     .hilfe = QT_TRANSLATE_NOOP("Schluessel",
+                                "der Ursprung als Bruchteile der Bildbreite von links und der "
+                                "Bildhöhe von oben, je %1 bis %2 mit Dezimalpunkt (0.10,0.75)"),
+     .max = 1},
     {.name = "gravity",
      .ziel = Ziel::Fallbeschleunigung,
      .art = Wertart::Ganzzahl,
@@ -172,6 +185,7 @@ struct Angaben {
     std::array<std::optional<std::int32_t>, einstellungen> werte{};
     std::optional<Zeichenwahl> zeichnen{};
     Umgebungsangabe umgebung{};
+    std::optional<Ursprungsangabe> ursprung{};
     bool operator==(const Angaben&) const = default;
 };
 // `text` as `s` takes it, put into `angaben`; false, and nothing put, when `s` refuses it.

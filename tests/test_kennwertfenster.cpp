@@ -136,6 +136,28 @@ private Q_SLOTS:
 
     // A changed field after a run: the window opens with the values of the throw drawn, and
     // names it above the table.
+    // The picture menu's shortcuts work while the window has the focus; Ctrl+C stays its own.
+    void kuerzelDesBildes()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        l.Los();
+        l.BisZumEnde(0.01);
+        QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Offene().size(), 1);
+        Kennwertfenster& k = *Offene().front();
+        QApplication::setActiveWindow(&k);
+        k.tabelle()->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(k.tabelle(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("t in s")),
+                 qPrintable(QApplication::clipboard()->text().left(40)));
+        QTest::keyClick(k.tabelle(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 KennwerteText(BerechneKennwerte(Parameter{200, 0, 0, 150, 0.1f, 1})));
+        f.close();
+    }
+
     void nachGeaendertemFeld()
     {
         Lauf l;

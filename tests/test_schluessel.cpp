@@ -85,6 +85,25 @@ private Q_SLOTS:
                 zeile(Zahltext(s, s.max), true);
                 zeile(Zahltext(s, s.max + 1), false);
                 break;
+            case Wertart::Dezimalpaar: // each from min to max
+                zeile(QStringLiteral("0,0"), true);
+                zeile(QStringLiteral("1,1"), true);
+                zeile(QStringLiteral("0.10,0.75"), true);
+                zeile(QStringLiteral("1.00,0.5"), true);
+                zeile(QStringLiteral("1.01,0.5"), false);
+                zeile(QStringLiteral("0.5,1.01"), false);
+                zeile(QStringLiteral("0.5"), false);
+                zeile(QStringLiteral("0.5,0.5,0.5"), false);
+                zeile(QStringLiteral("0,5"), false);
+                zeile(QStringLiteral("-0.1,0.5"), false);
+                zeile(QStringLiteral("0.5,+0.5"), false);
+                zeile(QStringLiteral(".5,0.5"), false);
+                zeile(QStringLiteral("0.5, 0.5"), false);
+                zeile(QStringLiteral("0,5;0,5"), false);
+                zeile(QStringLiteral("1e-1,0.5"), false);
+                zeile(QStringLiteral("nan,0.5"), false);
+                zeile(QString(), false);
+                break;
             case Wertart::Wort:
             case Wertart::Wortliste: {
                 QStringList alle;
@@ -145,6 +164,7 @@ private Q_SLOTS:
         QCOMPARE(b.werte, l.werte);
         QCOMPARE(b.zeichnen, l.zeichnen);
         QCOMPARE(b.umgebung, l.umgebung);
+        QCOMPARE(b.ursprung, l.ursprung);
         // Where the value went, read back in the key's own terms.
         const Umgebungsangabe& u = b.umgebung;
         switch (s->ziel) {
@@ -170,6 +190,13 @@ private Q_SLOTS:
             QCOMPARE(u.luft, std::optional(Luft::ball));
             QCOMPARE(Balltext(u.ball), wert);
             break;
+        case Ziel::Ursprung: {
+            QVERIFY(b.ursprung);
+            const QStringList teile = wert.split(QLatin1Char(','));
+            QCOMPARE(b.ursprung->x, teile.at(0).toFloat());
+            QCOMPARE(b.ursprung->y, teile.at(1).toFloat());
+            break;
+        }
         }
     }
 

@@ -111,12 +111,20 @@
         <translation>The launch angle of %1° lies outside the range from %2° to %3°.</translation>
     </message>
     <message>
+        <source>Die Fallbeschleunigung von %1 cm/s² liegt außerhalb des Bereichs von %2 bis %3 cm/s².</source>
+        <translation>The gravity of %1 cm/s² lies outside the range from %2 to %3 cm/s².</translation>
+    </message>
+    <message>
         <source>Luftwiderstand k</source>
         <translation>Air resistance k</translation>
     </message>
 </context>
 <context>
     <name>Anpassungsfenster</name>
+    <message>
+        <source>Dazu wird das angepasste g, gerundet, die Fallbeschleunigung der Umgebung.</source>
+        <translation>The fitted g, rounded, also becomes the environment&apos;s gravity.</translation>
+    </message>
     <message>
         <source>g mitbestimmen</source>
         <translation>Fit g too</translation>
@@ -372,12 +380,14 @@ Optionen:
 
 Startwerte, als wären sie eingetippt (ganze Zahlen):
 %1
+Bild, wie es das Ziehen des Ursprungs einrichtet:
+%4
 Umgebung, wie im Dialog „Umgebung“ des Bildmenüs:
 %2
 Jede Option höchstens einmal.
 
 DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.
-Startwerte und --draw daneben gelten vor den Werten der Datei,
+Startwerte, --draw und --origin daneben gelten vor den Werten der Datei,
 gleich in welcher Reihenfolge.
 
 Der freie Fall rechnet mit dem g der Umgebung: %3 cm/s² (Erde), wenn weder
@@ -386,7 +396,7 @@ zweites Esc löscht danach das Bild.
 
 Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
 </source>
-        <extracomment>%1 and %2: the lines of the options for the start values and for the environment, each ending with a line break; %3: the Earth&apos;s gravity</extracomment>
+        <extracomment>%1, %4 and %2: the lines of the options for the start values, for the picture and for the environment, each ending with a line break; %3: the Earth&apos;s gravity</extracomment>
         <translation>Usage: parabolix [options] [FILE.parabolix]
 
 Parabolix shows a throw as a uniform motion plus a free fall.
@@ -399,12 +409,14 @@ Options:
 
 Start values, as if typed (whole numbers):
 %1
+Picture, as dragging the origin sets it up:
+%4
 Environment, as in the picture menu&apos;s dialog &quot;Environment&quot;:
 %2
 Each option at most once.
 
 FILE.parabolix: settings the program loads at start.
-Start values and --draw beside it override the file&apos;s values,
+Start values, --draw and --origin beside them override the file&apos;s values,
 in any order.
 
 The free fall uses the environment&apos;s g: %3 cm/s² (the Earth) unless
@@ -1503,6 +1515,18 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
 </context>
 <context>
     <name>Schluessel</name>
+    <message>
+        <source>erlaubt sind zwei Zahlen von %1 bis %2 mit Dezimalpunkt, durch ein Komma getrennt</source>
+        <translation>use two numbers from %1 to %2 with a decimal point, separated by a comma</translation>
+    </message>
+    <message>
+        <source>X,Y</source>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <source>der Ursprung als Bruchteile der Bildbreite von links und der Bildhöhe von oben, je %1 bis %2 mit Dezimalpunkt (0.10,0.75)</source>
+        <translation>the origin as fractions of the picture&apos;s width from the left and of its height from the top, each %1 to %2 with a decimal point (0.10,0.75)</translation>
+    </message>
     <message>
         <source>anpassen bei Änderungen</source>
         <translation>redraw on changes</translation>

@@ -197,10 +197,19 @@ Diagrammanzeige* NeueAnzeige(const TMesswerte& tabelle, QWidget* hauptfenster,
 
 QString Modulpfad(const QString& programmdatei)
 {
-    const QString gebaut = QFileInfo(QStringLiteral(PARABOLIX_BAUPROGRAMM)).canonicalFilePath();
-    if (!gebaut.isEmpty() && QFileInfo(programmdatei).canonicalFilePath() == gebaut)
-        return QStringLiteral(PARABOLIX_BAUMODUL);
-    return QStringLiteral(PARABOLIX_MODULORDNER "/" PARABOLIX_DIAGRAMMODUL);
+    const QString installiert = QStringLiteral(PARABOLIX_MODULORDNER "/" PARABOLIX_DIAGRAMMODUL);
+    const QString echt = QFileInfo(programmdatei).canonicalFilePath();
+    if (echt.isEmpty())
+        return installiert;
+    const QDir ordner = QFileInfo(echt).absoluteDir();
+    // The installed program never takes a module beside it, marked or not.
+    if (ordner == QDir(QStringLiteral(PARABOLIX_PROGRAMMORDNER)))
+        return installiert;
+    const QString daneben = ordner.filePath(QStringLiteral(PARABOLIX_DIAGRAMMODUL));
+    if (QFileInfo(ordner.filePath(QStringLiteral(PARABOLIX_BAUMARKE))).isFile() &&
+        QFileInfo(daneben).isFile())
+        return daneben;
+    return installiert;
 }
 
 void SetzeModulverzeichnis(const QString& verzeichnis)
@@ -226,8 +235,7 @@ void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
         if (reihe)
             QObject::connect(reihe, &Messreihenstand::modellGeaendert, offen,
                              [anzeige] { anzeige->MessreiheGeaendert(); });
-        SchliesseMit(*offen, *hauptfenster);
-        StelleDaneben(*offen, *hauptfenster);
+        RichteEin(*offen, fenster);
     }
     HoleNachVorn(*offen);
 }

@@ -85,5 +85,5 @@ void Kennwertfenster::Kopieren() const
 void ZeigeKennwerte(Hauptfenster& hauptfenster)
 {
     static QPointer<Kennwertfenster> offen;
-    ZeigeEinmal(offen, hauptfenster.Fenster(), [&] { return new Kennwertfenster(hauptfenster); });
+    ZeigeEinmal(offen, hauptfenster, [&] { return new Kennwertfenster(hauptfenster); });
 }
