@@ -91,6 +91,7 @@ bool TrageEin(const Schluessel& s, const QString& text, Angaben& angaben)
             angaben.umgebung.ball = *ball;
         }
         return ball.has_value();
+    }
     case Ziel::Ursprung: {
         const auto u = LiesUrsprung(text);
         if (u)
@@ -128,6 +129,7 @@ std::optional<QString> Werttext(const Schluessel& s, const Angaben& angaben)
     case Ziel::Ball:
         if (u.luft == Luft::ball)
             return Balltext(u.ball);
+        break;
     case Ziel::Ursprung:
         if (angaben.ursprung)
             return Ursprungstext(*angaben.ursprung);

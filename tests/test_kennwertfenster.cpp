@@ -153,8 +153,9 @@ private Q_SLOTS:
         QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("t in s")),
                  qPrintable(QApplication::clipboard()->text().left(40)));
         QTest::keyClick(k.tabelle(), Qt::Key_C, Qt::ControlModifier);
+        const Parameter wurf{200, 0, 0, 150, 0.1f, 1};
         QCOMPARE(QApplication::clipboard()->text(),
-                 KennwerteText(BerechneKennwerte(Parameter{200, 0, 0, 150, 0.1f, 1})));
+                 KennwerteKopie(wurf, BerechneKennwerte(wurf), QLocale()));
         f.close();
     }
 

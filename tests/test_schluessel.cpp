@@ -260,7 +260,8 @@ private Q_SLOTS:
             QVERIFY2(!eintrag.isEmpty(), s.name);
             if (s.woerter.empty()) {
                 const QRegularExpressionMatch r =
-                    (s.art == Wertart::Ganzzahl ? ganzzahlen : ueber).match(eintrag);
+                    (s.art == Wertart::Dezimalzahl || s.art == Wertart::Ball ? ueber : ganzzahlen)
+                        .match(eintrag);
                 QVERIFY2(r.hasMatch() && r.captured(1) == Zahltext(s, s.min) &&
                              r.captured(2) == Zahltext(s, s.max),
                          qPrintable(eintrag));
