@@ -11,6 +11,7 @@
 #include "unterricht/kennwertfenster.h"
 #include "unterricht/umgebungsdialog.h"
 #include "unterricht/vorhersageuebung.h"
+#include "unterricht/wurfvergleichmenue.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -92,6 +93,7 @@ void Bildmenue::Baue()
     connect(&f, &Hauptfenster::werteGeaendert, amBoden,
             [&f, amBoden] { amBoden->setChecked(f.Stand().amBoden); });
     Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
+    m_menue->addMenu(Wurfvergleichmenue(f, &m_reihe, m_menue));
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,
