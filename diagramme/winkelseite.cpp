@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -108,11 +109,18 @@ Winkelseite::Winkelseite(Diagrammdienste& dienste, QWidget* eltern)
     addAction(kopieren);
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(0, 0, 0, 0);
+    // Below the range's chart, whole, where the legend would cut them short.
+    m_spitzen = new QLabel(this);
+    m_spitzen->setTextFormat(Qt::PlainText);
+    m_spitzen->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_spitzen->setContentsMargins(8, 0, 8, 0);
     for (QChartView* ansicht : {m_weite.ansicht, m_scheitel.ansicht}) {
         ansicht->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(ansicht, &QWidget::customContextMenuRequested, this,
                 [this, ansicht](const QPoint& ort) { ZeigeMenue(ansicht, ort); });
-        rahmen->addWidget(ansicht);
+        rahmen->addWidget(ansicht, 1);
+        if (ansicht == m_weite.ansicht)
+            rahmen->addWidget(m_spitzen);
     }
     setFocusProxy(m_weite.ansicht);
 }
@@ -184,6 +192,8 @@ QScatterSeries* Winkelseite::NeueSpitze(Diagramm& d, bool luft)
     d.chart->addSeries(spitze);
     spitze->attachAxis(d.winkel);
     spitze->attachAxis(d.wert);
+    for (QLegendMarker* eintrag : d.chart->legend()->markers(spitze))
+        eintrag->setVisible(false);
     return spitze;
 }
 
@@ -222,21 +232,25 @@ void Winkelseite::Rechne()
         m_zeitOhne->replace(Punkte(m_ohne, &Winkelwerte::flugzeit));
         m_zeitLuft->replace(Punkte(m_luft, &Winkelwerte::flugzeit));
         const Groesstweite ohne = GroessteWeiteOhneLuft(wurf.v, wurf.hoehe, wurf.g);
-        m_spitzeOhne->setName(Groesstweitetext(ohne));
+        m_groesstweite = Groesstweitetext(ohne);
         m_spitzeOhne->replace({QPointF(ohne.winkel, ohne.weite)});
         if (luft) {
             const Groesstweite mitLuft = GroessteWeite(wurf.v, wurf.hoehe, wurf.g, wurf.k);
-            m_spitzeLuft->setName(Groesstweitetext(mitLuft) + QStringLiteral(" ") +
-                                  Text(QT_TRANSLATE_NOOP("Diagrammfenster", "mit Luftwiderstand")));
+            m_groesstweiteLuft = Groesstweitetext(mitLuft) + QStringLiteral(" ") +
+                                 Text(QT_TRANSLATE_NOOP("Diagrammfenster", "mit Luftwiderstand"));
             m_spitzeLuft->replace({QPointF(mitLuft.winkel, mitLuft.weite)});
         } else {
-            m_spitzeLuft->setName(QString());
+            m_groesstweiteLuft.clear();
             m_spitzeLuft->clear();
         }
+        m_spitzen->setText(luft ? m_groesstweite + QLatin1Char('\n') + m_groesstweiteLuft
+                                : m_groesstweite);
         // The curves in air come and go with the air, in the legend too.
-        for (QXYSeries* reihe :
-             {static_cast<QXYSeries*>(m_weiteLuft), static_cast<QXYSeries*>(m_spitzeLuft),
-              static_cast<QXYSeries*>(m_hoeheLuft), static_cast<QXYSeries*>(m_zeitLuft)}) {
+        // A shown series shows its legend entry again; the top's line stands below instead.
+        m_spitzeLuft->setVisible(luft);
+        for (QLegendMarker* eintrag : m_weite.chart->legend()->markers(m_spitzeLuft))
+            eintrag->setVisible(false);
+        for (QLineSeries* reihe : {m_weiteLuft, m_hoeheLuft, m_zeitLuft}) {
             reihe->setVisible(luft);
             for (QChart* chart : {m_weite.chart, m_scheitel.chart})
                 for (QLegendMarker* eintrag : chart->legend()->markers(reihe))
@@ -264,16 +278,6 @@ void Winkelseite::SetzeWinkel(int winkel)
         const double oben = d->achse ? d->achse->bis : 1;
         d->jetzt->replace({QPointF(winkel, 0), QPointF(winkel, oben)});
     }
-}
-
-QString Winkelseite::groesstweite() const
-{
-    return m_spitzeOhne->name();
-}
-
-QString Winkelseite::groesstweiteLuft() const
-{
-    return m_spitzeLuft->name();
 }
 
 void Winkelseite::KopiereWerte() const

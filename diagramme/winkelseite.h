@@ -13,6 +13,7 @@
 #include <vector>
 
 class QChart;
+class QLabel;
 class QChartView;
 class QLineSeries;
 class QScatterSeries;
@@ -33,8 +34,9 @@ public:
     QChartView* weitenansicht() const { return m_weite.ansicht; }
     QChartView* scheitelansicht() const { return m_scheitel.ansicht; }
     // The labels of the largest range, the one in air empty without air.
-    QString groesstweite() const;
-    QString groesstweiteLuft() const;
+    QString groesstweite() const { return m_groesstweite; }
+    QString groesstweiteLuft() const { return m_groesstweiteLuft; }
+    QLabel* spitzen() const { return m_spitzen; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -64,6 +66,8 @@ private:
     QLineSeries *m_hoeheOhne = nullptr, *m_hoeheLuft = nullptr;
     QLineSeries *m_zeitOhne = nullptr, *m_zeitLuft = nullptr;
     QScatterSeries *m_spitzeOhne = nullptr, *m_spitzeLuft = nullptr;
+    QLabel* m_spitzen = nullptr; // the lines of the largest ranges
+    QString m_groesstweite, m_groesstweiteLuft;
     std::optional<Winkelwurf> m_wurf;      // the throw set
     std::optional<Winkelwurf> m_gerechnet; // the throw the curves are for
     std::vector<Winkelwerte> m_ohne, m_luft;
