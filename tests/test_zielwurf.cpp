@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 
 namespace {
@@ -28,7 +29,7 @@ namespace {
 QMenu* Untermenue(TForm1& f)
 {
     for (QAction* a : f.findChild<Bildmenue*>()->menue()->actions())
-        if (a->menu() && a->text() == QStringLiteral("Würfe verglei&chen"))
+        if (a->menu() && a->menu()->findChild<Zielwurf*>())
             return a->menu();
     return nullptr;
 }
@@ -96,6 +97,7 @@ private Q_SLOTS:
         auto f = NeuesFenster();
         QMenu* menue = Untermenue(*f);
         QVERIFY(menue);
+        QCOMPARE(menue->title(), QStringLiteral("Würfe verglei&chen"));
         QStringList texte;
         for (const QAction* a : menue->actions())
             texte << a->text();
@@ -214,6 +216,34 @@ private Q_SLOTS:
         Klicke(f, 60, -10);
         QVERIFY(*Ziel(f).ziel() != erstes);
         QCOMPARE(Anschluss(f).Stand().schichten.size(), schichten);
+    }
+
+    void englisch()
+    {
+        QTranslator englisch;
+        QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
+        QCoreApplication::installTranslator(&englisch);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        {
+            Lauf l;
+            TForm1& f = *l.f;
+            Werte(f, 400, 45, 50);
+            Eintrag(f, QStringLiteral("Hit a &target"))->trigger();
+            QCOMPARE(Anschluss(f).Anweisung().text(), QStringLiteral("Click the target."));
+            Klicke(f, 120, -20);
+            Zielwurf& z = Ziel(f);
+            QCOMPARE(z.zielfenster()->windowTitle(), QStringLiteral("Target"));
+            static const QRegularExpression zwei(QStringLiteral(
+                "^Target at x = \\d+ cm, y = -\\d+ cm: flat \\d+\\.\\d°, steep \\d+\\.\\d°$"));
+            QVERIFY2(zwei.match(z.antwort()->text()).hasMatch(), qPrintable(z.antwort()->text()));
+            QCOMPARE(Knoepfe(z)[1]->text(), QStringLiteral("Take the &steep one"));
+            f.SB_vgleichf->setValue(100);
+            QVERIFY(z.antwort()->text().startsWith(
+                QStringLiteral("At 100 cm/s the target cannot be reached; it takes at least ")));
+            QCOMPARE(Knoepfe(z)[0]->text(), QStringLiteral("Take the &speed"));
+        }
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::removeTranslator(&englisch);
     }
 };
 
