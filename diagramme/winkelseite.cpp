@@ -114,6 +114,7 @@ Winkelseite::Winkelseite(Diagrammdienste& dienste, QWidget* eltern)
     m_spitzen->setTextFormat(Qt::PlainText);
     m_spitzen->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_spitzen->setContentsMargins(8, 0, 8, 0);
+    m_spitzen->setAccessibleName(Text(QT_TRANSLATE_NOOP("Diagrammfenster", "Größte Wurfweiten")));
     for (QChartView* ansicht : {m_weite.ansicht, m_scheitel.ansicht}) {
         ansicht->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(ansicht, &QWidget::customContextMenuRequested, this,

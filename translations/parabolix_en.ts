@@ -847,6 +847,10 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>Time of flight with air resistance</translation>
     </message>
     <message>
+        <source>Größte Wurfweiten</source>
+        <translation>Largest ranges</translation>
+    </message>
+    <message>
         <source>Abwurfwinkel in °</source>
         <translation>Launch angle in °</translation>
     </message>
@@ -2029,6 +2033,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
 </context>
 <context>
     <name>Zielwurf</name>
+    <message>
+        <source>Winkel zum Ziel</source>
+        <translation>Angles to the target</translation>
+    </message>
+    <message>
+        <source>Ergebnis des Wurfs</source>
+        <translation>Result of the throw</translation>
+    </message>
     <message>
         <source>Klicken Sie auf das Ziel.</source>
         <translation>Click the target.</translation>

@@ -85,6 +85,8 @@ QWidget& Zielwurf::Fenster()
     w->setAttribute(Qt::WA_DeleteOnClose);
     m_antwort = new QLabel(w);
     m_urteil = new QLabel(w);
+    m_antwort->setAccessibleName(tr("Winkel zum Ziel"));
+    m_urteil->setAccessibleName(tr("Ergebnis des Wurfs"));
     for (QLabel* l : {m_antwort, m_urteil}) {
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
