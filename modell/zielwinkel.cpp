@@ -85,6 +85,26 @@ Zielloesung Huelle(std::vector<double> winkel, double vMin)
     return {std::move(winkel), vMin};
 }
 
+// Straight above or below the start: only 90° reaches it, as high as the apex in air.
+Zielloesung SenkrechtMitLuft(double v, double y, double g, double k)
+{
+    const auto ueber = [&](double speed) {
+        return LuftKennwerte(0, speed, 0, g, k).scheitelhoehe - y;
+    };
+    if (ueber(v) >= 0)
+        return {{90.0}, 0};
+    double oben = std::max(2 * v, 1.0);
+    while (ueber(oben) < 0 && oben < schnellster)
+        oben = std::min(2 * oben, schnellster);
+    if (ueber(oben) < 0)
+        return {{}, unendlich};
+    std::uintmax_t iterationen = 60;
+    const auto [links, rechts] = boost::math::tools::toms748_solve(
+        ueber, v, oben, ueber(v), ueber(oben), [](double a, double b) { return b - a < 0.01; },
+        iterationen);
+    return {{}, rechts};
+}
+
 } // namespace
 
 double MindestgeschwindigkeitOhneLuft(double x, double y, double g)
@@ -114,8 +134,10 @@ Zielloesung ZielwinkelOhneLuft(double v, double x, double y, double g)
 
 Zielloesung Zielwinkel(double v, double x, double y, double g, double k)
 {
-    if (!(k > 0) || x <= 0)
+    if (!(k > 0) || x < 0)
         return ZielwinkelOhneLuft(v, x, y, g);
+    if (x == 0)
+        return SenkrechtMitLuft(v, y, g, k);
     const auto ueberBei = [&](double speed) {
         return [=](double w) { return UeberDemZiel(speed, w, x, y, g, k); };
     };

@@ -124,6 +124,9 @@ private Q_SLOTS:
         QTest::newRow("none: too far") << 300.0 << 200.0 << 20.0 << 0.0 << QStringList{};
         QTest::newRow("none: behind the start") << 300.0 << -50.0 << 0.0 << 0.0 << QStringList{};
         QTest::newRow("two in air") << 555.0 << 180.0 << 20.0 << 0.1 << QStringList{"27,9", "65,8"};
+        QTest::newRow("straight up in air") << 300.0 << 0.0 << 40.0 << 0.1 << QStringList{"90,0"};
+        QTest::newRow("straight up, too high in air")
+            << 300.0 << 0.0 << 45.0 << 0.1 << QStringList{};
         QTest::newRow("none in air, reached without")
             << 480.0 << 200.0 << 20.0 << 2.0 << QStringList{};
     }
@@ -154,6 +157,7 @@ private Q_SLOTS:
         QTest::newRow("above") << 200.0 << 150.0 << 0.0;
         QTest::newRow("below") << 250.0 << -100.0 << 0.0;
         QTest::newRow("in air") << 300.0 << 50.0 << 1.5;
+        QTest::newRow("straight up in air") << 0.0 << 50.0 << 0.5;
     }
     void mindestgeschwindigkeit()
     {
