@@ -49,6 +49,8 @@ Fensterstand Fensteranschluss::Stand() const
     s.auswahl = f.Auswahl();
     s.anpassen = f.SB_Anpassen->isChecked();
     s.amBoden = f.AmBodenAnhalten();
+    s.flugbahn = m_flugbahn;
+    s.kraeftig = Zeichenziel.Kraeftig;
     s.xUrsprung = Szene.xUrsprung;
     s.yUrsprung = Szene.yUrsprung;
     const Bildfeld& bild = *f.Image1;
@@ -99,10 +101,30 @@ void Fensteranschluss::Starte()
     m_fenster.BB_losClick();
 }
 
+void Fensteranschluss::Anhalten()
+{
+    m_fenster.BB_StopClick();
+}
+
+void Fensteranschluss::SchalteHinweis()
+{
+    m_fenster.BB_HilfeClick();
+}
+
 void Fensteranschluss::SetzeWerte(
     const std::array<std::optional<std::int32_t>, einstellungen>& werte,
     const std::optional<Zeichenwahl>& zeichnen)
 {
+    // The two choices of the picture's menu that the window keeps come first, so that the
+    // frame the values draw has the colours asked for.
+    const Benutzeraktion aktion;
+    if (zeichnen) {
+        SetzeFlugbahn(zeichnen->flugbahn);
+        if (zeichnen->kraeftig != Zeichenziel.Kraeftig) {
+            Zeichenziel.Kraeftig = zeichnen->kraeftig;
+            Benutzeraktion::WerteGeaendert();
+        }
+    }
     m_fenster.Startwerte(werte, zeichnen);
 }
 
@@ -123,6 +145,25 @@ void Fensteranschluss::SetzeAmBoden(bool an)
         return;
     m_fenster.amBoden = an;
     Q_EMIT werteGeaendert();
+}
+
+void Fensteranschluss::SetzeFlugbahn(bool an)
+{
+    if (an == m_flugbahn)
+        return;
+    m_flugbahn = an;
+    Benutzeraktion::WerteGeaendert();
+}
+
+void Fensteranschluss::SetzeKraeftig(bool an)
+{
+    if (an == Zeichenziel.Kraeftig)
+        return;
+    Zeichenziel.Kraeftig = an;
+    // As after a changed field: redrawn when the picture follows changes, and told.
+    const Benutzeraktion aktion;
+    Anzeigen();
+    Rahmen();
 }
 
 void Fensteranschluss::SetzeBildzeiger(Qt::CursorShape zeiger)

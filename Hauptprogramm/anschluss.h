@@ -32,10 +32,14 @@ public:
     void LegeAufBild(QWidget& w) override;
     void LegeTextAufBild(Beschriftung& text, bool inAusgaben) override;
     void Starte() override;
+    void Anhalten() override;
+    void SchalteHinweis() override;
     void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                     const std::optional<Zeichenwahl>& zeichnen) override;
     void SetzeUmgebung(const Umgebung& umgebung) override;
     void SetzeAmBoden(bool an) override;
+    void SetzeFlugbahn(bool an) override;
+    void SetzeKraeftig(bool an) override;
     void SetzeBildzeiger(Qt::CursorShape zeiger) override;
     bool KannWiederherstellen() const override;
     void Wiederherstellen() override;
@@ -68,6 +72,7 @@ private:
     // The cleared picture with the photo, kept while its scale stays.
     QImage m_fotogrund;
     double m_grundfaktor = 0;
+    bool m_flugbahn = false;
 };
 
 // The main window, made as at program start, and the interface it gives its additions.

@@ -14,11 +14,13 @@
 #include <optional>
 
 // What "--draw" ticks: the check boxes under "Zeichnen", "anpassen bei Änderungen" and the
-// picture menu's "Am Boden anhalten".
+// picture menu's "Am Boden anhalten", "Flugbahn" and "Kräftige Farben".
 struct Zeichenwahl {
     Zeichenauswahl auswahl;
     bool anpassen = false;
     bool amBoden = false;
+    bool flugbahn = false;
+    bool kraeftig = false;
     bool operator==(const Zeichenwahl&) const = default;
 };
 

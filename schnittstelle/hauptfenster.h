@@ -97,6 +97,10 @@ public:
 
     // As if "Los!" were pressed.
     virtual void Starte() = 0;
+    // As if "Stop" were pressed.
+    virtual void Anhalten() = 0;
+    // As if "Hinweis" were pressed: the help text shown or hidden.
+    virtual void SchalteHinweis() = 0;
     // Values and ticks taken as if typed and confirmed with Enter; what is not given stays.
     virtual void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                             const std::optional<Zeichenwahl>& zeichnen) = 0;
@@ -104,6 +108,12 @@ public:
     virtual void SetzeUmgebung(const Umgebung& umgebung) = 0;
     // Whether a run ends where the throw lands.
     virtual void SetzeAmBoden(bool an) = 0;
+    // Whether the paths of the drawn motions show, with the throws' apex and landing; an
+    // addition draws them.
+    virtual void SetzeFlugbahn(bool an) = 0;
+    // Whether the connecting lines and the grid are drawn in the strong colours; the picture
+    // follows as after a changed field.
+    virtual void SetzeKraeftig(bool an) = 0;
     // The mouse pointer over the picture where the window has no other of its own.
     virtual void SetzeBildzeiger(Qt::CursorShape zeiger) = 0;
     // Brings back what the last "löschen" removed, while nothing was drawn since.

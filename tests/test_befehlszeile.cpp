@@ -186,6 +186,9 @@ private Q_SLOTS:
                                                   << QList<int>{-1, -1, -1, -1, -1, -1} << "fa";
         QTest::newRow("am Boden anhalten") << QStringList{"--draw", "throw,stop-at-ground"}
                                            << QList<int>{-1, -1, -1, -1, -1, -1} << "ub";
+        QTest::newRow("Flugbahn und kräftige Farben")
+            << QStringList{"--draw", "throw,path,strong"} << QList<int>{-1, -1, -1, -1, -1, -1}
+            << "upk";
     }
 
     void startwerte()
@@ -210,7 +213,8 @@ private Q_SLOTS:
         for (const auto& [an, zeichen] :
              {std::pair{a.gleichf, 'g'}, std::pair{a.fall, 'f'}, std::pair{a.ueberl, 'u'},
               std::pair{a.verbGleich, 'v'}, std::pair{a.verbFall, 'l'}, std::pair{a.raster, 'r'},
-              std::pair{b.zeichnen->anpassen, 'a'}, std::pair{b.zeichnen->amBoden, 'b'}})
+              std::pair{b.zeichnen->anpassen, 'a'}, std::pair{b.zeichnen->amBoden, 'b'},
+              std::pair{b.zeichnen->flugbahn, 'p'}, std::pair{b.zeichnen->kraeftig, 'k'}})
             if (an)
                 gesetzt += QLatin1Char(zeichen);
         QCOMPARE(gesetzt, zeichnen.remove(QLatin1Char('.')));

@@ -121,9 +121,13 @@ private Q_SLOTS:
             {QStringLiteral("Einstellungen &laden …"), QKeySequence(QStringLiteral("Ctrl+O"))},
             {QStringLiteral("Vo&rhersage"), QKeySequence()},
             {QStringLiteral("Am &Boden anhalten"), QKeySequence()},
+            {QStringLiteral("&Flugbahn"), QKeySequence()},
+            {QStringLiteral("Kräf&tige Farben"), QKeySequence()},
             {QStringLiteral("&Umgebung …"), QKeySequence()},
             {QStringLiteral("Würfe verglei&chen"), QKeySequence()},
             {QStringLiteral("E&xperiment"), QKeySequence()},
+            {QString(), QKeySequence()},
+            {QStringLiteral("Über Parab&olix …"), QKeySequence()},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {

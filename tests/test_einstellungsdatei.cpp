@@ -30,6 +30,10 @@ private Q_SLOTS:
         QVERIFY(Einstellungstext(e).contains("draw=uniform,throw,uniform-lines,grid,adapt,"
                                              "stop-at-ground\n"));
         QCOMPARE(LiesEinstellungen(Einstellungstext(e)).zeichnen, std::optional(e.zeichnen));
+        e.zeichnen.flugbahn = true;
+        e.zeichnen.kraeftig = true;
+        QVERIFY(Einstellungstext(e).contains("grid,adapt,stop-at-ground,path,strong\n"));
+        QCOMPARE(LiesEinstellungen(Einstellungstext(e)).zeichnen, std::optional(e.zeichnen));
 
         // Nothing ticked is a list of its own, not a missing one.
         e.zeichnen = {};

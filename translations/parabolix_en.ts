@@ -525,8 +525,39 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>Stop at the gro&amp;und</translation>
     </message>
     <message>
+        <source>&amp;Flugbahn</source>
+        <translation>Pat&amp;h</translation>
+    </message>
+    <message>
+        <source>Kräf&amp;tige Farben</source>
+        <translation>Strong c&amp;olours</translation>
+    </message>
+    <message>
         <source>&amp;Umgebung …</source>
         <translation>E&amp;nvironment …</translation>
+    </message>
+    <message>
+        <source>Über Parab&amp;olix …</source>
+        <translation>&amp;About Parabolix …</translation>
+    </message>
+</context>
+<context>
+    <name>Dateiablage</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei auf einmal ablegen.</source>
+        <translation>Please drop only one file at a time.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Datei auf diesem Rechner.</source>
+        <translation>&quot;%1&quot; is not a file on this computer.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ öffnet Parabolix nicht. Es nimmt Einstellungen (.parabolix), Messreihen (.csv, .tsv, .txt) und Fotos (.png, .jpg, .jpeg).</source>
+        <translation>Parabolix does not open the file &quot;%1&quot;. It takes settings (.parabolix), measured series (.csv, .tsv, .txt) and photos (.png, .jpg, .jpeg).</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1112,32 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Fenstertasten</name>
+    <message>
+        <source>Wurf starten oder anhalten</source>
+        <translation>Start or stop the throw</translation>
+    </message>
+    <message>
+        <source>Hinweis ein- oder ausblenden</source>
+        <translation>Show or hide the help text</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>Flugbahnen</name>
+    <message>
+        <source>Scheitel</source>
+        <translation>Apex</translation>
+    </message>
+    <message>
+        <source>Landung</source>
+        <translation>Landing</translation>
+    </message>
+</context>
+<context>
     <name>Foto</name>
     <message>
         <source>Die Datei „%1“ lässt sich nicht öffnen:
@@ -1347,6 +1404,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Ringe bei jedem Blitz und eine orange Scheibe. </source>
         <translation>rings at every flash and an orange disc. </translation>
     </message>
+    <message>
+        <source>Tasten: Strg+Eingabe startet den Wurf oder hält ihn an, wo der Fokus auch </source>
+        <translation>Keys: Ctrl+Return starts or stops the throw wherever the focus is; </translation>
+    </message>
+    <message>
+        <source>steht; F1 zeigt oder verbirgt diesen Text; Strg+Q beendet das Programm. </source>
+        <translation>F1 shows or hides this text; Ctrl+Q quits the program. </translation>
+    </message>
 </context>
 <context>
     <name>Kennwerte</name>
@@ -1505,6 +1570,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Am Boden anhalten</source>
         <translation>stop at the ground</translation>
+    </message>
+    <message>
+        <source>Flugbahn</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>Kräftige Farben</source>
+        <translation>strong colours</translation>
     </message>
     <message>
         <source>ohne</source>
@@ -1840,6 +1913,29 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Scheibe des Wurfs mit Luftwiderstand</source>
         <translation>Disc of the throw with air resistance</translation>
+    </message>
+</context>
+<context>
+    <name>Ueber</name>
+    <message>
+        <source>Über Parabolix</source>
+        <translation>About Parabolix</translation>
+    </message>
+    <message>
+        <source>Parabolix %1</source>
+        <translation>Parabolix %1</translation>
+    </message>
+    <message>
+        <source>Ein Unterrichtsprogramm: Es zeigt einen Wurf als Überlagerung einer gleichförmigen Bewegung in Abwurfrichtung und eines freien Falls.</source>
+        <translation>A teaching program: it shows a throw as the superposition of a uniform motion in the launch direction and a free fall.</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Verwendete Bibliotheken:</source>
+        <translation>Libraries used:</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "unterricht/diagramme.h"
 #include "unterricht/einstellungen.h"
 #include "unterricht/kennwertfenster.h"
+#include "unterricht/ueber.h"
 #include "unterricht/umgebungsdialog.h"
 #include "unterricht/vorhersageuebung.h"
 #include "unterricht/wurfvergleichmenue.h"
@@ -92,6 +93,17 @@ void Bildmenue::Baue()
     // A settings file or the command line may set it too.
     connect(&f, &Hauptfenster::werteGeaendert, amBoden,
             [&f, amBoden] { amBoden->setChecked(f.Stand().amBoden); });
+    QAction* flugbahn = Eintrag(tr("&Flugbahn"), QKeySequence());
+    flugbahn->setCheckable(true);
+    connect(flugbahn, &QAction::toggled, &f, &Hauptfenster::SetzeFlugbahn);
+    QAction* kraeftig = Eintrag(tr("Kräf&tige Farben"), QKeySequence());
+    kraeftig->setCheckable(true);
+    connect(kraeftig, &QAction::toggled, &f, &Hauptfenster::SetzeKraeftig);
+    connect(&f, &Hauptfenster::werteGeaendert, this, [&f, flugbahn, kraeftig] {
+        const Fensterstand s = f.Stand();
+        flugbahn->setChecked(s.flugbahn);
+        kraeftig->setChecked(s.kraeftig);
+    });
     Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
     m_menue->addMenu(Wurfvergleichmenue(f, &m_reihe, m_menue));
 }
@@ -120,4 +132,18 @@ void Bildmenue::Zeige(const QPoint& stelle)
 void Bildmenue::ZeigeInBildmitte()
 {
     Zeige(m_fenster.Bildflaeche().rect().center());
+}
+
+void Bildmenue::ZeigeAn(const QPoint& stelle)
+{
+    if (m_menue->isVisible())
+        return;
+    m_wiederherstellen->setEnabled(m_fenster.KannWiederherstellen());
+    m_menue->popup(m_fenster.Bildflaeche().mapToGlobal(stelle));
+}
+
+void Bildmenue::FuegeUeberHinzu()
+{
+    m_menue->addSeparator();
+    Eintrag(tr("Über Parab&olix …"), QKeySequence(), [this] { ZeigeUeber(m_fenster); });
 }
