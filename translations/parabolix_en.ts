@@ -2116,7 +2116,7 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <name>Wurfvergleich</name>
     <message>
         <source>Würfe verglei&amp;chen</source>
-        <translation>Compare t&amp;hrows</translation>
+        <translation>Compare throws side &amp;by side</translation>
     </message>
     <message>
         <source>&amp;Weite über Winkel …</source>
