@@ -124,6 +124,7 @@ private Q_SLOTS:
             {QStringLiteral("&Flugbahn"), QKeySequence()},
             {QStringLiteral("Kräf&tige Farben"), QKeySequence()},
             {QStringLiteral("&Umgebung …"), QKeySequence()},
+            {QStringLiteral("Würfe verglei&chen"), QKeySequence()},
             {QStringLiteral("E&xperiment"), QKeySequence()},
             {QString(), QKeySequence()},
             {QStringLiteral("Über Parab&olix …"), QKeySequence()},

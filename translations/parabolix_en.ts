@@ -841,6 +841,66 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>&amp;Werte kopieren</source>
         <translation>Copy &amp;values</translation>
     </message>
+    <message>
+        <source>&amp;Winkel</source>
+        <translation>&amp;Angle</translation>
+    </message>
+    <message>
+        <source>Wurfweite über dem Abwurfwinkel</source>
+        <translation>Range against the launch angle</translation>
+    </message>
+    <message>
+        <source>Weite in cm</source>
+        <translation>Range in cm</translation>
+    </message>
+    <message>
+        <source>Wurfweite</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Wurfweite mit Luftwiderstand</source>
+        <translation>Range with air resistance</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe und Flugzeit über dem Abwurfwinkel</source>
+        <translation>Apex height and time of flight against the launch angle</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe in cm</source>
+        <translation>Apex height in cm</translation>
+    </message>
+    <message>
+        <source>Flugzeit in s</source>
+        <translation>Time of flight in s</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe</source>
+        <translation>Apex height</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe mit Luftwiderstand</source>
+        <translation>Apex height with air resistance</translation>
+    </message>
+    <message>
+        <source>Flugzeit</source>
+        <translation>Time of flight</translation>
+    </message>
+    <message>
+        <source>Flugzeit mit Luftwiderstand</source>
+        <translation>Time of flight with air resistance</translation>
+    </message>
+    <message>
+        <source>Größte Wurfweiten</source>
+        <translation>Largest ranges</translation>
+    </message>
+    <message>
+        <source>Abwurfwinkel in °</source>
+        <translation>Launch angle in °</translation>
+    </message>
+    <message>
+        <source>mit Luftwiderstand</source>
+        <translation>with air resistance</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
@@ -2083,6 +2143,127 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Lücke im Programm</source>
         <translation>Gap in the program</translation>
+    </message>
+</context>
+<context>
+    <name>Winkelweite</name>
+    <message>
+        <source>größte Weite %1 cm bei %2°</source>
+        <translation>largest range %1 cm at %2°</translation>
+    </message>
+    <message>
+        <source>Winkel in °</source>
+        <translation>Launch angle in °</translation>
+    </message>
+    <message>
+        <source>Weite in cm</source>
+        <translation>Range in cm</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe in cm</source>
+        <translation>Apex height in cm</translation>
+    </message>
+    <message>
+        <source>Flugzeit in s</source>
+        <translation>Time of flight in s</translation>
+    </message>
+    <message>
+        <source>Weite Luft in cm</source>
+        <translation>Range air in cm</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe Luft in cm</source>
+        <translation>Apex height air in cm</translation>
+    </message>
+    <message>
+        <source>Flugzeit Luft in s</source>
+        <translation>Time of flight air in s</translation>
+    </message>
+</context>
+<context>
+    <name>Wurfvergleich</name>
+    <message>
+        <source>Würfe verglei&amp;chen</source>
+        <translation>Compare throws side &amp;by side</translation>
+    </message>
+    <message>
+        <source>&amp;Weite über Winkel …</source>
+        <translation>&amp;Range over the angle …</translation>
+    </message>
+    <message>
+        <source>&amp;Ziel treffen</source>
+        <translation>Hit a &amp;target</translation>
+    </message>
+</context>
+<context>
+    <name>Zielwurf</name>
+    <message>
+        <source>Winkel zum Ziel</source>
+        <translation>Angles to the target</translation>
+    </message>
+    <message>
+        <source>Ergebnis des Wurfs</source>
+        <translation>Result of the throw</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf das Ziel.</source>
+        <translation>Click the target.</translation>
+    </message>
+    <message>
+        <source>Ziel treffen</source>
+        <translation>Hit a target</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Ziel bei x = %1 cm, y = %2 cm</source>
+        <translation>Target at x = %1 cm, y = %2 cm</translation>
+    </message>
+    <message>
+        <source>%1: flach %2°, steil %3°</source>
+        <translation>%1: flat %2°, steep %3°</translation>
+    </message>
+    <message>
+        <source>&amp;Flach übernehmen</source>
+        <translation>Take the &amp;flat one</translation>
+    </message>
+    <message>
+        <source>&amp;Steil übernehmen</source>
+        <translation>Take the &amp;steep one</translation>
+    </message>
+    <message>
+        <source>%1: %2°</source>
+        <translation>%1: %2°</translation>
+    </message>
+    <message>
+        <source>&amp;Winkel übernehmen</source>
+        <translation>Take the &amp;angle</translation>
+    </message>
+    <message>
+        <source>%1: Ein Ziel hinter dem Start ist mit Winkeln von 0° bis 90° nicht zu erreichen.</source>
+        <translation>%1: a target behind the start cannot be reached at angles from 0° to 90°.</translation>
+    </message>
+    <message>
+        <source>%1: Mit höchstens %2 cm/s ist das Ziel nicht zu erreichen.</source>
+        <translation>%1: the target cannot be reached at up to %2 cm/s.</translation>
+    </message>
+    <message>
+        <source>Mit %1 cm/s ist das Ziel nicht zu erreichen; nötig sind mindestens %2 cm/s.</source>
+        <translation>At %1 cm/s the target cannot be reached; it takes at least %2 cm/s.</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit übernehmen</source>
+        <translation>Take the &amp;speed</translation>
+    </message>
+    <message>
+        <source>Treffer!</source>
+        <translation>Hit!</translation>
+    </message>
+    <message>
+        <source>Das Ziel wurde um %1 cm verfehlt.</source>
+        <translation>The throw missed the target by %1 cm.</translation>
     </message>
 </context>
 </TS>

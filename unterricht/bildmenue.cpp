@@ -12,6 +12,7 @@
 #include "unterricht/ueber.h"
 #include "unterricht/umgebungsdialog.h"
 #include "unterricht/vorhersageuebung.h"
+#include "unterricht/wurfvergleichmenue.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -114,6 +115,7 @@ void Bildmenue::Baue()
         kraeftig->setChecked(s.kraeftig);
     });
     Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
+    m_menue->addMenu(Wurfvergleichmenue(f, &m_reihe, m_menue));
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

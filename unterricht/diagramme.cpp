@@ -217,9 +217,10 @@ void SetzeModulverzeichnis(const QString& verzeichnis)
     modulverzeichnis = verzeichnis;
 }
 
-void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
+void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe, Diagrammseite seite)
 {
     static QPointer<QWidget> offen;
+    static Diagrammanzeige* offeneAnzeige = nullptr; // valid while `offen` is
     QWidget* const hauptfenster = &fenster.Fenster();
     if (!offen) {
         const TMesswerte& tabelle = fenster.Messtabelle();
@@ -227,6 +228,14 @@ void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
         if (!anzeige)
             return;
         offen = anzeige->Fenster();
+        offeneAnzeige = anzeige;
+        const auto wurf = [&fenster, anzeige] {
+            const Fensterstand s = fenster.Stand();
+            anzeige->WurfGeaendert({s.werte.vgleichf, s.werte.Winkel, s.werte.Hoehe, s.umgebung.g,
+                                    Widerstand(s.umgebung)});
+        };
+        wurf();
+        QObject::connect(&fenster, &Hauptfenster::werteGeaendert, offen, wurf);
         // The window is the connections' context: they end when it is destroyed.
         QObject::connect(&tabelle, &TMesswerte::geleert, offen,
                          [anzeige] { anzeige->TabelleGeleert(); });
@@ -237,5 +246,7 @@ void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
                              [anzeige] { anzeige->MessreiheGeaendert(); });
         RichteEin(*offen, fenster);
     }
+    if (seite == Diagrammseite::winkel)
+        offeneAnzeige->ZeigeWinkel();
     HoleNachVorn(*offen);
 }

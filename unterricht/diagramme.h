@@ -9,10 +9,14 @@ class Hauptfenster;
 class Messreihenstand;
 class QWidget;
 
+// Which tab the window comes up on: the one it shows, or the range over the angle.
+enum class Diagrammseite { gezeigte, winkel };
+
 // Opens the window "Diagramme" beside the main window, or raises it when it is open. When the
 // module cannot be loaded, says so in a message box. The window shows `reihe` from when it
 // opens, none when it is null.
-void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe = nullptr);
+void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe = nullptr,
+                    Diagrammseite seite = Diagrammseite::gezeigte);
 
 // The module's file for the program at `programmdatei`: an installed program only ever loads
 // the installed module, in the library folder fixed when it was built. A program in its build
