@@ -111,8 +111,7 @@ QWidget& Zielwurf::Fenster()
     });
     m_fenster = w;
     w->resize(420, w->sizeHint().height());
-    SchliesseMit(*w, m_haupt.Fenster());
-    StelleDaneben(*w, m_haupt.Fenster());
+    RichteEin(*w, m_haupt);
     return *w;
 }
 
