@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,29 +73,53 @@ struct Deskriptor {
     }
 };
 
+// The opened descriptor of a regular file of at most `hoechstens` bytes, with its size, or
+// the reason why not.
+QString OeffneRegulaer(const QString& name, qint64 hoechstens, Deskriptor& datei, struct stat& info)
+{
+    const QByteArray pfad = QFile::encodeName(name);
+    // Looked at first, so a device is never even opened...
+    if (::stat(pfad.constData(), &info) != 0)
+        return Oeffnungsgrund(errno);
+    if (const QString grund = Artgrund(info.st_mode); !grund.isEmpty())
+        return grund;
+    // ... and once more as opened, for what was swapped in meanwhile. A pipe's opening would
+    // wait for a writer; this one returns at once.
+    datei.fd = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (datei.fd < 0)
+        return Oeffnungsgrund(errno);
+    if (::fstat(datei.fd, &info) != 0)
+        return Oeffnungsgrund(errno);
+    if (const QString grund = Artgrund(info.st_mode); !grund.isEmpty())
+        return grund;
+    if (info.st_size > hoechstens)
+        return Groessengrund(hoechstens);
+    return {};
+}
+
 } // namespace
+
+Geoeffnet OeffneDatei(const QString& name, qint64 hoechstens)
+{
+    Deskriptor deskriptor;
+    struct stat info {
+    };
+    if (QString grund = OeffneRegulaer(name, hoechstens, deskriptor, info); !grund.isEmpty())
+        return {nullptr, 0, std::move(grund)};
+    auto datei = std::make_unique<QFile>();
+    if (!datei->open(deskriptor.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {nullptr, 0, Oeffnungsgrund(EIO)};
+    deskriptor.fd = -1; // the QFile closes it now
+    return {std::move(datei), qint64(info.st_size), {}};
+}
 
 Gelesen LiesDatei(const QString& name, qint64 hoechstens)
 {
-    const QByteArray pfad = QFile::encodeName(name);
+    Deskriptor datei;
     struct stat info {
     };
-    // Looked at first, so a device is never even opened...
-    if (::stat(pfad.constData(), &info) != 0)
-        return {{}, Oeffnungsgrund(errno)};
-    if (const QString grund = Artgrund(info.st_mode); !grund.isEmpty())
+    if (const QString grund = OeffneRegulaer(name, hoechstens, datei, info); !grund.isEmpty())
         return {{}, grund};
-    // ... and once more as opened, for what was swapped in meanwhile. A pipe's opening would
-    // wait for a writer; this one returns at once.
-    Deskriptor datei{::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (datei.fd < 0)
-        return {{}, Oeffnungsgrund(errno)};
-    if (::fstat(datei.fd, &info) != 0)
-        return {{}, Oeffnungsgrund(errno)};
-    if (const QString grund = Artgrund(info.st_mode); !grund.isEmpty())
-        return {{}, grund};
-    if (info.st_size > hoechstens)
-        return {{}, Groessengrund(hoechstens)};
     // As much as the file holds and one byte more, which tells a file that grew since: then
     // more, up to one byte beyond the limit. A small file costs no more than its size.
     QByteArray daten(qsizetype(std::min(qint64(info.st_size), hoechstens) + 1), Qt::Uninitialized);
