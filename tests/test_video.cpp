@@ -9,6 +9,7 @@
 #include "experiment/videofenster.h"
 #include "experiment/videomodul.h"
 #include "filmbauer.h"
+#include "filmpruefung.h"
 #include "hilfsmittel/dateieingabe.h"
 #include "modell/messreihenstand.h"
 #include "schnittstelle/videoschnittstelle.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -266,6 +268,8 @@ private Q_SLOTS:
                               << QStringLiteral("länger als 20 Minuten");
         QTest::newRow("ordner") << "ordner.mp4" << QByteArray() << Filmauftrag()
                                 << QStringLiteral("Ordner");
+        QTest::newRow("4 GiB") << "gross.mp4" << QByteArray() << Filmauftrag()
+                               << QStringLiteral("zu groß (mehr als 4 GiB)");
     }
     // Refused with the reason, nothing named in the file opened, and nothing changed.
     void abgelehnt()
@@ -281,6 +285,11 @@ private Q_SLOTS:
         QString datei = ziele.filePath(name);
         if (name == QLatin1String("ordner.mp4")) {
             QVERIFY(QDir().mkdir(datei));
+        } else if (name == QLatin1String("gross.mp4")) {
+            // Sparse: its size is refused before a byte is read.
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(FilmdateiHoechstens + 1));
         } else if (film.zeiten.isEmpty()) {
             QFile f(datei);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -304,6 +313,51 @@ private Q_SLOTS:
         QCOMPARE(stand.reihe(), Messreihe({{0, 1, 2}}));
         QVERIFY(!OffenesVideofenster() || OffenesVideofenster()->bilder() != 0 ||
                 !OffenesVideofenster()->isVisible());
+    }
+
+    void korpus_data()
+    {
+        QTest::addColumn<QString>("datei");
+        const QDir korpus(QStringLiteral(PARABOLIX_FILMKORPUS));
+        for (const QString& name : korpus.entryList(QDir::Files))
+            QTest::newRow(qPrintable(name)) << korpus.filePath(name);
+        QVERIFY(korpus.count() > 2);
+    }
+    // The fuzzer's corpus through its check: each film opens or is refused with a reason.
+    void korpus()
+    {
+        QFETCH(QString, datei);
+        const QByteArray bytes = Dateiinhalt(datei);
+        const std::string fehler =
+            PruefeFilm(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
+        QVERIFY2(fehler.empty(), fehler.c_str());
+    }
+
+    // The module's place holding no film module: refused by its data, none of its code run.
+    void fremdesModul()
+    {
+        QTemporaryDir ordner;
+        Meldungsfaenger meldungen;
+        auto f = NeuesFenster();
+        const QString film = Baue(QStringLiteral("modul.mp4"), Auftrag({0, 0.04}));
+        const auto oeffne = [&] {
+            return OeffneVideo(Anschluss(*f), *f->findChild<Fotomessung*>(),
+                               *f->findChild<Messreihenstand*>(), film);
+        };
+        SetzeVideomodulverzeichnis(ordner.path());
+        QVERIFY(!oeffne());
+        QFile text(ordner.filePath(QFileInfo(QStringLiteral(PARABOLIX_VIDEOMODUL)).fileName()));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("kein Modul");
+        text.close();
+        QVERIFY(!oeffne());
+        SetzeVideomodulverzeichnis(QStringLiteral(PARABOLIX_VIDEOMODULVERZEICHNIS));
+        QCOMPARE(meldungen.meldungen.size(), 2);
+        QVERIFY(meldungen.meldungen[0].text.startsWith(
+            QStringLiteral("Das Filmmodul wurde nicht gefunden.")));
+        QVERIFY(meldungen.meldungen[1].text.contains(
+            QStringLiteral("keine Bibliothek, die sich als Filmmodul laden lässt")));
+        QVERIFY(oeffne());
     }
 
     // The entry, its dialog, and the window: keys, the stretch, the slow motion, the points.

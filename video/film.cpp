@@ -69,7 +69,7 @@ std::int64_t Suche(void* geraet, std::int64_t stelle, int woher)
         ziel += d->size();
     else if (woher != SEEK_SET)
         return AVERROR(EINVAL);
-    if (ziel < 0 || !d->seek(ziel))
+    if (ziel < 0 || ziel > d->size() || !d->seek(ziel))
         return AVERROR(EINVAL);
     return ziel;
 }
