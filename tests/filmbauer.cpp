@@ -54,7 +54,10 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     Z<AVCodecContext> kodierer(avcodec_alloc_context3(codec));
     kodierer->width = a.breite;
     kodierer->height = a.hoehe;
-    kodierer->time_base = {1, 1000};
+    // AVI counts frames at one rate: its films are made at 25 a second.
+    const bool avi = std::string_view(a.format) == "avi";
+    const int jeSekunde = avi ? 25 : 1000;
+    kodierer->time_base = {1, jeSekunde};
     kodierer->framerate = {0, 1};
     const bool png = a.codec == Filmcodec::png;
     const bool voll = a.breite % 2 || a.hoehe % 2;
@@ -104,8 +107,9 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     Z<AVPacket> paket(av_packet_alloc());
     QMap<std::int64_t, std::int64_t> dauern; // ms from each frame's time
     for (int i = 0; i + 1 < a.zeiten.size(); ++i)
-        dauern.insert(std::llround(a.zeiten[i] * 1000),
-                      std::llround(a.zeiten[i + 1] * 1000) - std::llround(a.zeiten[i] * 1000));
+        dauern.insert(std::llround(a.zeiten[i] * jeSekunde),
+                      std::llround(a.zeiten[i + 1] * jeSekunde) -
+                          std::llround(a.zeiten[i] * jeSekunde));
     const auto schreibe = [&](AVFrame* b) -> QString {
         if (int r = avcodec_send_frame(kodierer.get(), b); r < 0)
             return Fehler("send", r);
@@ -116,7 +120,7 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
             if (r < 0)
                 return Fehler("receive", r);
             // Each frame lasts until the next: the last one too is inside the film.
-            paket->duration = dauern.value(paket->pts, 40);
+            paket->duration = dauern.value(paket->pts, jeSekunde / 25);
             av_packet_rescale_ts(paket.get(), kodierer->time_base, strom->time_base);
             paket->stream_index = strom->index;
             if (int w = av_interleaved_write_frame(format.get(), paket.get()); w < 0)
@@ -129,7 +133,7 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
         const std::uint8_t* daten[4] = {quelle.constBits(), nullptr, nullptr, nullptr};
         const int zeilen[4] = {int(quelle.bytesPerLine()), 0, 0, 0};
         sws_scale(umwandler.get(), daten, zeilen, 0, a.hoehe, bild->data, bild->linesize);
-        bild->pts = std::llround(a.zeiten[i] * 1000);
+        bild->pts = std::llround(a.zeiten[i] * jeSekunde);
         if (QString f = schreibe(bild.get()); !f.isEmpty())
             return f;
     }

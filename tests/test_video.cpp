@@ -161,11 +161,25 @@ private Q_SLOTS:
         SetzeVideomodulverzeichnis(QStringLiteral(PARABOLIX_VIDEOMODULVERZEICHNIS));
     }
 
+    void zeitenUndBilder_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QList<double>>("zeiten");
+        const QList<double> variabel{0, 0.033, 0.05, 0.1, 0.3, 0.31, 0.5, 0.517, 0.6, 1.25};
+        QTest::newRow("mp4") << "mp4" << variabel;
+        QTest::newRow("mkv") << "matroska" << variabel;
+        // AVI knows one frame rate only.
+        QTest::newRow("avi") << "avi" << Gleichmaessig(10, 25);
+    }
     // Each frame at its own time, found exactly, in any order it is asked for.
     void zeitenUndBilder()
     {
-        const QList<double> zeiten{0, 0.033, 0.05, 0.1, 0.3, 0.31, 0.5, 0.517, 0.6, 1.25};
-        const Filmoeffnung o = Oeffne(Baue(QStringLiteral("vfr.mp4"), Auftrag(zeiten)));
+        QFETCH(QString, format);
+        QFETCH(QList<double>, zeiten);
+        Filmauftrag a = Auftrag(zeiten);
+        const QByteArray muxer = format.toLatin1();
+        a.format = muxer.constData();
+        const Filmoeffnung o = Oeffne(Baue(QStringLiteral("zeiten.") + format, a));
         QVERIFY2(o.film, qPrintable(o.grund));
         QCOMPARE(o.film->Bilder(), zeiten.size());
         QCOMPARE(o.film->FehltAb(), -1);
@@ -484,6 +498,14 @@ private Q_SLOTS:
         for (int k = 0; k < genommen.size(); ++k) {
             QCOMPARE(stand.fotopunkte()[k], Ballmitte(genommen[k]));
             QVERIFY(std::abs(stand.reihe()[k].t - (zeiten[genommen[k]] - zeiten[1]) / 2) < 1e-6);
+        }
+        // The crosses stand on the balls: each point where the picture shows its frame's ball.
+        const Fensterstand s = Anschluss(*f).Stand();
+        for (int k = 0; k < genommen.size(); ++k) {
+            const QPointF ball = Ballmitte(genommen[k]) * s.fotofaktor;
+            const QPointF kreuz(s.xBild(float(stand.reihe()[k].x)),
+                                s.yBild(float(stand.reihe()[k].y)));
+            QVERIFY2(QLineF(ball, kreuz).length() < 1.5, qPrintable(QString::number(k)));
         }
         // Again with another n: both replaced.
         v->findChild<QSpinBox*>(QStringLiteral("jedes"))->setValue(2);

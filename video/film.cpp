@@ -274,7 +274,8 @@ QString Ffmpegfilm::Verzeichne()
                 break;
             }
             const std::int64_t pts = p.pts != AV_NOPTS_VALUE ? p.pts : p.dts;
-            if (pts != AV_NOPTS_VALUE && !(p.flags & AV_PKT_FLAG_DISCARD))
+            // An empty packet (AVI's dropped frame) shows nothing new.
+            if (pts != AV_NOPTS_VALUE && p.size > 0 && !(p.flags & AV_PKT_FLAG_DISCARD))
                 m_pts.push_back(pts);
         }
         av_packet_unref(m_paket.get());
