@@ -347,10 +347,37 @@ private Q_SLOTS:
         QVERIFY2(fehler.empty(), fehler.c_str());
     }
 
-    // The module's place holding no film module: refused by its data, none of its code run.
+    void fremdesModul_data()
+    {
+        QTest::addColumn<QString>("modul"); // copied into the module's place; empty: none
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("keins") << QString()
+                               << QStringLiteral("Das Filmmodul wurde nicht gefunden.");
+        QTest::newRow("text") << QStringLiteral("-")
+                              << QStringLiteral("keine Bibliothek, die sich als Filmmodul laden");
+        QTest::newRow("version") << QStringLiteral(PARABOLIX_FREMD_VIDEO)
+                                 << QStringLiteral("gehört zu einer anderen Version von Parabolix");
+        QTest::newRow("andere IID") << QStringLiteral(PARABOLIX_FREMD_ANDERE_IID)
+                                    << QStringLiteral("ist kein Filmmodul von Parabolix");
+    }
+    // The module's place holding no film module of ours: refused with the reason, from its
+    // plug-in data alone, none of its code run.
     void fremdesModul()
     {
+        QFETCH(QString, modul);
+        QFETCH(QString, grund);
         QTemporaryDir ordner;
+        const QString spur = ordner.filePath(QStringLiteral("spur"));
+        qputenv("PARABOLIX_FREMDSPUR", QFile::encodeName(spur));
+        const QString platz =
+            ordner.filePath(QFileInfo(QStringLiteral(PARABOLIX_VIDEOMODUL)).fileName());
+        if (modul == QLatin1String("-")) {
+            QFile text(platz);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("kein Modul");
+        } else if (!modul.isEmpty()) {
+            QVERIFY(QFile::copy(modul, platz));
+        }
         Meldungsfaenger meldungen;
         auto f = NeuesFenster();
         const QString film = Baue(QStringLiteral("modul.mp4"), Auftrag({0, 0.04}));
@@ -360,17 +387,13 @@ private Q_SLOTS:
         };
         SetzeVideomodulverzeichnis(ordner.path());
         QVERIFY(!oeffne());
-        QFile text(ordner.filePath(QFileInfo(QStringLiteral(PARABOLIX_VIDEOMODUL)).fileName()));
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("kein Modul");
-        text.close();
-        QVERIFY(!oeffne());
         SetzeVideomodulverzeichnis(QStringLiteral(PARABOLIX_VIDEOMODULVERZEICHNIS));
-        QCOMPARE(meldungen.meldungen.size(), 2);
-        QVERIFY(meldungen.meldungen[0].text.startsWith(
-            QStringLiteral("Das Filmmodul wurde nicht gefunden.")));
-        QVERIFY(meldungen.meldungen[1].text.contains(
-            QStringLiteral("keine Bibliothek, die sich als Filmmodul laden lässt")));
+        qunsetenv("PARABOLIX_FREMDSPUR");
+        QCOMPARE(meldungen.meldungen.size(), 1);
+        QVERIFY2(meldungen.meldungen[0].text.contains(grund),
+                 qPrintable(meldungen.meldungen[0].text));
+        QVERIFY(!QFileInfo::exists(spur));
+        // The program's own module afterwards.
         QVERIFY(oeffne());
     }
 
