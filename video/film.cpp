@@ -295,8 +295,11 @@ QString Ffmpegfilm::Verzeichne()
     if (gebrochen || angegeben > std::int64_t(m_pts.size()))
         m_fehltAb = int(m_pts.size());
     // The frames at the break may be cut short themselves: the last that decodes is the end.
+    // Only a few are tried, so a film whose frames all fail costs no more than they.
     if (m_fehltAb >= 0) {
-        while (!m_pts.empty() && Bild(int(m_pts.size()) - 1).isNull())
+        for (int versuche = 0;
+             versuche < weiterStattSuchen && !m_pts.empty() && Bild(int(m_pts.size()) - 1).isNull();
+             ++versuche)
             m_pts.pop_back();
         if (m_pts.empty())
             return QCoreApplication::translate("Video", "Der Film enthält kein lesbares Bild.");
