@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment/videofenster.h"
 
+#include "experiment/filmflaeche.h"
 #include "experiment/fotomessung.h"
+#include "experiment/streckenregler.h"
+#include "experiment/stroboskopfilm.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/fotomassstab.h"
 #include "modell/messreihenstand.h"
@@ -13,15 +16,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QVBoxLayout>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -34,118 +32,6 @@ QString Sekunden(double t)
 // Frames kept decoded: enough to step back and forth without decoding again.
 constexpr std::size_t vorratsgroesse = 12;
 
-// The frame fitted into the widget with its aspect kept, and its point as a red cross.
-class Filmflaeche final : public QWidget
-{
-public:
-    explicit Filmflaeche(QWidget* eltern)
-        : QWidget(eltern)
-    {
-        setObjectName(QStringLiteral("filmbild"));
-        setFocusPolicy(Qt::StrongFocus);
-        setMinimumSize(320, 240);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setAccessibleName(QCoreApplication::translate("Video", "Bild des Films"));
-    }
-
-    void Setze(QImage bild, std::optional<QPointF> kreuz)
-    {
-        m_bild = std::move(bild);
-        m_kreuz = kreuz;
-        update();
-    }
-
-    // Where the frame lies on the widget.
-    QRectF Rechteck() const
-    {
-        if (m_bild.isNull())
-            return {};
-        const QSizeF groesse = QSizeF(m_bild.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-        return {QPointF((width() - groesse.width()) / 2, (height() - groesse.height()) / 2),
-                groesse};
-    }
-    double Massstab() const { return m_bild.isNull() ? 1.0 : Rechteck().width() / m_bild.width(); }
-
-    std::function<void(QPointF)> klick;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter maler(this);
-        maler.fillRect(rect(), palette().color(QPalette::Dark));
-        if (m_bild.isNull()) {
-            maler.drawText(
-                rect(), Qt::AlignCenter,
-                QCoreApplication::translate("Video", "Dieses Bild lässt sich nicht dekodieren."));
-            return;
-        }
-        const QRectF ziel = Rechteck();
-        maler.setRenderHint(QPainter::SmoothPixmapTransform);
-        maler.drawImage(ziel, m_bild);
-        if (m_kreuz) {
-            const QPointF mitte = ziel.topLeft() + *m_kreuz * Massstab();
-            maler.setRenderHint(QPainter::Antialiasing);
-            maler.setPen(QPen(Qt::red, 2));
-            maler.drawLine(mitte - QPointF(7, 7), mitte + QPointF(7, 7));
-            maler.drawLine(mitte - QPointF(7, -7), mitte + QPointF(7, -7));
-        }
-    }
-    void mousePressEvent(QMouseEvent* ereignis) override
-    {
-        setFocus(Qt::MouseFocusReason);
-        const QRectF ziel = Rechteck();
-        if (ereignis->button() != Qt::LeftButton || !ziel.contains(ereignis->position()) || !klick)
-            return;
-        klick((ereignis->position() - ziel.topLeft()) / Massstab());
-    }
-
-private:
-    QImage m_bild;
-    std::optional<QPointF> m_kreuz;
-};
-
-// The slider over all frames, the marked stretch a band along its groove.
-class Streckenregler final : public QSlider
-{
-public:
-    explicit Streckenregler(QWidget* eltern)
-        : QSlider(Qt::Horizontal, eltern)
-    {
-    }
-    void Setze(Filmstrecke strecke)
-    {
-        m_strecke = strecke;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* ereignis) override
-    {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        const QRect rinne =
-            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-        const QRect griff =
-            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-        const int weg = rinne.width() - griff.width();
-        const auto stelle = [&](int wert) {
-            return rinne.x() + griff.width() / 2 +
-                   QStyle::sliderPositionFromValue(minimum(), maximum(), wert, weg);
-        };
-        {
-            QPainter maler(this);
-            const int links = stelle(m_strecke.anfang);
-            const int rechts = stelle(m_strecke.ende);
-            maler.fillRect(QRect(links, rinne.center().y() - 4, std::max(2, rechts - links), 8),
-                           palette().color(QPalette::Highlight));
-        }
-        QSlider::paintEvent(ereignis);
-    }
-
-private:
-    Filmstrecke m_strecke;
-};
-
 } // namespace
 
 Videofenster::Videofenster(Hauptfenster& fenster, Fotomessung& messung, Messreihenstand& stand,
@@ -157,9 +43,8 @@ Videofenster::Videofenster(Hauptfenster& fenster, Fotomessung& messung, Messreih
 {
     setWindowTitle(QCoreApplication::translate("Video", "Video"));
     setObjectName(QStringLiteral("video"));
-    auto* flaeche = new Filmflaeche(this);
-    flaeche->klick = [this](QPointF punkt) { SetzePunkt(m_aktuell, punkt); };
-    m_bild = flaeche;
+    m_bild = new Filmflaeche(this);
+    m_bild->klick = [this](QPointF punkt) { SetzePunkt(m_aktuell, punkt); };
     m_regler = new Streckenregler(this);
     m_regler->setObjectName(QStringLiteral("regler"));
     m_regler->setAccessibleName(QCoreApplication::translate("Video", "Bild"));
@@ -265,8 +150,7 @@ QWidget& Videofenster::Bildflaeche() const
 
 QPoint Videofenster::StelleVon(QPointF bildpunkt) const
 {
-    const auto& flaeche = static_cast<const Filmflaeche&>(*m_bild);
-    return (flaeche.Rechteck().topLeft() + bildpunkt * flaeche.Massstab()).toPoint();
+    return (m_bild->Rechteck().topLeft() + bildpunkt * m_bild->Massstab()).toPoint();
 }
 
 void Videofenster::SetzeFilm(std::unique_ptr<Film> film)
@@ -299,7 +183,7 @@ void Videofenster::SetzeFilm(std::unique_ptr<Film> film)
         m_regler->setRange(0, std::max(0, anzahl - 1));
         m_regler->setValue(0);
     }
-    static_cast<Streckenregler*>(m_regler)->Setze(m_strecke);
+    m_regler->Setze(m_strecke);
     m_aktuell = -1;
     Zeige(0);
     m_bild->setFocus();
@@ -328,21 +212,21 @@ void Videofenster::Zeige(int i)
         m_regler->setValue(i);
     }
     const auto kreuz = m_punkte.contains(i) ? std::optional(m_punkte.value(i)) : std::nullopt;
-    static_cast<Filmflaeche*>(m_bild)->Setze(Bild(i), kreuz);
+    m_bild->Setze(Bild(i), kreuz);
     Folgen();
 }
 
 void Videofenster::MarkiereAnfang()
 {
     m_strecke = MitAnfang(m_strecke, m_aktuell);
-    static_cast<Streckenregler*>(m_regler)->Setze(m_strecke);
+    m_regler->Setze(m_strecke);
     Folgen();
 }
 
 void Videofenster::MarkiereEnde()
 {
     m_strecke = MitEnde(m_strecke, m_aktuell);
-    static_cast<Streckenregler*>(m_regler)->Setze(m_strecke);
+    m_regler->Setze(m_strecke);
     Folgen();
 }
 
@@ -446,39 +330,6 @@ bool Videofenster::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-namespace {
-
-Pixelbild Pixelwerte(const QImage& bild)
-{
-    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
-    Pixelbild p{rgb.width(), rgb.height(), {}};
-    p.pixel.resize(qsizetype(rgb.width()) * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const ::Pixel*>(rgb.constScanLine(y));
-        std::copy(zeile, zeile + rgb.width(), p.pixel.begin() + qsizetype(y) * rgb.width());
-    }
-    return p;
-}
-
-QImage Ausgabebild(const Pixelbild& p)
-{
-    QImage bild(p.breite, p.hoehe, QImage::Format_RGB32);
-    for (int y = 0; y < p.hoehe; ++y)
-        std::copy(p.pixel.begin() + qsizetype(y) * p.breite,
-                  p.pixel.begin() + qsizetype(y + 1) * p.breite,
-                  reinterpret_cast<::Pixel*>(bild.scanLine(y)));
-    return bild;
-}
-
-// Frames for the background: a median of more frames costs memory, not accuracy.
-int Hintergrundbilder(QSize bild)
-{
-    const qint64 pixel = std::max<qint64>(1, qint64(bild.width()) * bild.height());
-    return int(std::clamp<qint64>(qint64(40'000'000) / pixel, 3, 9));
-}
-
-} // namespace
-
 void Videofenster::Uebernehmen()
 {
     const QString titel = QCoreApplication::translate("Video", "Als Stroboskopbild übernehmen");
@@ -497,28 +348,21 @@ void Videofenster::Uebernehmen()
                                .arg(m_strecke.anfang + 1));
         return;
     }
-    const QImage erstes = Bild(m_strecke.anfang);
-    QList<Pixelbild> grundbilder;
-    for (int i : Verteilt(m_strecke, Hintergrundbilder(erstes.size())))
-        grundbilder.append(Pixelwerte(Bild(i)));
-    const Pixelbild grund = Hintergrund(grundbilder);
-    grundbilder.clear();
-    if (grund.pixel.isEmpty()) {
+    const QImage strobo =
+        Stroboskopbild([this](int i) { return Bild(i); }, m_strecke, genommen, m_punkte);
+    if (strobo.isNull()) {
         ZeigeFehler(titel, QCoreApplication::translate(
                                "Video", "Die Bilder des Films lassen sich nicht alle dekodieren."));
         return;
     }
-    Pixelbild strobo = grund;
-    const double radius = Ballradius(grund.breite, grund.hoehe);
     QList<QPointF> punkte;
     QList<double> zeiten;
     for (int i : genommen) {
-        LegeBallAuf(strobo, Pixelwerte(Bild(i)), grund, m_punkte.value(i), radius);
         punkte.append(m_punkte.value(i));
         zeiten.append(Zeit(i) - Zeit(genommen.first()));
     }
-    const QSize groesse(grund.breite, grund.hoehe);
-    m_messung->SetzeFoto(Ausgabebild(strobo));
+    const QSize groesse = strobo.size();
+    m_messung->SetzeFoto(strobo);
     // Measured as the photo's points are: with the photo's scale, once one is set.
     m_stand.SetzeFotopunkte(
         punkte, zeiten,

@@ -16,13 +16,14 @@
 #include <utility>
 
 class Film;
+class Filmflaeche;
 class Fotomessung;
 class Hauptfenster;
 class Messreihenstand;
 class QLabel;
 class QPushButton;
-class QSlider;
 class QSpinBox;
+class Streckenregler;
 
 class Videofenster : public QWidget
 {
@@ -77,8 +78,8 @@ private:
     int m_aktuell = 0;
     Filmstrecke m_strecke;
     QMap<int, QPointF> m_punkte;
-    QWidget* m_bild = nullptr;
-    QSlider* m_regler = nullptr;
+    Filmflaeche* m_bild = nullptr;
+    Streckenregler* m_regler = nullptr;
     QLabel* m_zeile = nullptr;
     QLabel* m_fehlt = nullptr;
     QLabel* m_punktzeile = nullptr;
