@@ -415,6 +415,7 @@ private Q_SLOTS:
         QVERIFY(v);
         QVERIFY(v->isVisible());
         QCOMPARE(v->windowTitle(), QStringLiteral("Video"));
+        QCOMPARE(UeberstehendeBeschriftungen(*v), QStringList());
         const auto zeile = [v] { return v->findChild<QLabel*>(QStringLiteral("zeile"))->text(); };
         QCOMPARE(zeile(), QStringLiteral("Bild 1 von 15 · t = 0,000 s"));
         QCOMPARE(v->strecke(), (Filmstrecke{0, 14}));
