@@ -3,6 +3,7 @@
 
 #include "experiment/fotodatei.h"
 #include "experiment/fotomessung.h"
+#include "experiment/videoeintrag.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/meldung.h"
 #include "schnittstelle/hauptfenster.h"
@@ -53,6 +54,7 @@ Fotomessung& FuegeFotoeintraegeHinzu(QMenu& experiment, Hauptfenster& fenster,
         experiment.addAction(QCoreApplication::translate("Foto", "Foto entfe&rnen"));
     QObject::connect(entfernen, &QAction::triggered, messung,
                      [messung] { messung->SetzeFoto({}); });
+    FuegeVideoeintragHinzu(experiment, fenster, *messung, stand);
     const auto folgen = [messung, massstab, punkte, entfernen] {
         massstab->setEnabled(messung->hatFoto());
         entfernen->setEnabled(messung->hatFoto());

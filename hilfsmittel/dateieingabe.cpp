@@ -102,9 +102,10 @@ struct Deskriptor {
     }
 };
 
-// The system's calls, and only here: what a port replaces. At most `hoechstens` bytes, and
-// one more to tell a file that grew.
-Rohlesung LiesVomSystem(const QByteArray& pfad, qint64 hoechstens)
+// The system's calls, and only here: what a port replaces. Opens a regular file of at most
+// `hoechstens` bytes for reading, its kind looked at before and after it is opened.
+Rohlesung OeffneVomSystem(const QByteArray& pfad, qint64 hoechstens, Deskriptor& datei,
+                          qint64& groesse)
 {
     Rohlesung r;
     struct stat info {
@@ -116,19 +117,24 @@ Rohlesung LiesVomSystem(const QByteArray& pfad, qint64 hoechstens)
         return r;
     // ... and once more as opened, for what was swapped in meanwhile. A pipe's opening would
     // wait for a writer; this one returns at once.
-    Deskriptor datei{::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    datei.fd = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (datei.fd < 0 || ::fstat(datei.fd, &info) != 0)
         return {{}, errno};
     if (r.art = ArtVon(info.st_mode); r.art != Dateiart::gewoehnlich)
         return r;
-    if (info.st_size > hoechstens) {
-        r.zuGross = true;
-        return r;
-    }
+    groesse = qint64(info.st_size);
+    r.zuGross = groesse > hoechstens;
+    return r;
+}
+
+// The system's reading, and only here: at most `hoechstens` bytes of the opened file of
+// `groesse` bytes, and one more to tell a file that grew.
+Rohlesung LiesVomSystem(const Deskriptor& datei, qint64 groesse, qint64 hoechstens)
+{
+    Rohlesung r;
     // As much as the file holds and one byte more, which tells a file that grew since: then
     // more, up to one byte beyond the limit. A small file costs no more than its size.
-    r.daten =
-        QByteArray(qsizetype(std::min(qint64(info.st_size), hoechstens) + 1), Qt::Uninitialized);
+    r.daten = QByteArray(qsizetype(std::min(groesse, hoechstens) + 1), Qt::Uninitialized);
     qsizetype gelesen = 0;
     for (;;) {
         if (gelesen == r.daten.size()) {
@@ -151,16 +157,45 @@ Rohlesung LiesVomSystem(const QByteArray& pfad, qint64 hoechstens)
     return r;
 }
 
+// Why the file is not taken, in the user's words; empty when it is.
+QString Grund(const Rohlesung& r, qint64 hoechstens)
+{
+    if (r.fehlernummer != 0)
+        return Oeffnungsgrund(r.fehlernummer);
+    if (QString grund = Artgrund(r.art); !grund.isEmpty())
+        return grund;
+    if (r.zuGross)
+        return Groessengrund(hoechstens);
+    return {};
+}
+
 } // namespace
 
 Gelesen LiesDatei(const QString& name, qint64 hoechstens)
 {
-    const Rohlesung r = LiesVomSystem(QFile::encodeName(name), hoechstens);
-    if (r.fehlernummer != 0)
-        return {{}, Oeffnungsgrund(r.fehlernummer)};
-    if (const QString grund = Artgrund(r.art); !grund.isEmpty())
+    Deskriptor datei;
+    qint64 groesse = 0;
+    if (const QString grund =
+            Grund(OeffneVomSystem(QFile::encodeName(name), hoechstens, datei, groesse), hoechstens);
+        !grund.isEmpty())
         return {{}, grund};
-    if (r.zuGross)
-        return {{}, Groessengrund(hoechstens)};
+    const Rohlesung r = LiesVomSystem(datei, groesse, hoechstens);
+    if (QString grund = Grund(r, hoechstens); !grund.isEmpty())
+        return {{}, std::move(grund)};
     return {r.daten, {}};
+}
+
+Geoeffnet OeffneDatei(const QString& name, qint64 hoechstens)
+{
+    Deskriptor deskriptor;
+    qint64 groesse = 0;
+    if (QString grund = Grund(
+            OeffneVomSystem(QFile::encodeName(name), hoechstens, deskriptor, groesse), hoechstens);
+        !grund.isEmpty())
+        return {nullptr, 0, std::move(grund)};
+    auto datei = std::make_unique<QFile>();
+    if (!datei->open(deskriptor.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {nullptr, 0, Oeffnungsgrund(EIO)};
+    deskriptor.fd = -1; // the QFile closes it now
+    return {std::move(datei), groesse, {}};
 }

@@ -10,8 +10,20 @@ void Messreihenstand::Setze(Messreihe reihe)
 
 void Messreihenstand::SetzeFotopunkte(QList<QPointF> punkte, double dt, Fotoumrechnung umrechnung)
 {
+    QList<double> zeiten;
+    zeiten.reserve(punkte.size());
+    for (qsizetype i = 0; i < punkte.size(); ++i)
+        zeiten.append(double(i) * dt);
+    SetzeFotopunkte(std::move(punkte), std::move(zeiten), std::move(umrechnung));
+}
+
+void Messreihenstand::SetzeFotopunkte(QList<QPointF> punkte, QList<double> zeiten,
+                                      Fotoumrechnung umrechnung)
+{
+    if (zeiten.size() != punkte.size())
+        punkte.clear();
     m_fotopunkte = std::move(punkte);
-    m_fotoabstand = dt;
+    m_fotozeiten = std::move(zeiten);
     m_umrechnung = std::move(umrechnung);
     if (m_fotopunkte.isEmpty() || !m_umrechnung) {
         Setze({});
@@ -35,7 +47,7 @@ Messreihe Messreihenstand::Gemessen() const
     Messreihe reihe;
     reihe.reserve(cm.size());
     for (qsizetype i = 0; i < cm.size(); ++i)
-        reihe.append({double(i) * m_fotoabstand, cm[i].x(), cm[i].y()});
+        reihe.append({m_fotozeiten.value(i), cm[i].x(), cm[i].y()});
     return reihe;
 }
 

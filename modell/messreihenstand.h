@@ -34,6 +34,8 @@ public:
     // measured whenever the picture's mapping changes (Nachmessen), so the origin may be moved
     // before or after the clicks.
     void SetzeFotopunkte(QList<QPointF> punkte, double dt, Fotoumrechnung umrechnung);
+    // The same with each point's own time in s, as a film's frames have them.
+    void SetzeFotopunkte(QList<QPointF> punkte, QList<double> zeiten, Fotoumrechnung umrechnung);
     bool ausFoto() const { return !m_fotopunkte.isEmpty(); }
     const QList<QPointF>& fotopunkte() const { return m_fotopunkte; }
     // The picture's origin or scale changed: a photo's points are measured anew.
@@ -53,7 +55,7 @@ private:
 
     Messreihe m_reihe;
     QList<QPointF> m_fotopunkte;
-    double m_fotoabstand = 0;
+    QList<double> m_fotozeiten;
     Fotoumrechnung m_umrechnung;
     QList<QPointF> m_bahn;
     QList<double> m_abstaende;

@@ -2097,6 +2097,203 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Video</name>
+    <message>
+        <source>Erlaubt sind Filme in MP4, MOV, M4V, 3GP, MKV, WebM und AVI.</source>
+        <translation>Films in MP4, MOV, M4V, 3GP, MKV, WebM and AVI are allowed.</translation>
+    </message>
+    <message>
+        <source>Für den Film ist nicht genug Speicher frei.</source>
+        <translation>There is not enough free memory for the film.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Film, den Parabolix lesen kann. </source>
+        <translation>The file is not a film Parabolix can read. </translation>
+    </message>
+    <message>
+        <source>Die Datei ist im Format „%1“. </source>
+        <translation>The file is in the format “%1”. </translation>
+    </message>
+    <message>
+        <source>Der Film lässt sich nicht lesen (%1).</source>
+        <translation>The film cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Bildspur.</source>
+        <translation>The file holds no video track.</translation>
+    </message>
+    <message>
+        <source>Der Film ist als „%1“ kodiert; erlaubt sind H.264, HEVC, VP8, VP9, AV1, MPEG-4 Part 2 und Motion JPEG.</source>
+        <translation>The film is coded as “%1”; H.264, HEVC, VP8, VP9, AV1, MPEG-4 Part 2 and Motion JPEG are allowed.</translation>
+    </message>
+    <message>
+        <source>Der Film ist %1 × %2 Pixel groß; erlaubt sind höchstens %3 × %3.</source>
+        <translation>The film is %1 × %2 pixels; at most %3 × %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Der Film nennt keine Bildgröße.</source>
+        <translation>The film states no frame size.</translation>
+    </message>
+    <message>
+        <source>Der Film ist länger als %1 Minuten.</source>
+        <translation>The film is longer than %1 minutes.</translation>
+    </message>
+    <message>
+        <source>Der Film nennt keine Zeitbasis.</source>
+        <translation>The film states no time base.</translation>
+    </message>
+    <message>
+        <source>Für diesen Film fehlt der Decoder.</source>
+        <translation>The decoder for this film is missing.</translation>
+    </message>
+    <message>
+        <source>Der Film lässt sich nicht dekodieren (%1).</source>
+        <translation>The film cannot be decoded (%1).</translation>
+    </message>
+    <message>
+        <source>Der Film hat zu viele Bilder.</source>
+        <translation>The film has too many frames.</translation>
+    </message>
+    <message>
+        <source>Der Film enthält kein lesbares Bild.</source>
+        <translation>The film holds no readable frame.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht zum Lesen geöffnet.</source>
+        <translation>The file is not open for reading.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bibliothek, die sich als Filmmodul laden lässt:
+%2</source>
+        <translation>“%1” is not a library that can be loaded as the film module:
+%2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Filmmodul von Parabolix.</source>
+        <translation>“%1” is not a film module of Parabolix.</translation>
+    </message>
+    <message>
+        <source>Das Filmmodul „%1“ gehört zu einer anderen Version von Parabolix. Programm und Modul müssen aus demselben Paket stammen.</source>
+        <translation>The film module “%1” belongs to another version of Parabolix. The program and the module must come from the same package.</translation>
+    </message>
+    <message>
+        <source>Das Filmmodul konnte nicht geladen werden:
+%1
+
+Sind die Bibliotheken von FFmpeg installiert?</source>
+        <translation>The film module could not be loaded:
+%1
+
+Are FFmpeg's libraries installed?</translation>
+    </message>
+    <message>
+        <source>Das Filmmodul wurde nicht gefunden. Gesucht:
+%1</source>
+        <translation>The film module was not found. Looked for:
+%1</translation>
+    </message>
+    <message>
+        <source>Video öffnen</source>
+        <translation>Open video</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht öffnen:
+%2</source>
+        <translation>The file “%1” cannot be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht als Film öffnen:
+%2</source>
+        <translation>“%1” cannot be opened as a film:
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Video öffnen …</source>
+        <translation>Open &amp;video …</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi)</source>
+        <translation>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi)</translation>
+    </message>
+    <message>
+        <source>Bild des Films</source>
+        <translation>Frame of the film</translation>
+    </message>
+    <message>
+        <source>Dieses Bild lässt sich nicht dekodieren.</source>
+        <translation>This frame cannot be decoded.</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>&amp;Anfang hier</source>
+        <translation>&amp;Start here</translation>
+    </message>
+    <message>
+        <source>&amp;Ende hier</source>
+        <translation>&amp;End here</translation>
+    </message>
+    <message>
+        <source>&amp;Zeitlupe der Aufnahme: Faktor</source>
+        <translation>Slow &amp;motion of the recording: factor</translation>
+    </message>
+    <message>
+        <source>Jedes &amp;n-te Bild:</source>
+        <translation>Every &amp;n-th frame:</translation>
+    </message>
+    <message>
+        <source>Als &amp;Stroboskopbild übernehmen</source>
+        <translation>&amp;Take as strobe picture</translation>
+    </message>
+    <message>
+        <source>Der Film bricht ab: Ab Bild %1 fehlen die Bilder.</source>
+        <translation>The film breaks off: the frames from frame %1 on are missing.</translation>
+    </message>
+    <message>
+        <source>Kein Film geöffnet.</source>
+        <translation>No film open.</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 · t = %3 s</source>
+        <translation>Frame %1 of %2 · t = %3 s</translation>
+    </message>
+    <message>
+        <source>Noch kein Bild mit Ball: Klicken Sie im Bild auf den Ball.</source>
+        <translation>No frame with a ball yet: click on the ball in the frame.</translation>
+    </message>
+    <message>
+        <source>1 Bild mit Ball (t = %1 s)</source>
+        <translation>1 frame with a ball (t = %1 s)</translation>
+    </message>
+    <message>
+        <source>%1 Bilder mit Ball (t = %2 s bis %3 s)</source>
+        <translation>%1 frames with a ball (t = %2 s to %3 s)</translation>
+    </message>
+    <message>
+        <source>= %1 s</source>
+        <translation>= %1 s</translation>
+    </message>
+    <message>
+        <source>Als Stroboskopbild übernehmen</source>
+        <translation>Take as strobe picture</translation>
+    </message>
+    <message>
+        <source>Keins der Bilder, die genommen werden (jedes %1. Bild von Bild %2 an), hat einen Punkt auf dem Ball.</source>
+        <translation>None of the frames taken (one in %1, from frame %2 on) has a point on the ball.</translation>
+    </message>
+    <message>
+        <source>Die Bilder des Films lassen sich nicht alle dekodieren.</source>
+        <translation>Not all of the film's frames can be decoded.</translation>
+    </message>
+</context>
+<context>
     <name>Vorhersage</name>
     <message>
         <source>getroffen</source>

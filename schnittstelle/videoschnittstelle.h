@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// All that the program and the film module share. FFmpeg lives in the module alone: the
+// program hands it a file it has opened itself and gets frames back as pictures.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QtPlugin>
+#include <memory>
+
+class QIODevice;
+
+// Raised with every change to this file: a module built against another number is not loaded.
+// The build writes it into the module's plug-in data, where the program reads it first.
+inline constexpr int VideoSchnittstellenVersion = 1;
+// The key of that number in the plug-in data.
+inline constexpr char VideoversionSchluessel[] = "Schnittstelle";
+
+// The most a film may be: its frames' width and height in pixels, its length in seconds.
+inline constexpr int FilmpixelHoechstens = 8192;
+inline constexpr double FilmsekundenHoechstens = 20 * 60;
+
+// An opened film: its frames in the order they are shown, each decoded when asked for.
+class Film
+{
+public:
+    virtual ~Film() = default;
+    virtual int Bilder() const = 0;
+    // Frame i's own presentation time in s, counted from the first frame's.
+    virtual double Zeit(int i) const = 0;
+    // Frame i as it is meant to be seen, the rotation of its display matrix applied; null when
+    // it cannot be decoded.
+    virtual QImage Bild(int i) = 0;
+    // The first frame (0-based) the film should have but does not, where it breaks off part-way;
+    // -1 for a whole film.
+    virtual int FehltAb() const = 0;
+    // The film's clockwise rotation in degrees, as applied to its frames.
+    virtual int Drehung() const = 0;
+};
+
+struct Filmoeffnung {
+    std::unique_ptr<Film> film;
+    QString grund; // why there is none, in the user's words
+};
+
+// What the module's plug-in object offers.
+class Videomodul
+{
+public:
+    // Reads the film from `datei`, an opened device, which the film keeps and reads from as
+    // long as it lives; nothing else is ever opened.
+    virtual Filmoeffnung Oeffne(std::unique_ptr<QIODevice> datei) = 0;
+
+protected:
+    ~Videomodul() = default;
+};
+
+#define PARABOLIX_VIDEOMODUL_IID "de.parabolix.Videomodul"
+Q_DECLARE_INTERFACE(Videomodul, PARABOLIX_VIDEOMODUL_IID)

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A film module of another interface version in the module's place, which the program must
+// refuse from its plug-in data alone. It notes in the file named by PARABOLIX_FREMDSPUR what of
+// it ran: "geladen" once loaded, "oeffne" when asked for a film.
+#include "schnittstelle/videoschnittstelle.h"
+
+#include <QObject>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+bool Spur(const char* was)
+{
+    if (const char* datei = std::getenv("PARABOLIX_FREMDSPUR"))
+        std::ofstream(datei, std::ios::app) << was << '\n';
+    return true;
+}
+
+// Loading a library runs its code: this is how a test sees that it was loaded at all.
+[[maybe_unused]] const bool geladen = Spur("geladen");
+
+} // namespace
+
+class Fremdvideo final : public QObject, public Videomodul
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID PARABOLIX_VIDEOMODUL_IID FILE "fremd.json")
+    Q_INTERFACES(Videomodul)
+
+public:
+    Filmoeffnung Oeffne(std::unique_ptr<QIODevice>) override
+    {
+        Spur("oeffne");
+        return {};
+    }
+};
+
+#include "fremdvideo.moc"
