@@ -51,7 +51,7 @@ bool OeffneVideo(Hauptfenster& fenster, Fotomessung& messung, Messreihenstand& s
                                .arg(QDir::toNativeSeparators(datei), film.grund));
         return false;
     }
-    ZeigeEinmal(offen, fenster.Fenster(),
+    ZeigeEinmal(offen, fenster,
                 [&] { return new Videofenster(fenster, messung, stand, &fenster.Fenster()); });
     offen->SetzeFilm(std::move(film.film));
     return true;
