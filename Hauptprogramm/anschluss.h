@@ -36,6 +36,7 @@ public:
                     const std::optional<Zeichenwahl>& zeichnen) override;
     void SetzeUmgebung(const Umgebung& umgebung) override;
     void SetzeAmBoden(bool an) override;
+    void SetzePfeile(bool an, bool zerlegen) override;
     void SetzeBildzeiger(Qt::CursorShape zeiger) override;
     bool KannWiederherstellen() const override;
     void Wiederherstellen() override;

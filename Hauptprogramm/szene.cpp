@@ -121,7 +121,7 @@ void Blitz(float t)
     werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t), g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
-    ZeichneBlitz(Bildzeichner(), werte, auswahl);
+    ZeichneBlitz(Bildzeichner(), werte, auswahl, Szene.dt);
 }
 
 void Nachzeichnen()
@@ -204,5 +204,5 @@ void Landeblitz(const Aufschlag& aufschlag)
                                       BerechneKennwerte(Parameterwerte(Szene)).flugzeit, g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
-    ZeichneBlitz(Bildzeichner(), werte, auswahl);
+    ZeichneBlitz(Bildzeichner(), werte, auswahl, Szene.dt);
 }

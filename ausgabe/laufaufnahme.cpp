@@ -78,7 +78,7 @@ QImage Nachspiel::NaechstesBild()
         const auto blitzeBis = [&](float bis) {
             for (; m_blitze < blitze && m_blitze * double(w.dt) < bis; ++m_blitze) {
                 const auto zeit = static_cast<float>(m_blitze * double(w.dt));
-                ZeichneBlitz(zeichner, Blitzzeile(w, zeit), m_lauf.auswahl);
+                ZeichneBlitz(zeichner, Blitzzeile(w, zeit), m_lauf.auswahl, w.dt);
             }
         };
         // In the run's order: each landing passed after the flashes before it.
@@ -88,7 +88,7 @@ QImage Nachspiel::NaechstesBild()
             if (t < aufschlag.t || aufschlag.t > w.halt)
                 break;
             blitzeBis(aufschlag.t);
-            ZeichneBlitz(zeichner, Landezeile(w, aufschlag), m_lauf.auswahl);
+            ZeichneBlitz(zeichner, Landezeile(w, aufschlag), m_lauf.auswahl, w.dt);
         }
         blitzeBis(std::numeric_limits<float>::infinity());
         // Placed by the same drawing rule as the run's.

@@ -14,7 +14,7 @@
 #include <optional>
 
 // What "--draw" ticks: the check boxes under "Zeichnen", "anpassen bei Änderungen" and the
-// picture menu's "Am Boden anhalten".
+// picture menu's "Am Boden anhalten", "Geschwindigkeitspfeile" and "Pfeile zerlegen".
 struct Zeichenwahl {
     Zeichenauswahl auswahl;
     bool anpassen = false;

@@ -23,7 +23,7 @@ struct Schluesselwort {
 };
 
 // What "--draw" ticks, in the order of the window.
-inline constexpr std::array<Schluesselwort, 8> zeichenwoerter{{
+inline constexpr std::array<Schluesselwort, 10> zeichenwoerter{{
     {"uniform", nullptr},
     {"fall", nullptr},
     {"throw", nullptr},
@@ -32,6 +32,8 @@ inline constexpr std::array<Schluesselwort, 8> zeichenwoerter{{
     {"grid", nullptr},
     {"adapt", QT_TRANSLATE_NOOP("Schluessel", "anpassen bei Änderungen")},
     {"stop-at-ground", QT_TRANSLATE_NOOP("Schluessel", "Am Boden anhalten")},
+    {"velocity", QT_TRANSLATE_NOOP("Schluessel", "Geschwindigkeitspfeile")},
+    {"components", QT_TRANSLATE_NOOP("Schluessel", "Pfeile zerlegen")},
 }};
 // The balls of "--air", in the order of Luft.
 inline constexpr std::array<Schluesselwort, 5> luftwoerter{{

@@ -10,6 +10,7 @@
 #include "schnittstelle/hauptfenster.h"
 #include "unterricht/bildmenue.h"
 #include "unterricht/markenhinweis.h"
+#include "unterricht/pfeillegende.h"
 #include "unterricht/vorhersageuebung.h"
 #include "zugang/bildbeschreiber.h"
 #include "zugang/menuetaste.h"
@@ -30,6 +31,7 @@ void Ausstatten(Hauptfenster& fenster)
     FuegeFotoeintraegeHinzu(*experiment, fenster, *messreihe);
     menue->menue()->addMenu(experiment);
     new Markenhinweis(fenster);
+    new Pfeillegende(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
     new Bildbeschreiber(fenster);
 }

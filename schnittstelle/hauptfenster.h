@@ -104,6 +104,9 @@ public:
     virtual void SetzeUmgebung(const Umgebung& umgebung) = 0;
     // Whether a run ends where the throw lands.
     virtual void SetzeAmBoden(bool an) = 0;
+    // Whether the marks carry velocity arrows from the next run or redraw on, and the throw's
+    // its two parts too; parts without arrows are none.
+    virtual void SetzePfeile(bool an, bool zerlegen) = 0;
     // The mouse pointer over the picture where the window has no other of its own.
     virtual void SetzeBildzeiger(Qt::CursorShape zeiger) = 0;
     // Brings back what the last "löschen" removed, while nothing was drawn since.

@@ -458,6 +458,14 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>Grid shown.</translation>
     </message>
     <message>
+        <source>An den Marken Geschwindigkeitspfeile.</source>
+        <translation>Velocity arrows at the marks.</translation>
+    </message>
+    <message>
+        <source>An den Marken Geschwindigkeitspfeile, am Wurf mit waagrechtem und senkrechtem Teil.</source>
+        <translation>Velocity arrows at the marks, the throw&apos;s with its horizontal and vertical parts.</translation>
+    </message>
+    <message>
         <source>Fallbeschleunigung %1 cm/s².</source>
         <translation>Gravity %1 cm/s².</translation>
     </message>
@@ -523,6 +531,14 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>Am &amp;Boden anhalten</source>
         <translation>Stop at the gro&amp;und</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeits&amp;pfeile</source>
+        <translation>Velocity arr&amp;ows</translation>
+    </message>
+    <message>
+        <source>Pfeile &amp;zerlegen</source>
+        <translation>Arrows in co&amp;mponents</translation>
     </message>
     <message>
         <source>&amp;Umgebung …</source>
@@ -1382,6 +1398,17 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Pfeillegende</name>
+    <message>
+        <source>Bedeutung der Pfeile</source>
+        <translation>Meaning of the arrows</translation>
+    </message>
+    <message>
+        <source>Pfeile: Weg in %1 s bei gleichbleibender Geschwindigkeit</source>
+        <translation>Arrows: distance in %1 s at constant velocity</translation>
+    </message>
+</context>
+<context>
     <name>Schluessel</name>
     <message>
         <source>anpassen bei Änderungen</source>
@@ -1390,6 +1417,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Am Boden anhalten</source>
         <translation>stop at the ground</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitspfeile</source>
+        <translation>velocity arrows</translation>
+    </message>
+    <message>
+        <source>Pfeile zerlegen</source>
+        <translation>arrows in components</translation>
     </message>
     <message>
         <source>ohne</source>
