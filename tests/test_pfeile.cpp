@@ -9,7 +9,9 @@
 #include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/leinwandzeichner.h"
 #include "modell/abbildung.h"
+#include "modell/befehlszeile.h"
 #include "modell/bewegungen.h"
+#include "modell/einstellungsdatei.h"
 #include "modell/laufzeilen.h"
 #include "modell/messwerte.h"
 #include "testhilfe.h"
@@ -393,6 +395,26 @@ private Q_SLOTS:
         Anschluss(*f).SetzeWerte({}, wahl);
         QVERIFY(!pfeile->isChecked() && !zerlegen->isChecked());
         QVERIFY(!Anschluss(*f).Stand().auswahl.zerlegen);
+    }
+
+    // "--draw" and a settings file's draw key name them, the parts only with the arrows.
+    void woerter()
+    {
+        const std::optional<Zeichenwahl> wahl =
+            LiesZeichenliste(QStringLiteral("throw,velocity,components"));
+        QVERIFY(wahl && wahl->auswahl.pfeile && wahl->auswahl.zerlegen && wahl->auswahl.ueberl);
+        QCOMPARE(Zeichenlistentext(*wahl), QStringLiteral("throw,velocity,components"));
+        Einstellungen e;
+        e.parameter = {200, 0, 0, 150, 0.1f, 1};
+        e.zeichnen = *wahl;
+        const QByteArray text = Einstellungstext(e);
+        QVERIFY(text.contains("draw=throw,velocity,components"));
+        QCOMPARE(LiesEinstellungen(text).zeichnen, wahl);
+
+        // Parts alone are no arrows in the window.
+        auto f = NeuesFenster();
+        Anschluss(*f).SetzeWerte({}, LiesZeichenliste(QStringLiteral("throw,components")));
+        QVERIFY(!Anschluss(*f).Stand().auswahl.pfeile && !Anschluss(*f).Stand().auswahl.zerlegen);
     }
 
     // Drawn as each flash is, in the run's screen picture and in its replay alike.
