@@ -100,6 +100,16 @@ void Fensteranschluss::Starte()
     m_fenster.BB_losClick();
 }
 
+void Fensteranschluss::Anhalten()
+{
+    m_fenster.BB_StopClick();
+}
+
+void Fensteranschluss::SchalteHinweis()
+{
+    m_fenster.BB_HilfeClick();
+}
+
 void Fensteranschluss::SetzeWerte(
     const std::array<std::optional<std::int32_t>, einstellungen>& werte,
     const std::optional<Zeichenwahl>& zeichnen)

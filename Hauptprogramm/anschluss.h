@@ -32,6 +32,8 @@ public:
     void LegeAufBild(QWidget& w) override;
     void LegeTextAufBild(Beschriftung& text, bool inAusgaben) override;
     void Starte() override;
+    void Anhalten() override;
+    void SchalteHinweis() override;
     void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                     const std::optional<Zeichenwahl>& zeichnen) override;
     void SetzeUmgebung(const Umgebung& umgebung) override;

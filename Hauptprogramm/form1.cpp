@@ -10,6 +10,7 @@
 #include "hilfsmittel/fensterstil.h"
 #include "hilfsmittel/scheibe.h"
 #include "hilfsmittel/tastenvorschau.h"
+#include "hilfsmittel/verdeckung.h"
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/bewegungen.h"
@@ -214,6 +215,8 @@ void TForm1::BaueLinkeTafel()
     BB_Stop = Knopf(tr("Stop"), QStringLiteral(":/bilder/glyph-stop.png"), Panel2, 16, 492, 65, 26);
     BB_los = Knopf(tr("Los!"), QStringLiteral(":/bilder/glyph-los.png"), Panel2, 16, 492, 70, 26);
     BB_los->setFocusPolicy(Qt::ClickFocus);
+    // While "Los!" covers it, "Stop" is no Tab stop and not on the screen for screen readers.
+    new Verdeckung(*BB_Stop, *BB_los);
     StaticText2 = Platziert(new QLabel(tr("Starthöhe in cm"), Panel2), 12, 92, 94, 17);
     GB_Kurvenauswahl = Platziert(new QGroupBox(tr("Zeichnen"), Panel2), 8, 260, 169, 193);
     BaueKurvenauswahl();

@@ -97,6 +97,10 @@ const char* const zeilen[] = {
         "Hilfetext",
         "setzen\" ein Klick auf den Ball in jeder Aufnahme (Rücktaste: einen zurück); "),
     QT_TRANSLATE_NOOP("Hilfetext", "die Eingabetaste macht daraus die Messreihe. "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "Tasten: Strg+Eingabe startet den Wurf oder hält ihn an, wo der Fokus auch "),
+    QT_TRANSLATE_NOOP("Hilfetext",
+                      "steht; F1 zeigt oder verbirgt diesen Text; Strg+Q beendet das Programm. "),
     QT_TRANSLATE_NOOP("Hilfetext", "\"Hinweis\" blendet diesen Text wieder aus."),
     "",
 };

@@ -10,6 +10,7 @@
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
 #include "modell/kennwerte.h"
+#include "modell/laufplan.h"
 #include "modell/laufzeilen.h"
 #include "modell/messwerte.h"
 #include "modell/zahltext.h"
@@ -32,6 +33,15 @@ QString Zentimeter(float wert)
 bool OhneZeiger(int grad)
 {
     return grad == 0 || grad == 90;
+}
+
+// The parameters with the world the motions fall in now.
+Parameter ParameterJetzt()
+{
+    Parameter p = Parameterwerte(Szene);
+    p.g = UmgebungJetzt().g;
+    p.k = Widerstand(UmgebungJetzt());
+    return p;
 }
 
 } // namespace
@@ -106,6 +116,9 @@ void Startgeschwindigkeit()
     const long double a = Bogenmass(Szene.Winkel);
     Szene.vx = static_cast<float>(Szene.vgleichf * std::cos(a));
     Szene.vy = static_cast<float>(Szene.vgleichf * std::sin(a));
+    const Geschwindigkeit genau = GenaueStartgeschwindigkeit(Szene.vgleichf, Szene.Winkel);
+    Szene.vxGenau = genau.vx;
+    Szene.vyGenau = genau.vy;
 }
 
 void Marke(float x, float y)
@@ -116,7 +129,7 @@ void Marke(float x, float y)
 void Blitz(float t)
 {
     Startgeschwindigkeit();
-    const int g = Szene.umgebung.g;
+    const int g = UmgebungJetzt().g;
     Messzeile werte = Blitzzeile(LaufJetzt(), t);
     werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t), g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
@@ -131,50 +144,47 @@ void Nachzeichnen()
     BildLoeschen(Zeichenziel.Bild);
     Rahmen();
     Startgeschwindigkeit();
-    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl(), Parameterwerte(Szene));
-    if (!Form1->AmBodenAnhalten()) {
-        for (int i = 0; i <= 20; ++i)
-            Blitz(static_cast<float>(i * double(Szene.dt)));
-        return;
+    Messwerte().Neu(Szene.vx, Szene.vy, Form1->Auswahl(), ParameterJetzt());
+    // 21 flashes; stopped at the ground, the picture is the run's: every flash up to each
+    // landing, then the landing's own, however many that are.
+    Laufplan plan(LaufJetzt(), Laufplan::Art::Nachzeichnung);
+    for (const Laufereignis& ereignis : plan.Bis()) {
+        if (ereignis.art == Laufereignis::Art::Blitz)
+            Blitz(ereignis.t);
+        else if (ereignis.art == Laufereignis::Art::Landung)
+            Landeblitz(ereignis.aufschlag);
     }
-    // Stopped at the ground, the picture is the run's: every flash up to each landing, then
-    // the landing's own, however many that are.
-    int i = 0;
-    for (const Aufschlag& aufschlag : Aufschlaege(LaufJetzt())) {
-        for (;; ++i) {
-            const auto t = static_cast<float>(i * double(Szene.dt));
-            if (t >= aufschlag.t)
-                break;
-            Blitz(t);
-        }
-        Landeblitz(aufschlag);
-    }
-}
-
-float Landezeit()
-{
-    return static_cast<float>(BerechneKennwerte(Parameterwerte(Szene)).flugzeit);
 }
 
 Laufwerte LaufJetzt()
 {
     Laufwerte lauf{Szene.vx, Szene.vy, Szene.dt, Szene.FaktZeit, Szene.xRechts, Szene.yUnten};
-    lauf.g = Szene.umgebung.g;
+    lauf.g = UmgebungJetzt().g;
     lauf.hoehe = Szene.Hoehe;
     const bool amBoden = Form1->AmBodenAnhalten();
-    if (amBoden)
-        lauf.landung = Landezeit();
+    if (amBoden) {
+        lauf.landungGenau = BerechneKennwerte(ParameterJetzt()).flugzeit;
+        lauf.landung = static_cast<float>(lauf.landungGenau);
+    }
     lauf.luft = LuftbahnJetzt();
     if (lauf.luft && amBoden) {
-        if (const std::optional<double> t = lauf.luft->landezeit(Szene.Hoehe))
+        if (const std::optional<double> t = lauf.luft->landezeit(Szene.Hoehe)) {
+            lauf.luftLandungGenau = *t;
             lauf.luftLandung = static_cast<float>(*t);
+        }
     }
     return lauf;
 }
 
+const Umgebung& UmgebungJetzt()
+{
+    return Szene.laufumgebung ? *Szene.laufumgebung : Szene.umgebung;
+}
+
 std::optional<Luftbahn> LuftbahnJetzt()
 {
-    const double k = Widerstand(Szene.umgebung);
+    const Umgebung& umgebung = UmgebungJetzt();
+    const double k = Widerstand(umgebung);
     if (!(k > 0))
         return std::nullopt;
     // Solved once per run or redraw: only a change of what it depends on solves it again.
@@ -185,10 +195,10 @@ std::optional<Luftbahn> LuftbahnJetzt()
     static Gerechnet gerechnet;
     const float mindestens = static_cast<float>(20 * double(Szene.dt));
     const std::array<double, 8> wofuer{
-        Szene.vx,     Szene.vy,  double(Szene.umgebung.g), k, double(Szene.Hoehe), Szene.xRechts,
-        Szene.yUnten, mindestens};
+        Szene.vxGenau,       Szene.vyGenau, double(umgebung.g), k,
+        double(Szene.Hoehe), Szene.xRechts, Szene.yUnten,       mindestens};
     if (!gerechnet.bahn || gerechnet.wofuer != wofuer)
-        gerechnet = {wofuer, LuftbahnFuer(Szene.vx, Szene.vy, Szene.umgebung.g, k, Szene.Hoehe,
+        gerechnet = {wofuer, LuftbahnFuer(Szene.vxGenau, Szene.vyGenau, umgebung.g, k, Szene.Hoehe,
                                           Szene.xRechts, Szene.yUnten, mindestens)};
     return gerechnet.bahn;
 }
@@ -196,12 +206,13 @@ std::optional<Luftbahn> LuftbahnJetzt()
 void Landeblitz(const Aufschlag& aufschlag)
 {
     Startgeschwindigkeit();
-    const int g = Szene.umgebung.g;
-    Messzeile werte = Landezeile(LaufJetzt(), aufschlag);
-    werte.genau = aufschlag.luft
-                      ? GenauerAugenblick(Szene.vgleichf, Szene.Winkel, double(aufschlag.t), g)
-                      : GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe,
-                                      BerechneKennwerte(Parameterwerte(Szene)).flugzeit, g);
+    const int g = UmgebungJetzt().g;
+    const Laufwerte lauf = LaufJetzt();
+    Messzeile werte = Landezeile(lauf, aufschlag);
+    werte.genau =
+        aufschlag.luft
+            ? GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Landezeitpunkt(lauf, aufschlag), g)
+            : GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe, lauf.landungGenau, g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
     ZeichneBlitz(Bildzeichner(), werte, auswahl, Szene.dt);

@@ -30,8 +30,13 @@ struct TSzene {
     float yUnten = 0;
     float vx = 0; // cm/s, start velocity
     float vy = 0;
+    double vxGenau = 0; // the same exact, which the throw in air starts with
+    double vyGenau = 0;
     bool BahnGezeigt = false; // a run was started since the picture was last cleared
     Umgebung umgebung;        // the world the motions fall in
+    // The world of the run going on, as its start found it: a world chosen during the run
+    // takes effect once it is over.
+    std::optional<Umgebung> laufumgebung;
 };
 extern TSzene Szene;
 
@@ -46,11 +51,11 @@ void Marke(float x, float y);
 void Blitz(float t);
 void Nachzeichnen();
 
-// Motion time at which the throw reaches the ground line, as the parameters stand now.
-float Landezeit();
 // The motion as the parameters stand now, with the throw in air while the air is on, and the
 // landings when a run stops at the ground.
 Laufwerte LaufJetzt();
+// The world the motions fall in now: the run's own while one goes on.
+const Umgebung& UmgebungJetzt();
 // The throw in air for the parameters as they stand now; none without air.
 std::optional<Luftbahn> LuftbahnJetzt();
 // The flash at a landing: the last one of each throw in a run or redraw that stops at the

@@ -11,6 +11,7 @@
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/bewegung.h"
 #include "modell/bildfolge.h"
+#include "modell/laufplan.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
 #include "zeichnung/szenenzeichnung.h"
@@ -43,6 +44,7 @@ void TForm1::BB_losClick()
         ZeigeFehler(QStringLiteral("Parabolix"), tr("Nicht genügend Timer verfügbar"));
         return;
     }
+    Szene.laufumgebung = Szene.umgebung;
     Q_EMIT anschluss->laufBegonnen();
     const Zeichenauswahl auswahl = Auswahl();
     Messwerte().Neu(Szene.vx, Szene.vy, auswahl, Parameterwerte(Szene));
@@ -68,43 +70,35 @@ void TForm1::T_UhrTimer()
 void Schritt()
 {
     TForm1& f = *Form1;
-    auto t = static_cast<float>(double(Laufzeit()) / Szene.FaktZeit);
-    const Laufwerte lauf = LaufJetzt();
-    // Stopping at the ground, the tick that passes the last landing shows that landing itself.
-    const float ende = Landeende(lauf);
-    const bool gelandet = t >= ende;
-    if (gelandet)
-        t = ende;
-    const Messzeile jetzt = Scheibenzeile(lauf, t);
+    const auto zeit = static_cast<float>(double(Laufzeit()) / Szene.FaktZeit);
+    // Walked on from where the last tick left it, with the values as they stand now.
+    Laufplan plan(LaufJetzt(), Laufplan::Art::Lauf, {Szene.Blitzzahl, Szene.Landungen});
+    const float t = plan.Taktzeit(zeit);
+    const std::vector<Laufereignis> ereignisse = plan.Takt(zeit);
+    Szene.Blitzzahl = plan.stand().blitze;
+    Szene.Landungen = plan.stand().landungen;
+    const Messzeile jetzt = Scheibenzeile(plan.werte(), t);
     const Zeichenauswahl auswahl = f.Auswahl();
     ZeichneScheiben(Bildzeichner(), jetzt, auswahl);
     Q_EMIT f.anschluss->schritt(double(t));
 
-    // Each landing passed: the flashes still due before it, then the landing's own.
-    const std::vector<Aufschlag> aufschlaege = Aufschlaege(lauf);
-    for (; Szene.Landungen < int(aufschlaege.size()) &&
-           aufschlaege[std::size_t(Szene.Landungen)].t <= t;
-         ++Szene.Landungen) {
-        const Aufschlag& aufschlag = aufschlaege[std::size_t(Szene.Landungen)];
-        for (auto k = static_cast<float>(Szene.Blitzzahl * double(Szene.dt)); k < aufschlag.t;
-             k = static_cast<float>(Szene.Blitzzahl * double(Szene.dt))) {
-            Blitz(k);
-            ++Szene.Blitzzahl;
+    for (const Laufereignis& ereignis : ereignisse) {
+        switch (ereignis.art) {
+        case Laufereignis::Art::Blitz:
+            Blitz(ereignis.t);
+            break;
+        case Laufereignis::Art::Landung:
+            Landeblitz(ereignis.aufschlag);
+            break;
+        case Laufereignis::Art::Ende:
+            f.T_Uhr->setzeIntervall(0);
+            f.BB_Stop->hide();
+            f.BB_los->show();
+            ScheibenVerbergen(f);
+            Szene.laufumgebung.reset();
+            Q_EMIT f.anschluss->laufBeendet();
+            break;
         }
-        Landeblitz(aufschlag);
-    }
-    if (gelandet || LaufEndet(jetzt.x, jetzt.yWurf, Szene.xRechts, Szene.yUnten)) {
-        f.T_Uhr->setzeIntervall(0);
-        f.BB_Stop->hide();
-        f.BB_los->show();
-        ScheibenVerbergen(f);
-        Q_EMIT f.anschluss->laufBeendet();
-        return;
-    }
-    // One flash per tick at most, each at its own time, so late ticks catch up one by one.
-    if (Szene.Blitzzahl <= double(t) / Szene.dt && Szene.Blitzzahl * double(Szene.dt) < ende) {
-        Blitz(static_cast<float>(Szene.Blitzzahl * double(Szene.dt)));
-        ++Szene.Blitzzahl;
     }
 }
 
@@ -116,6 +110,7 @@ void TForm1::BB_StopClick()
     BB_los->show();
     BB_Stop->hide();
     ScheibenVerbergen(*this);
+    Szene.laufumgebung.reset();
     if (lief)
         Q_EMIT anschluss->laufAngehalten(t, Szene.Blitzzahl);
 }

@@ -61,6 +61,7 @@ const Laufaufnahme* LetzterLauf(const Hauptfenster& fenster)
 Nachspiel::Nachspiel(const Laufaufnahme& lauf)
     : m_lauf(lauf)
     , m_folge(BildfolgeZu(lauf.werte))
+    , m_plan(lauf.werte, Laufplan::Art::Lauf)
     , m_bild(lauf.start)
 {
 }
@@ -74,25 +75,14 @@ QImage Nachspiel::NaechstesBild()
     std::array<std::optional<QPoint>, scheibenarten> scheiben;
     {
         Leinwandzeichner zeichner(m_bild, m_lauf.welt, m_lauf.groesse);
-        const int blitze = FaelligeBlitze(w, t, m_blitze);
-        const auto blitzeBis = [&](float bis) {
-            for (; m_blitze < blitze && m_blitze * double(w.dt) < bis; ++m_blitze) {
-                const auto zeit = static_cast<float>(m_blitze * double(w.dt));
-                ZeichneBlitz(zeichner, Blitzzeile(w, zeit), m_lauf.auswahl, w.dt);
-            }
-        };
-        // In the run's order: each landing passed after the flashes before it.
-        const std::vector<Aufschlag> aufschlaege = Aufschlaege(w);
-        for (; m_landungen < int(aufschlaege.size()); ++m_landungen) {
-            const Aufschlag& aufschlag = aufschlaege[std::size_t(m_landungen)];
-            if (t < aufschlag.t || aufschlag.t > w.halt)
-                break;
-            blitzeBis(aufschlag.t);
-            ZeichneBlitz(zeichner, Landezeile(w, aufschlag), m_lauf.auswahl, w.dt);
+        for (const Laufereignis& ereignis : m_plan.Bis(t)) {
+            if (ereignis.art == Laufereignis::Art::Blitz)
+                ZeichneBlitz(zeichner, Blitzzeile(w, ereignis.t), m_lauf.auswahl, w.dt);
+            else if (ereignis.art == Laufereignis::Art::Landung)
+                ZeichneBlitz(zeichner, Landezeile(w, ereignis.aufschlag), m_lauf.auswahl, w.dt);
         }
-        blitzeBis(std::numeric_limits<float>::infinity());
         // Placed by the same drawing rule as the run's.
-        if (!LaufEndet(w, t)) {
+        if (!m_plan.stand().beendet) {
             ZeichneScheiben(zeichner, Scheibenzeile(w, t), m_lauf.auswahl);
             scheiben = zeichner.Scheibenecken();
         }

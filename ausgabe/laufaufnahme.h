@@ -6,6 +6,7 @@
 #include "hilfsmittel/leinwand.h"
 #include "hilfsmittel/weltfenster.h"
 #include "modell/bildfolge.h"
+#include "modell/laufplan.h"
 #include "modell/zeichenauswahl.h"
 #include "schnittstelle/hauptfenster.h"
 
@@ -48,8 +49,7 @@ public:
 private:
     Laufaufnahme m_lauf;
     Bildfolge m_folge;
+    Laufplan m_plan; // walked up to each frame's time
     Leinwand m_bild; // off the screen: what the replay draws on
     int m_naechstes = 0;
-    int m_blitze = 0;
-    int m_landungen = 0; // landings whose flash is drawn
 };

@@ -13,6 +13,7 @@
 #include "hilfsmittel/weltfenster.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/bewegung.h"
+#include "modell/laufplan.h"
 #include "modell/messwerte.h"
 #include "programm/ausstattung.h"
 #include "unterricht/diagramme.h"
@@ -325,6 +326,47 @@ void BM_UrsprungZiehenMitDiagrammen(benchmark::State& zustand)
         fenster->close();
 }
 BENCHMARK(BM_UrsprungZiehenMitDiagrammen)->Unit(benchmark::kMicrosecond);
+
+// A change while a long flight is shown: thrown up at 100000 cm/s under 1 cm/s², stopping at
+// the ground, it flies 200000 s, 4 million flashes every 1/20 s. The redraw keeps 1000 and the
+// landing. With the argument 1 the diagram window follows on its charts and is painted, with 2
+// on its tab "Messwerte".
+void BM_NachzeichnenLangerFlug(benchmark::State& zustand)
+{
+    TForm1& f = *Form1;
+    f.anschluss->SetzeUmgebung({1});
+    std::array<std::optional<std::int32_t>, einstellungen> werte{100000, 90, 0, 150, 5, 1};
+    Zeichenwahl wahl;
+    wahl.amBoden = true;
+    f.Startwerte(werte, wahl);
+    AllesAn(f);
+    Diagrammfenster* fenster = nullptr;
+    if (zustand.range(0) != 0) {
+        fenster = qobject_cast<Diagrammfenster*>(DiagrammeOffen());
+        if (!fenster) {
+            zustand.SkipWithError("no diagram window");
+            return;
+        }
+        fenster->reiter()->setCurrentIndex(int(zustand.range(0)) - 1);
+    }
+    for (auto _ : zustand) {
+        Nachzeichnen();
+        if (fenster)
+            fenster->Nachfuehren();
+        QCoreApplication::processEvents();
+    }
+    if (Messwerte().zeilen().size() != std::size_t(hoechstblitze + 1))
+        zustand.SkipWithError("the redraw does not hold its bound of rows");
+    if (fenster) {
+        fenster->reiter()->setCurrentIndex(0);
+        fenster->close();
+    }
+    f.anschluss->SetzeUmgebung({});
+    f.anschluss->SetzeAmBoden(false);
+    werte = {200, 0, 0, 150, 10, 1};
+    f.Startwerte(werte, std::nullopt);
+}
+BENCHMARK(BM_NachzeichnenLangerFlug)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
+#include "diagramme/energieseite.h"
 #include "diagramme/markenschicht.h"
 #include "diagramme/messreihenmodell.h"
 #include "diagramme/messwertmodell.h"
@@ -167,6 +168,8 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, const Messreihenque
     // A series comes whole and seldom; the header measures a sample of its rows.
     m_reihenansicht->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_reihenseite = m_reiter->addTab(m_reihenansicht, tr("Mess&reihe"));
+    m_energie = new Energieseite(m_tabelle, m_dienste);
+    m_energieseite = m_reiter->addTab(m_energie, tr("&Energie"));
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(4, 4, 4, 4);
     rahmen->addWidget(m_reiter);
@@ -174,6 +177,8 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, const Messreihenque
     connect(m_reiter, &QTabWidget::currentChanged, this, [this](int seite) {
         if (seite == m_diagrammseite && m_nachholen)
             Nachfuehren();
+        if (seite == m_energieseite)
+            m_energie->Nachfuehren();
     });
     m_warten.setSingleShot(true);
     connect(&m_warten, &QTimer::timeout, this, &Diagrammfenster::Nachfuehren);
@@ -397,6 +402,7 @@ void Diagrammfenster::TabelleGeleert()
 {
     m_geleert = true;
     m_modell->Geleert();
+    m_energie->Geleert();
     Vormerken();
 }
 
@@ -460,6 +466,9 @@ void Diagrammfenster::Nachfuehren()
     if (!isVisible() && m_achsenGesetzt)
         return;
     m_modell->Nachfuehren();
+    // The energy follows only while its tab is shown, and catches up when it is.
+    if (m_reiter->currentIndex() == m_energieseite)
+        m_energie->Nachfuehren();
     const std::vector<Messzeile>& zeilen = m_tabelle.Zeilen();
     const Messreihe& reihe = m_reihe.Punkte();
     // The hint would hide the crosses, which the legend names.

@@ -23,6 +23,7 @@ class QTabWidget;
 class QTableView;
 class QValueAxis;
 class Markenschicht;
+class Energieseite;
 class Messreihenmodell;
 class Messwertmodell;
 enum class Bewegung;
@@ -57,6 +58,7 @@ public:
     QTabWidget* reiter() const { return m_reiter; }
     QTableView* werteansicht() const { return m_werteansicht; }
     QTableView* reihenansicht() const { return m_reihenansicht; }
+    Energieseite* energieseite() const { return m_energie; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -105,6 +107,8 @@ private:
     Messreihenmodell* m_reihenmodell = nullptr;
     int m_diagrammseite = -1; // the tabs' indices
     int m_reihenseite = -1;
+    Energieseite* m_energie = nullptr;
+    int m_energieseite = -1;
     bool m_nachholen = false;  // the charts were left behind while another tab was shown
     std::size_t m_gezeigt = 0; // rows of the table that the marks show
     bool m_geleert = true;     // the marks must be rebuilt from the first row

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment/fotodatei.h"
 
+#include "experiment/pngfoto.h"
 #include "hilfsmittel/dateieingabe.h"
 
 #include <QBuffer>
@@ -10,7 +11,8 @@
 
 namespace {
 
-// 100 megapixels of four bytes each; Qt refuses to allocate more while decoding.
+constexpr qint64 hoechstensPixel = 100'000'000;
+// 100 megapixels of four bytes each, as a JPEG decodes; Qt refuses to allocate more.
 constexpr int speicherMb = 382;
 
 // Keeps Qt's limit for every image of the program as it was.
@@ -48,25 +50,35 @@ Fotolesung LiesFoto(const QString& name)
     if (format.isEmpty())
         return {{}, unlesbar};
 
+    const auto zuGross = [&datei](QSize groesse) {
+        return QCoreApplication::translate("Foto", "Das Foto „%1“ ist zu groß: %2 × %3 Pixel, "
+                                                   "höchstens 100 Megapixel sind möglich.")
+            .arg(datei)
+            .arg(groesse.width())
+            .arg(groesse.height());
+    };
+    const auto zuVieleImKopf = [](QSize groesse) {
+        return groesse.isValid() && qint64(groesse.width()) * groesse.height() > hoechstensPixel;
+    };
+    if (format == "png") {
+        Pngfoto png = LiesPng(gelesen.daten, hoechstensPixel);
+        if (!png.foto.isNull())
+            return {std::move(png.foto), {}};
+        return {{}, zuVieleImKopf(png.groesse) ? zuGross(png.groesse) : unlesbar};
+    }
+
     QBuffer puffer;
     puffer.setData(gelesen.daten);
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer, format);
     leser.setAutoTransform(true);
-    const Speichergrenze grenze;
-    // Qt says no more than that it could not read; the size in the header tells why.
+    // Judged by the header's size before a pixel is decoded.
     const QSize groesse = leser.size();
+    if (zuVieleImKopf(groesse))
+        return {{}, zuGross(groesse)};
+    const Speichergrenze grenze;
     QImage foto;
     if (leser.read(&foto) && !foto.isNull())
         return {std::move(foto), {}};
-    if (groesse.isValid() && qint64(groesse.width()) * groesse.height() > 100'000'000)
-        return {
-            {},
-            QCoreApplication::translate(
-                "Foto",
-                "Das Foto „%1“ ist zu groß: %2 × %3 Pixel, höchstens 100 Megapixel sind möglich.")
-                .arg(datei)
-                .arg(groesse.width())
-                .arg(groesse.height())};
     return {{}, unlesbar};
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A photo read from a file: PNG or JPEG, turned as its EXIF data says, at most about 100
-// megapixels.
+// A photo read from a file: PNG or JPEG, a JPEG turned as its EXIF data says, at most 100
+// megapixels as its header states.
 #pragma once
 
 #include <QImage>

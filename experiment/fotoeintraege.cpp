@@ -21,14 +21,19 @@ void OeffneFoto(Hauptfenster& fenster, Fotomessung& messung)
     const QString datei =
         Oeffnungsauswahl()(&fenster.Fenster(), titel,
                            QCoreApplication::translate("Foto", "Fotos (*.png *.jpg *.jpeg)"));
-    if (datei.isEmpty())
-        return;
+    if (!datei.isEmpty())
+        OeffneFotodatei(messung, datei);
+}
+
+bool OeffneFotodatei(Fotomessung& messung, const QString& datei)
+{
     Fotolesung gelesen = LiesFoto(datei);
     if (!gelesen.grund.isEmpty()) {
-        ZeigeFehler(titel, gelesen.grund);
-        return;
+        ZeigeFehler(QCoreApplication::translate("Foto", "Foto öffnen"), gelesen.grund);
+        return false;
     }
     messung.SetzeFoto(std::move(gelesen.foto));
+    return true;
 }
 
 Fotomessung& FuegeFotoeintraegeHinzu(QMenu& experiment, Hauptfenster& fenster,

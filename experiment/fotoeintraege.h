@@ -4,6 +4,7 @@
 #pragma once
 
 class QMenu;
+class QString;
 class Fotomessung;
 class Hauptfenster;
 class Messreihenstand;
@@ -14,3 +15,5 @@ Fotomessung& FuegeFotoeintraegeHinzu(QMenu& experiment, Hauptfenster& fenster,
 
 // Asks for a photo and shows it, or says why not; the program stays as it was then.
 void OeffneFoto(Hauptfenster& fenster, Fotomessung& messung);
+// Shows the photo in `datei`, or says why not; true when it is shown.
+bool OeffneFotodatei(Fotomessung& messung, const QString& datei);

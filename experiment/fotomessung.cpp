@@ -193,8 +193,9 @@ void Fotomessung::Massstab()
 {
     const double pixel = QLineF(m_klicks[0], m_klicks[1]).length();
     const std::optional<double> laenge =
-        Zahlfrage()(&m_fenster.Fenster(), QCoreApplication::translate("Foto", "Foto-Maßstab"),
-                    QCoreApplication::translate("Foto", "Länge der Strecke in cm:"), QString());
+        ZahlZwischen(StreckeMinCm, StreckeMaxCm, &m_fenster.Fenster(),
+                     QCoreApplication::translate("Foto", "Foto-Maßstab"),
+                     QCoreApplication::translate("Foto", "Länge der Strecke in cm:"), QString());
     Beende();
     if (!laenge)
         return;

@@ -6,11 +6,27 @@
 
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLocale>
 
 Zahlabfrage& Zahlfrage()
 {
     static Zahlabfrage frage = Zahldialog;
     return frage;
+}
+
+std::optional<double> ZahlZwischen(double min, double max, QWidget* eltern, const QString& titel,
+                                   const QString& frage, const QString& vorschlag)
+{
+    QString text = vorschlag;
+    for (;;) {
+        const std::optional<double> zahl = Zahlfrage()(eltern, titel, frage, text);
+        if (!zahl || (*zahl >= min && *zahl <= max))
+            return zahl;
+        ZeigeFehler(
+            titel, QCoreApplication::translate("Eingabe", "Der Wert muß zwischen %1 und %2 liegen!")
+                       .arg(QLocale().toString(min), QLocale().toString(max, 'f', 0)));
+        text = QLocale().toString(*zahl);
+    }
 }
 
 std::optional<double> Zahldialog(QWidget* eltern, const QString& titel, const QString& frage,

@@ -14,6 +14,11 @@ using Zahlabfrage = std::function<std::optional<double>(
 // The real dialog unless a test put its own answer in place.
 Zahlabfrage& Zahlfrage();
 
+// Asks through Zahlfrage() until the number lies between `min` and `max`, answering one outside
+// with the range as the input fields do, or until the question is cancelled.
+std::optional<double> ZahlZwischen(double min, double max, QWidget* eltern, const QString& titel,
+                                   const QString& frage, const QString& vorschlag);
+
 // The dialog: asks again, with a message, until the text is such a number or is cancelled.
 std::optional<double> Zahldialog(QWidget* eltern, const QString& titel, const QString& frage,
                                  const QString& vorschlag);

@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -63,8 +64,10 @@ QString Namensgrund(const QString& name)
 
 // Why opening (`angelegt` false) or writing failed; `fehlernummer` is the system's error
 // number right after the failed call, `meldung` the file's error text.
-QString Grund(const QString& name, int fehlernummer, const QString& meldung, bool angelegt)
+QString Grund(const QString& name, int fehlernummer, const QString& dateimeldung, bool angelegt)
 {
+    // The system's own words: the file's text is often no more than "unknown error".
+    const QString meldung = fehlernummer != 0 ? qt_error_string(fehlernummer) : dateimeldung;
     switch (fehlernummer) {
     case ENOSPC:
         return QCoreApplication::translate("Dateiausgabe",
@@ -138,6 +141,15 @@ QString Speichername(QWidget* eltern, const QString& titel, const QString& vorsc
         return {};
     }
     return name;
+}
+
+void BereiteDateiausgabeVor()
+{
+    struct sigaction ignoriert {
+    };
+    ignoriert.sa_handler = SIG_IGN;
+    sigemptyset(&ignoriert.sa_mask);
+    ::sigaction(SIGXFSZ, &ignoriert, nullptr);
 }
 
 Speicherwahl& Dateiauswahl()

@@ -12,6 +12,11 @@
 class QImage;
 class QWidget;
 
+// Called once at the start: a write beyond the system's limit on a file's size then fails with
+// its message, where the system would otherwise end the program unasked (SIGXFSZ), taking the
+// session's unsaved work with it.
+void BereiteDateiausgabeVor();
+
 // Asks for the file to write into; empty when the user cancels. `endung` is the suffix to add
 // when the user types none.
 using Speicherwahl =

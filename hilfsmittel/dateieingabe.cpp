@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -94,10 +95,16 @@ Gelesen LiesDatei(const QString& name, qint64 hoechstens)
         return {{}, grund};
     if (info.st_size > hoechstens)
         return {{}, Groessengrund(hoechstens)};
-    // One byte beyond the limit tells a file that grew since.
-    QByteArray daten(qsizetype(hoechstens + 1), Qt::Uninitialized);
+    // As much as the file holds and one byte more, which tells a file that grew since: then
+    // more, up to one byte beyond the limit. A small file costs no more than its size.
+    QByteArray daten(qsizetype(std::min(qint64(info.st_size), hoechstens) + 1), Qt::Uninitialized);
     qsizetype gelesen = 0;
-    while (gelesen < daten.size()) {
+    for (;;) {
+        if (gelesen == daten.size()) {
+            if (daten.size() > hoechstens)
+                break;
+            daten.resize(qsizetype(std::min(qint64(daten.size()) * 2, hoechstens + 1)));
+        }
         const ssize_t n =
             ::read(datei.fd, daten.data() + gelesen, std::size_t(daten.size() - gelesen));
         if (n < 0 && errno == EINTR)

@@ -37,6 +37,10 @@ struct Laufwerte {
     // stops at the ground it lands at luftLandung.
     std::optional<Luftbahn> luft{};
     float luftLandung = std::numeric_limits<float>::infinity();
+    // The same landings exact, where the 32-bit times only come near: the throws are taken
+    // there. NaN stands for the 32-bit time itself.
+    double landungGenau = std::numeric_limits<double>::quiet_NaN();
+    double luftLandungGenau = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The run's end test at a moment of the motion.

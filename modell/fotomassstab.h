@@ -33,5 +33,10 @@ QPointF BildZuFoto(QPoint bildpunkt, double faktor);
 // Centimetres from the origin, y upward, where the picture now shows a photo point.
 QPointF FotoZuWelt(QPointF fotopunkt, double faktor, const Bildausschnitt& ausschnitt);
 
+// The length of the line that sets the scale, in cm: a scale from beyond it would lose the
+// photo's points to rounding, or show them far outside any picture.
+inline constexpr double StreckeMinCm = 0.1;
+inline constexpr double StreckeMaxCm = 100'000;
+
 // A positive length or time as typed, with a decimal comma or point; empty if it is none.
 std::optional<double> PositiveZahl(const QString& text);

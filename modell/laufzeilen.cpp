@@ -8,16 +8,23 @@
 
 namespace {
 
-std::optional<Luftzustand> LuftBei(const Laufwerte& lauf, float t)
+// The throw in air at time t, as long as it flies; `genau` is t exact.
+std::optional<Luftzustand> LuftBei(const Laufwerte& lauf, float t, double genau)
 {
     if (!lauf.luft || t >= lauf.luftLandung)
         return std::nullopt;
-    return lauf.luft->bei(Blitzzeit(t));
+    return lauf.luft->bei(genau);
+}
+
+// At a flash, whose time falls on whole hundredths of a second.
+std::optional<Luftzustand> LuftBei(const Laufwerte& lauf, float t)
+{
+    return LuftBei(lauf, t, Blitzzeit(t));
 }
 
 Luftzustand LuftGelandet(const Laufwerte& lauf)
 {
-    Luftzustand z = lauf.luft->bei(double(lauf.luftLandung));
+    Luftzustand z = lauf.luft->bei(Landezeitpunkt(lauf, {lauf.luftLandung, true}));
     z.y = -lauf.hoehe;
     return z;
 }
@@ -34,6 +41,13 @@ std::vector<Aufschlag> Aufschlaege(const Laufwerte& lauf)
         aufschlaege.insert(luft.t < lauf.landung ? aufschlaege.begin() : aufschlaege.end(), luft);
     }
     return aufschlaege;
+}
+
+double Landezeitpunkt(const Laufwerte& lauf, const Aufschlag& aufschlag)
+{
+    const float t = aufschlag.luft ? lauf.luftLandung : lauf.landung;
+    const double genau = aufschlag.luft ? lauf.luftLandungGenau : lauf.landungGenau;
+    return aufschlag.t == t && !std::isnan(genau) ? genau : double(aufschlag.t);
 }
 
 float Landeende(const Laufwerte& lauf)
@@ -55,7 +69,8 @@ Messzeile Landezeile(const Laufwerte& lauf, const Aufschlag& aufschlag)
 {
     if (!aufschlag.luft) {
         Messzeile z = Landung(lauf.vx, lauf.vy, aufschlag.t, lauf.hoehe, lauf.g);
-        z.luft = LuftBei(lauf, aufschlag.t);
+        // At the landing's own time, which falls between the flashes.
+        z.luft = LuftBei(lauf, aufschlag.t, Landezeitpunkt(lauf, aufschlag));
         return z;
     }
     Messzeile z = Blitzzeile(lauf, aufschlag.t);
@@ -72,12 +87,12 @@ Messzeile Scheibenzeile(const Laufwerte& lauf, float t)
     return z;
 }
 
-Luftbahn LuftbahnFuer(float vx, float vy, int g, double k, int hoehe, float xRechts, float yUnten,
+Luftbahn LuftbahnFuer(double vx, double vy, int g, double k, int hoehe, float xRechts, float yUnten,
                       float mindestens)
 {
     // The run's end test lets the ideal throw go on to twice the bounds.
     const double unten = 2.0 * double(yUnten);
-    double ende = (double(vy) + std::sqrt(double(vy) * vy - 2.0 * g * unten)) / g;
+    double ende = (vy + std::sqrt(vy * vy - 2.0 * g * unten)) / g;
     if (vx > 0)
         ende = std::min(ende, 2.0 * double(xRechts) / vx);
     // A tick may come a little after the end.

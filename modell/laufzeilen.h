@@ -21,6 +21,9 @@ std::vector<Aufschlag> Aufschlaege(const Laufwerte& lauf);
 // The motion time at which a run that stops at the ground ends; infinity for any other.
 float Landeende(const Laufwerte& lauf);
 
+// The exact time of a landing of the run.
+double Landezeitpunkt(const Laufwerte& lauf, const Aufschlag& aufschlag);
+
 // The row of the flash at motion time t: each throw's values until it landed.
 Messzeile Blitzzeile(const Laufwerte& lauf, float t);
 // The row of a landing: the landed throw on the ground line itself.
@@ -30,5 +33,6 @@ Messzeile Scheibenzeile(const Laufwerte& lauf, float t);
 
 // The path in air for a run or redraw: up to its landing `hoehe` cm below the start, and at
 // least as long as the ideal throw stays within twice the bounds or `mindestens` lasts.
-Luftbahn LuftbahnFuer(float vx, float vy, int g, double k, int hoehe, float xRechts, float yUnten,
+// The start velocity is the exact one, not the ideal throw's 32-bit one.
+Luftbahn LuftbahnFuer(double vx, double vy, int g, double k, int hoehe, float xRechts, float yUnten,
                       float mindestens);

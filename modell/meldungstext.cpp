@@ -5,16 +5,25 @@
 
 namespace {
 
-QString Flucht(const char* vorsatz, char16_t u, int stellen)
+QString Flucht(const char* vorsatz, char32_t u, int stellen)
 {
     return QLatin1String(vorsatz) +
            QString::number(u, 16).toUpper().rightJustified(stellen, QLatin1Char('0'));
 }
 
-bool Richtungszeichen(char32_t c)
+// Format characters (the byte-order mark, zero-width spaces and joiners, the direction marks,
+// tags), line separators and fillers that show nothing would hide what the text really holds.
+bool Unsichtbar(char32_t c)
 {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+    }
 }
 
 } // namespace
@@ -23,16 +32,25 @@ QString Sichtbar(const QString& text, bool zeilenBehalten)
 {
     QString ergebnis;
     ergebnis.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
-        if (u == u'\n' && zeilenBehalten)
+        if (u == u'\n' && zeilenBehalten) {
             ergebnis += c;
-        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        } else if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
             ergebnis += Flucht("\\x", u, 2);
-        else if (Richtungszeichen(u))
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t punkt = QChar::surrogateToUcs4(c, text[i + 1]);
+            if (Unsichtbar(punkt))
+                ergebnis += Flucht("\\U", punkt, 8);
+            else
+                ergebnis += text.mid(i, 2);
+            ++i;
+        } else if (Unsichtbar(u)) {
             ergebnis += Flucht("\\u", u, 4);
-        else
+        } else {
             ergebnis += c;
+        }
     }
     return ergebnis;
 }

@@ -14,7 +14,8 @@ inline constexpr qsizetype MeldungHoechstens = 600;
 inline constexpr qsizetype SichtbarHoechstens = 500;
 inline constexpr qsizetype SichtbarZeilenHoechstens = 12;
 
-// Control and direction-changing characters as \xHH or \uHHHH; line breaks stay unless
+// Control characters as \xHH; direction-changing and other invisible characters (a byte-order
+// mark, a zero-width space) as \uHHHH, or \UHHHHHHHH outside the BMP; line breaks stay unless
 // `zeilenBehalten` is false.
 QString Sichtbar(const QString& text, bool zeilenBehalten = true);
 

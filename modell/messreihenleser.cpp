@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/messreihenleser.h"
 
-#include "modell/ausgabetext.h"
 #include "modell/meldungstext.h"
-#include "modell/runden.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -159,6 +159,41 @@ std::optional<double> Zahl(QStringView zelle)
     return wert;
 }
 
+// The separator of a line that holds data: three numbers or more and nothing but numbers.
+std::optional<Trenner> Datentrenner(QStringView zeile)
+{
+    const Trenner trenner = Trennerwahl(zeile);
+    std::vector<QStringView> zellen;
+    Zerlege(zeile, trenner, zellen);
+    int zahlen = 0;
+    for (const QStringView z : zellen) {
+        if (z.isEmpty())
+            continue;
+        if (!Zahl(z))
+            return std::nullopt;
+        ++zahlen;
+    }
+    return zahlen >= 3 ? std::optional(trenner) : std::nullopt;
+}
+
+// The first data rows decide, the most of up to three of them; a title, the header or a note
+// after the data may hold any separator. Without data, the line after a title and a header.
+Trenner Trennerwahl(const std::vector<Textzeile>& zeilen)
+{
+    constexpr std::size_t gesucht = 3, durchsucht = 16;
+    std::vector<Trenner> gefunden;
+    for (std::size_t i = 0; i < std::min(zeilen.size(), durchsucht) && gefunden.size() < gesucht;
+         ++i)
+        if (const std::optional<Trenner> t = Datentrenner(zeilen[i].text))
+            gefunden.push_back(*t);
+    if (gefunden.empty())
+        return zeilen.empty()
+                   ? Trenner::Leerraum
+                   : Trennerwahl(zeilen[std::min<std::size_t>(2, zeilen.size() - 1)].text);
+    return *std::ranges::max_element(gefunden, {},
+                                     [&](Trenner t) { return std::ranges::count(gefunden, t); });
+}
+
 // "x", "x in m", "x (m)", "x [m]", "x/m": the name and, when written, the unit.
 struct Kopfzelle {
     QString name;
@@ -170,16 +205,25 @@ std::optional<Kopfzelle> LiesKopfzelle(const QString& zelle)
         QStringLiteral(R"(^([^\s/(\[]+?)\s*(?:(?<=\s)in\s+(\S.*?)|/\s*(\S.*?)|)"
                        R"(\(\s*(.*?)\s*\)|\[\s*(.*?)\s*\])?$)"),
         QRegularExpression::CaseInsensitiveOption);
+    // A column of the program's own value table: "y Wurf in cm" is the throw's y, as "x in cm"
+    // is its x; the other motions' columns ("y Fall in cm") are no t, x or y of a series.
+    static const QRegularExpression eigen(QStringLiteral(R"(^([txy])\s+(\S+)\s+in\s+(\S.*?)$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
     if (zelle.size() > 64)
         return std::nullopt;
-    const QRegularExpressionMatch treffer = muster.match(zelle);
-    if (!treffer.hasMatch())
+    if (const QRegularExpressionMatch treffer = muster.match(zelle); treffer.hasMatch()) {
+        Kopfzelle k{treffer.captured(1), std::nullopt};
+        for (int gruppe = 2; gruppe <= 5; ++gruppe)
+            if (treffer.hasCaptured(gruppe))
+                k.einheit = treffer.captured(gruppe);
+        return k;
+    }
+    const QRegularExpressionMatch treffer = eigen.match(zelle);
+    const QString wer = treffer.captured(2);
+    if (wer.compare(QLatin1String("Wurf"), Qt::CaseInsensitive) != 0 &&
+        wer.compare(QLatin1String("throw"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    Kopfzelle k{treffer.captured(1), std::nullopt};
-    for (int gruppe = 2; gruppe <= 5; ++gruppe)
-        if (treffer.hasCaptured(gruppe))
-            k.einheit = treffer.captured(gruppe);
-    return k;
+    return Kopfzelle{treffer.captured(1), treffer.captured(3)};
 }
 
 // Between blanks, "x in m" or "x (m)" falls apart into words that are put together again.
@@ -237,6 +281,22 @@ std::optional<Kopf> LiesKopf(QStringView zeile, Trenner trenner)
     if (kopf.t.index < 0 || kopf.x.index < 0 || kopf.y.index < 0)
         return std::nullopt;
     return kopf;
+}
+
+// The cells of a line that names the time column as a header does, but not both x and y;
+// none for any other line.
+std::optional<QStringList> KopfOhneOrt(QStringView zeile, Trenner trenner)
+{
+    if (zeile.size() > 4096)
+        return std::nullopt;
+    const QStringList zellen = Kopfzellen(zeile, trenner);
+    const bool zeit = std::ranges::any_of(zellen, [](const QString& z) {
+        const std::optional<Kopfzelle> k = LiesKopfzelle(z);
+        return k && k->name.compare(QLatin1String("t"), Qt::CaseInsensitive) == 0;
+    });
+    if (!zeit || LiesKopf(zeile, trenner))
+        return std::nullopt;
+    return zellen;
 }
 
 // Units are case-sensitive: "Ms" or "M" would be other units.
@@ -301,15 +361,37 @@ double Laengenfaktor(Laengeneinheit e)
     return 1;
 }
 
-// True when no two times of the series fall together at `stellen` decimals.
-bool ZeitenGetrennt(const Messreihe& reihe, int stellen)
+// The shortest text that reads back to the same double, with the locale's decimal comma where
+// it has one. Plain decimals from a millionth up to 1e15; beyond, where they would run long, an
+// exponent as "1,5e-10", which spreadsheets and this reader take.
+QString Kurzzahl(double wert, QChar komma)
 {
-    std::vector<double> zeiten;
-    zeiten.reserve(std::size_t(reihe.size()));
-    for (const Messpunkt& p : reihe)
-        zeiten.push_back(Gerundet(p.t, stellen));
-    std::ranges::sort(zeiten);
-    return std::ranges::adjacent_find(zeiten) == zeiten.end();
+    if (wert == 0)
+        return QStringLiteral("0"); // also for -0
+    char puffer[64];
+    const double betrag = std::abs(wert);
+    const std::chars_format art =
+        betrag >= 1e-6 && betrag < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, art);
+    if (fehler != std::errc())
+        return QString::number(wert, 'g', 17);
+    std::string_view ziffern(puffer, std::size_t(ende - puffer));
+    QString text;
+    if (const std::size_t e = ziffern.find('e'); e != std::string_view::npos) {
+        // "1e-10", "1e-7", "2e20": no plus and no leading zero in the exponent.
+        std::string_view exponent = ziffern.substr(e + 1);
+        const bool negativ = exponent.front() == '-';
+        exponent.remove_prefix(exponent.front() == '-' || exponent.front() == '+' ? 1 : 0);
+        while (exponent.size() > 1 && exponent.front() == '0')
+            exponent.remove_prefix(1);
+        text = QString::fromLatin1(ziffern.data(), qsizetype(e)) +
+               QLatin1String(negativ ? "e-" : "e") +
+               QString::fromLatin1(exponent.data(), qsizetype(exponent.size()));
+    } else {
+        text = QString::fromLatin1(ziffern.data(), qsizetype(ziffern.size()));
+    }
+    text.replace(QLatin1Char('.'), komma);
+    return text;
 }
 
 } // namespace
@@ -326,7 +408,7 @@ Messreihenlesung LiesMessreihe(const QString& text, std::optional<Laengeneinheit
     if (rest.startsWith(QChar(0xFEFF)))
         rest = rest.mid(1);
     const std::vector<Textzeile> zeilen = Zeilen(rest);
-    const Trenner trenner = zeilen.empty() ? Trenner::Leerraum : Trennerwahl(zeilen.back().text);
+    const Trenner trenner = Trennerwahl(zeilen);
 
     // A header in the first line, or in the second after a title; else the columns in order.
     Kopf kopf;
@@ -339,6 +421,20 @@ Messreihenlesung LiesMessreihe(const QString& text, std::optional<Laengeneinheit
             kopf = *k;
             erste = i + 1;
             break;
+        }
+    }
+    if (erste == 0 && !zeilen.empty()) {
+        if (const std::optional<QStringList> gefunden = KopfOhneOrt(zeilen[0].text, trenner)) {
+            QStringList genannt;
+            for (const QString& z : *gefunden)
+                genannt << QCoreApplication::translate("Messreihenleser", "„%1“").arg(Zitat(z));
+            ergebnis.fehler =
+                QCoreApplication::translate(
+                    "Messreihenleser",
+                    "Zeile %1: Die Kopfzeile nennt keine Spalte x und y. Gefundene Spalten: %2.")
+                    .arg(zeilen[0].nummer)
+                    .arg(genannt.join(QStringLiteral(", ")));
+            return ergebnis;
         }
     }
     if (erste > 0) {
@@ -363,14 +459,47 @@ Messreihenlesung LiesMessreihe(const QString& text, std::optional<Laengeneinheit
     const auto zelle = [&](const Spalte& s) {
         return s.index < qsizetype(zellen.size()) ? zellen[std::size_t(s.index)] : QStringView();
     };
+    const std::array<const Spalte*, 3> spalten{&kopf.t, &kopf.x, &kopf.y};
+    // Lines that are no data after the last that is (a note, "Ende") are skipped and counted;
+    // the first one's message stands when data follows.
+    QString nachDaten;
+    int nachDatenZeilen = 0;
     for (std::size_t i = erste; i < zeilen.size(); ++i) {
         const int nummer = zeilen[i].nummer;
         Zerlege(zeilen[i].text, trenner, zellen);
         if (std::ranges::all_of(zellen, [](QStringView z) { return z.isEmpty(); }))
             continue;
+        std::array<std::optional<double>, 3> zahlen;
+        bool keineZahl = false;
+        for (std::size_t k = 0; k < spalten.size() && !keineZahl; ++k) {
+            const QStringView z = zelle(*spalten[k]);
+            if (z.isEmpty() || (zahlen[k] = Zahl(z)))
+                continue;
+            const QString grund =
+                InZelle(nummer, spalten[k]->name,
+                        QCoreApplication::translate("Messreihenleser", "„%1“ ist keine Zahl.")
+                            .arg(Zitat(z.toString())));
+            // A line whose time is text may be a note at the table's end; a bad value in a row,
+            // or a row of data in another separator, is refused at once.
+            if (k > 0 || Datentrenner(zeilen[i].text)) {
+                ergebnis.fehler = grund;
+                return ergebnis;
+            }
+            if (nachDaten.isEmpty())
+                nachDaten = grund;
+            ++nachDatenZeilen;
+            keineZahl = true;
+        }
+        if (keineZahl)
+            continue;
         if (zelle(kopf.x).isEmpty() || zelle(kopf.y).isEmpty()) {
             ++ergebnis.uebersprungen;
             continue;
+        }
+        // Data after a line that is none: that line was no note.
+        if (!nachDaten.isEmpty()) {
+            ergebnis.fehler = nachDaten;
+            return ergebnis;
         }
         if (zelle(kopf.t).isEmpty()) {
             ergebnis.fehler =
@@ -379,23 +508,14 @@ Messreihenlesung LiesMessreihe(const QString& text, std::optional<Laengeneinheit
             return ergebnis;
         }
         Messpunkt p;
-        for (const auto& [spalte, wert] :
-             {std::pair{&kopf.t, &p.t}, std::pair{&kopf.x, &p.x}, std::pair{&kopf.y, &p.y}}) {
-            const QStringView z = zelle(*spalte);
-            const std::optional<double> zahl = Zahl(z);
-            if (!zahl) {
+        const std::array<double*, 3> werte{&p.t, &p.x, &p.y};
+        for (std::size_t k = 0; k < spalten.size(); ++k) {
+            *werte[k] = *zahlen[k] * spalten[k]->faktor;
+            if (std::abs(*werte[k]) > WertHoechstens) {
                 ergebnis.fehler =
-                    InZelle(nummer, spalte->name,
-                            QCoreApplication::translate("Messreihenleser", "„%1“ ist keine Zahl.")
-                                .arg(Zitat(z.toString())));
-                return ergebnis;
-            }
-            *wert = *zahl * spalte->faktor;
-            if (std::abs(*wert) > WertHoechstens) {
-                ergebnis.fehler =
-                    InZelle(nummer, spalte->name,
+                    InZelle(nummer, spalten[k]->name,
                             QCoreApplication::translate("Messreihenleser", "„%1“ ist zu groß.")
-                                .arg(Zitat(z.toString())));
+                                .arg(Zitat(zelle(*spalten[k]).toString())));
                 return ergebnis;
             }
         }
@@ -410,6 +530,8 @@ Messreihenlesung LiesMessreihe(const QString& text, std::optional<Laengeneinheit
         }
         punkte.push_back({p, qsizetype(i)});
     }
+
+    ergebnis.uebersprungen += nachDatenZeilen;
 
     std::ranges::stable_sort(punkte, {}, [](const Rohpunkt& r) { return r.punkt.t; });
     const auto gleich = std::ranges::adjacent_find(
@@ -445,18 +567,16 @@ Messreihenlesung LiesMessreihe(const QString& text, std::optional<Laengeneinheit
 
 QString MessreiheText(const Messreihe& reihe, const QLocale& ort)
 {
-    const QChar trenner =
-        ort.decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
-    int stellen = 4;
-    while (stellen < 9 && !ZeitenGetrennt(reihe, stellen))
-        ++stellen;
+    const bool dezimalkomma = ort.decimalPoint() == QStringLiteral(",");
+    const QChar trenner = dezimalkomma ? QLatin1Char(';') : QLatin1Char(',');
+    const QChar komma = dezimalkomma ? QLatin1Char(',') : QLatin1Char('.');
     QString text = QStringList{QCoreApplication::translate("Messreihenleser", "t in s"),
                                QCoreApplication::translate("Messreihenleser", "x in cm"),
                                QCoreApplication::translate("Messreihenleser", "y in cm")}
                        .join(trenner) +
                    QStringLiteral("\r\n");
     for (const Messpunkt& p : reihe)
-        text += Zahltext(p.t, stellen, ort) + trenner + Zahltext(p.x, 2, ort) + trenner +
-                Zahltext(p.y, 2, ort) + QStringLiteral("\r\n");
+        text += Kurzzahl(p.t, komma) + trenner + Kurzzahl(p.x, komma) + trenner +
+                Kurzzahl(p.y, komma) + QStringLiteral("\r\n");
     return text;
 }

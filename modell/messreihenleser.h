@@ -24,13 +24,14 @@ struct Messreihenlesung {
     // Neither x nor y named a unit and none was given: ask, and read again with the answer.
     // Set only when the table is otherwise fine; `punkte` is then empty.
     bool einheitFehlt = false;
-    // Rows with an empty x or y: frames where no point was marked.
+    // Rows with an empty x or y (frames where no point was marked), and the lines after the
+    // data that hold none (a note, "Ende").
     int uebersprungen = 0;
     // Empty when the table was read; otherwise why not, naming line, column and the text.
     QString fehler;
 };
 
-// Cells are separated by tabs, ";", "," or runs of blanks, whichever the last line uses; an
+// Cells are separated by tabs, ";", "," or runs of blanks, whichever the first data rows use; an
 // optional header names t, x and y with units (s, ms; m, cm, mm) as "x in m", "x (m)",
 // "x [m]" or "x/m", and one title line may stand before it. Without a header the first three
 // columns are t, x and y. A unit named for only one of x and y holds for both; t without one is
@@ -40,6 +41,6 @@ Messreihenlesung LiesMessreihe(const QString& text,
 
 // The series as CSV the way the locale's spreadsheets read it, as the value table is written:
 // a header "t in s;x in cm;y in cm", ";" and decimal commas where the locale has them, ","
-// and points otherwise, lines ending in CR LF. t has 4 decimals, or as many more (up to 9) as
-// keep every two times apart; x and y have 2.
+// and points otherwise, lines ending in CR LF. Each number has the fewest digits that read back
+// to exactly its value, plain below 1e15 and down to 1e-6, with an exponent ("1e-10") beyond.
 QString MessreiheText(const Messreihe& reihe, const QLocale& ort = QLocale());

@@ -9,10 +9,14 @@
 #include "modell/messreihenstand.h"
 #include "schnittstelle/hauptfenster.h"
 #include "unterricht/bildmenue.h"
+#include "unterricht/dateiablage.h"
+#include "unterricht/einstellungen.h"
 #include "unterricht/markenhinweis.h"
 #include "unterricht/pfeillegende.h"
 #include "unterricht/vorhersageuebung.h"
 #include "zugang/bildbeschreiber.h"
+#include "zugang/fenstertasten.h"
+#include "zugang/langdruck.h"
 #include "zugang/menuetaste.h"
 
 #include <QMenu>
@@ -28,10 +32,24 @@ void Ausstatten(Hauptfenster& fenster)
     ZeigeMesskreuze(fenster, *messreihe);
     QMenu* experiment = Experimentmenue(fenster, *messreihe, menue->menue());
     experiment->addSeparator();
-    FuegeFotoeintraegeHinzu(*experiment, fenster, *messreihe);
+    Fotomessung& foto = FuegeFotoeintraegeHinzu(*experiment, fenster, *messreihe);
     menue->menue()->addMenu(experiment);
+    menue->FuegeUeberHinzu();
     new Markenhinweis(fenster);
     new Pfeillegende(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
+    // While a mode waits for a click on the picture, a press held still is that click.
+    new Langdruck(fenster.Bildflaeche(), [menue, &fenster](QPoint stelle) {
+        if (fenster.Modusname().isEmpty())
+            menue->ZeigeAn(stelle);
+    });
+    new Fenstertasten(fenster);
+    new Dateiablage(
+        fenster,
+        {{Dateiart::Einstellungen,
+          [&fenster](const QString& d) { OeffneEinstellungen(fenster, d); }},
+         {Dateiart::Messreihe,
+          [&fenster, messreihe](const QString& d) { OeffneMessreihe(fenster, *messreihe, d); }},
+         {Dateiart::Foto, [&foto](const QString& d) { OeffneFotodatei(foto, d); }}});
     new Bildbeschreiber(fenster);
 }

@@ -16,7 +16,7 @@ struct Zeichenauswahl;
 // Raised with every change to this file, and to the model's types it names: a module built
 // against another number is not loaded. The build writes it into the module's plug-in data,
 // where the program reads it before it loads the module.
-inline constexpr int DiagrammSchnittstellenVersion = 5;
+inline constexpr int DiagrammSchnittstellenVersion = 6;
 // The key of that number in the plug-in data.
 inline constexpr char DiagrammversionSchluessel[] = "Schnittstelle";
 
@@ -32,6 +32,8 @@ public:
     virtual float vy() const = 0;
     // The gravity they fall with, in cm/s^2.
     virtual int g() const = 0;
+    // How far the start lies above the ground line, in cm: where the potential energy is 0.
+    virtual int Hoehe() const = 0;
     // The drag of the air in 1/m, 0 without: with it the rows hold the throw in air too.
     virtual double k() const = 0;
     // The motions ticked for the run or redraw: the ones the charts draw.

@@ -97,6 +97,10 @@ public:
 
     // As if "Los!" were pressed.
     virtual void Starte() = 0;
+    // As if "Stop" were pressed.
+    virtual void Anhalten() = 0;
+    // As if "Hinweis" were pressed: the help text shown or hidden.
+    virtual void SchalteHinweis() = 0;
     // Values and ticks taken as if typed and confirmed with Enter; what is not given stays.
     virtual void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                             const std::optional<Zeichenwahl>& zeichnen) = 0;

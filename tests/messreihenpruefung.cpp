@@ -14,8 +14,8 @@ std::string PruefeLesung(const Messreihenlesung& l, bool einheitGegeben)
         return "message longer than " + std::to_string(MeldungHoechstens) + ": " +
                std::to_string(l.fehler.size());
     for (const QChar c : l.fehler)
-        if (c.category() == QChar::Other_Control)
-            return "message holds a control character: " + l.fehler.toStdString();
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return "message holds a control or invisible character: " + l.fehler.toStdString();
     if (l.uebersprungen < 0)
         return "a negative count of skipped rows";
     if (!l.fehler.isEmpty() || l.einheitFehlt) {
@@ -55,28 +55,15 @@ std::string PruefeMessreihe(const std::uint8_t* daten, std::size_t groesse)
     if (!l.fehler.isEmpty())
         return {};
 
-    // Written with at most 9 decimals of t and 12 significant digits: closer times cannot
-    // come back apart.
     const Messreihe& r = l.punkte;
-    for (qsizetype i = 1; i < r.size(); ++i)
-        if (r[i].t - r[i - 1].t < 1e-8 + 1e-10 * std::abs(r[i].t))
-            return {};
     for (const QLocale& ort :
          {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English)}) {
         const Messreihenlesung wieder = LiesMessreihe(MessreiheText(r, ort));
         if (!wieder.fehler.isEmpty() || wieder.einheitFehlt || wieder.uebersprungen != 0)
             return "the written series is refused: " + wieder.fehler.toStdString();
-        if (wieder.punkte.size() != r.size())
-            return "read back with another count";
-        // The cut to 12 significant digits comes before the decimals' own rounding.
-        const auto nahe = [](double a, double b, double stelle) {
-            return std::abs(a - b) <= stelle + 1e-11 * std::abs(b);
-        };
-        for (qsizetype i = 0; i < r.size(); ++i)
-            if (!nahe(wieder.punkte[i].t, r[i].t, 0.5e-4) ||
-                !nahe(wieder.punkte[i].x, r[i].x, 0.005) ||
-                !nahe(wieder.punkte[i].y, r[i].y, 0.005))
-                return "point " + std::to_string(i) + " read back differently";
+        // Each number is written with the digits it needs: the same doubles come back.
+        if (wieder.punkte != r)
+            return "read back differently";
     }
     return {};
 }

@@ -107,6 +107,19 @@ enthaelt "zu groß für den Bildschirm" "$meldung" "Vergrößerung auf das 1-Fac
 bis_zum_fenster QT_SCALE_FACTOR=40 "$programm" -platform offscreen
 pruefe "QT_SCALE_FACTOR=40" läuft $s
 enthaelt "QT_SCALE_FACTOR=40" "$meldung" "Vergrößerung auf das 1-Fache begrenzt (statt 40)"
+# The screen's own factor counts as well; at 41 and more Qt's painting once crashed.
+for schirm in 30 60; do
+    meldung=$(QT_SCREEN_SCALE_FACTORS=$schirm timeout 3 "$programm" -platform offscreen 2>&1 >/dev/null)
+    s=$?
+    pruefe "QT_SCREEN_SCALE_FACTORS=$schirm" 124 $s
+    # About 1: the screen's free area is known in whole pixels at its own factor.
+    enthaelt "QT_SCREEN_SCALE_FACTORS=$schirm" "$meldung" "begrenzt (statt $schirm)"
+done
+# Nothing capped, nothing said.
+meldung=$(timeout 3 "$programm" -platform offscreen 2>&1 >/dev/null)
+case $meldung in
+*Vergrößerung*) echo "FEHLER: ohne Vergrößerung gemeldet: »$meldung«" >&2; fehler=1 ;;
+esac
 # A vanishing factor once crashed as well.
 bis_zum_fenster QT_SCALE_FACTOR=1e-300 "$programm" -platform offscreen
 pruefe "QT_SCALE_FACTOR=1e-300" läuft $s

@@ -10,6 +10,8 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // As the program starts.
+    BereiteDateiausgabeVor();
     if (argc != 3)
         return 2;
     const QString grund = SchreibeDatei(QString::fromLocal8Bit(argv[1]),

@@ -227,6 +227,36 @@ private Q_SLOTS:
                  BildMitBeschriftung(Anschluss(f)).convertToFormat(QImage::Format_RGB32));
     }
 
+    // A world chosen during the run takes effect once it is over: the run, its rows, its end
+    // and its animation keep the Earth it started on, and the redraw after it falls on
+    // Jupiter.
+    void umgebungImLauf()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        l.Los();
+        for (int k = 0; k <= 4; ++k)
+            l.Tick(k * 0.05);
+        f.anschluss->SetzeUmgebung({2479});
+        BisZumEnde(l);
+        // On Jupiter it would have ended at 0.467 s, after the flash at 0.4 s.
+        QCOMPARE(Szene.Blitzzahl, 8);
+        for (const Messzeile& z : Messwerte().zeilen())
+            QVERIFY2(qAbs(z.yWurf - Y(z.t)) < 0.01f, qPrintable(QString::number(z.t)));
+        QTemporaryDir ordner;
+        Dateiantwort antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("welt.gif"));
+        AnimationSpeichern(Anschluss(f));
+        QCOMPARE(Lies(antworten.datei).bilder.back(),
+                 BildMitBeschriftung(Anschluss(f)).convertToFormat(QImage::Format_RGB32));
+
+        f.SB_Anpassen->setChecked(true);
+        f.SB_FaktZeit->setValue(2);
+        const std::vector<Messzeile>& zeilen = Messwerte().zeilen();
+        QCOMPARE(zeilen.size(), 21u);
+        QVERIFY(qAbs(zeilen[3].yWurf - float(-1239.5 * 0.09)) < 0.01f);
+    }
+
     // A cancel leaves no file, and a file of that name as it was.
     void abgebrochen()
     {

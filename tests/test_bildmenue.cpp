@@ -125,6 +125,8 @@ private Q_SLOTS:
             {QStringLiteral("Pfeile &zerlegen"), QKeySequence()},
             {QStringLiteral("&Umgebung …"), QKeySequence()},
             {QStringLiteral("E&xperiment"), QKeySequence()},
+            {QString(), QKeySequence()},
+            {QStringLiteral("Über Parab&olix …"), QKeySequence()},
         };
         QCOMPARE(eintraege.size(), soll.size());
         for (int i = 0; i < soll.size(); ++i) {

@@ -184,6 +184,33 @@ private Q_SLOTS:
         QCOMPARE(Messwerte().zeilen().size(), 21u);
     }
 
+    // Thrown up at 100000 cm/s under 1 cm/s², the throw flies 200000 s: a redraw keeps the
+    // first 1000 flashes, 0 to 49.95 s, and the landing.
+    void langerFlug()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        f.anschluss->SetzeUmgebung({1});
+        std::array<std::optional<std::int32_t>, einstellungen> werte{};
+        werte[0] = 100000;
+        werte[1] = 90;
+        werte[2] = 0;
+        werte[4] = 5;
+        Zeichenwahl wahl;
+        wahl.amBoden = true;
+        f.Startwerte(werte, wahl);
+        l.Los();
+        l.Tick(0);
+        f.BB_StopClick();
+        f.SB_Anpassen->setChecked(true);
+        f.SB_FaktZeit->setValue(2);
+        const std::vector<Messzeile>& zeilen = Messwerte().zeilen();
+        QCOMPARE(zeilen.size(), 1001u);
+        QCOMPARE(zeilen[999].t, float(999 * 0.05));
+        QCOMPARE(zeilen.back().t, 200000.0f);
+        QCOMPARE(zeilen.back().yWurf, 0.0f);
+    }
+
     // The animation ends at the landing: its last frame is the picture the run left.
     void animation()
     {

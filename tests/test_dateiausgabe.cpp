@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -31,10 +34,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("groesse");
         QTest::addColumn<bool>("vorhanden");
-        for (const int groesse : {10, 16384, 16385}) {
-            const QByteArray n = QByteArray::number(groesse);
-            QTest::newRow(n + " bytes, new file") << groesse << false;
-            QTest::newRow(n + " bytes, replacing a file") << groesse << true;
+        // The program ignores the signal itself; left at its default, it would end it unasked.
+        QTest::addColumn<bool>("signalIgnoriert");
+        // In bytes. Beyond 0, the first bytes are written before the write fails.
+        QTest::addColumn<int>("grenze");
+        for (const bool ignoriert : {true, false}) {
+            const QByteArray signal = ignoriert ? ", SIGXFSZ ignored" : ", SIGXFSZ at its default";
+            for (const int groesse : {10, 16384, 16385}) {
+                const QByteArray n = QByteArray::number(groesse);
+                QTest::newRow(n + " bytes, new file" + signal)
+                    << groesse << false << ignoriert << 0;
+                QTest::newRow(n + " bytes, replacing a file" + signal)
+                    << groesse << true << ignoriert << 0;
+            }
+            QTest::newRow("16385 bytes, 1000 allowed, new file" + signal)
+                << 16385 << false << ignoriert << 1000;
+            QTest::newRow("16385 bytes, 1000 allowed, replacing a file" + signal)
+                << 16385 << true << ignoriert << 1000;
         }
     }
     void dateigrenze()
@@ -47,18 +63,24 @@ private Q_SLOTS:
         if (vorhanden)
             Lege(name, alt);
 
+        QFETCH(bool, signalIgnoriert);
+        QFETCH(int, grenze);
         QProcess probe;
-        // The limit in the child alone; ignoring SIGXFSZ turns the signal into a failed write.
-        probe.start(QStringLiteral("/bin/sh"),
-                    {QStringLiteral("-c"),
-                     QStringLiteral("ulimit -f 0 && trap '' XFSZ && exec \"$0\" \"$@\""),
-                     QStringLiteral(PARABOLIX_SCHREIBPROBE), name, QString::number(groesse)});
+        // The limit in the child alone.
+        probe.setChildProcessModifier([signalIgnoriert, grenze] {
+            const rlimit begrenzt{rlim_t(grenze), rlim_t(grenze)};
+            ::setrlimit(RLIMIT_FSIZE, &begrenzt);
+            std::signal(SIGXFSZ, signalIgnoriert ? SIG_IGN : SIG_DFL);
+        });
+        probe.start(QStringLiteral(PARABOLIX_SCHREIBPROBE), {name, QString::number(groesse)});
         QVERIFY(probe.waitForFinished());
         const QString grund = QString::fromUtf8(probe.readAllStandardOutput());
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 1);
         QVERIFY2(grund.startsWith(QStringLiteral("Die Datei wäre größer, als das System erlaubt")),
                  qPrintable(grund));
+        // In the system's words, not the file's "unknown error".
+        QVERIFY2(grund.contains(qt_error_string(EFBIG)), qPrintable(grund));
 
         const QStringList soll = vorhanden ? QStringList{QStringLiteral("alt.png")} : QStringList{};
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), soll);

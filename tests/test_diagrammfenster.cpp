@@ -4,9 +4,11 @@
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
 #include "diagramme/diagrammfenster.h"
+#include "diagramme/energieseite.h"
 #include "diagrammhilfe.h"
 #include "hilfsmittel/zeitgeber.h"
 #include "modell/ausgabetext.h"
+#include "modell/energie.h"
 #include "modell/messreihenstand.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
@@ -167,6 +169,9 @@ private Q_SLOTS:
     void speichern();
     void speichernFehlschlag_data();
     void speichernFehlschlag();
+    void energie();
+    void energieMitLuft();
+    void energieEnglisch();
 };
 
 void TestDiagrammfenster::initTestCase()
@@ -1005,6 +1010,170 @@ void TestDiagrammfenster::speichernFehlschlag()
     QVERIFY2(m.text.contains(QDir::toNativeSeparators(pfad)), qPrintable(m.text));
     QVERIFY2(m.text.contains(grund), qPrintable(m.text));
     QVERIFY2(ordner.Veraendert().isEmpty(), qPrintable(ordner.Veraendert()));
+}
+
+namespace {
+
+QChartView* Energieansicht(const Diagrammfenster& d)
+{
+    return d.energieseite()->ansicht();
+}
+
+void ZeigeEnergie(const Diagrammfenster& d)
+{
+    d.reiter()->setCurrentWidget(d.energieseite());
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The tab "Energie": per unit of mass the throw's kinetic and potential energy from the ground
+// line at every mark, on its exact curves, their sum the same to the last digit; caught up when
+// the tab is shown after a run; Ctrl+C copies the values.
+void TestDiagrammfenster::energie()
+{
+    Lauf lauf;
+    lauf.f->SB_vgleichf->setValue(250);
+    lauf.f->SB_Winkel->setValue(40);
+    lauf.f->SB_Hoehe->setValue(50);
+    Diagrammfenster& d = Oeffnen();
+    QCOMPARE(d.reiter()->tabText(d.reiter()->indexOf(d.energieseite())),
+             QStringLiteral("&Energie"));
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    ZeigeEnergie(d);
+    const QChartView* ansicht = Energieansicht(d);
+    const std::vector<Messzeile>& zeilen = Messwerte().zeilen();
+    const QString kinetisch = QStringLiteral("E kin Wurf"),
+                  potentiell = QStringLiteral("E pot Wurf"), summe = QStringLiteral("E Wurf");
+    const QList<QPointF> ekin = Marken(ansicht, kinetisch), epot = Marken(ansicht, potentiell),
+                         e = Marken(ansicht, summe);
+    QCOMPARE(std::size_t(e.size()), zeilen.size());
+    QCOMPARE(ekin.size(), e.size());
+    QCOMPARE(epot.size(), e.size());
+    // v^2/2 = 3.125 and g h = 4.905 J/kg at the start.
+    QCOMPARE(ekin.constFirst(), QPointF(0, 3.125));
+    QCOMPARE(epot.constFirst(), QPointF(0, 4.905));
+    for (qsizetype i = 0; i < e.size(); ++i) {
+        QCOMPARE(e[i].x(), zeilen[std::size_t(i)].genau.t);
+        QCOMPARE(Zahltext(e[i].y(), energiestellen), QStringLiteral("8,030"));
+        QCOMPARE(e[i].y(), ekin[i].y() + epot[i].y());
+    }
+    for (const QString& name : {kinetisch, potentiell, summe}) {
+        const QList<QPointF> kurve = Kurve(ansicht, name);
+        QVERIFY(kurve.size() > 20);
+        QCOMPARE(kurve.constFirst(), Marken(ansicht, name).constFirst());
+        QCOMPARE(kurve.constLast(), Marken(ansicht, name).constLast());
+    }
+    QCOMPARE(Legende(ansicht), (QStringList{kinetisch, potentiell, summe}));
+    QCOMPARE(ansicht->chart()->title(), QStringLiteral("Energie über t"));
+    QCOMPARE(Achse(ansicht, Qt::Vertical)->titleText(), QStringLiteral("E/m in J/kg"));
+    // The run goes on below the ground line, where the potential energy is negative.
+    QVERIFY(epot.constLast().y() < 0);
+    QVERIFY(Achse(ansicht, Qt::Vertical)->min() <= epot.constLast().y());
+    QVERIFY(Achse(ansicht, Qt::Vertical)->max() >= 8.03);
+    QVERIFY(Achse(ansicht, Qt::Horizontal)->max() >= e.constLast().x());
+    QVERIFY(!HinweisSichtbar(ansicht));
+
+    Energieansicht(d)->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(Energieansicht(d), Qt::Key_C, Qt::ControlModifier);
+    const QString text = QApplication::clipboard()->text();
+    QCOMPARE(text, Energietext(zeilen, erdG, 50));
+    QCOMPARE(text.count(QLatin1Char('\n')), qsizetype(zeilen.size() + 1));
+    QVERIFY2(text.contains(QStringLiteral("\n0,00\t3,125\t4,905\t8,030\n")), qPrintable(text));
+    // From the tab bar too, as the tab was chosen; back on the table Ctrl+C is the table's.
+    d.reiter()->tabBar()->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(d.reiter()->tabBar(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    d.reiter()->setCurrentIndex(1);
+    d.werteansicht()->setFocus();
+    d.werteansicht()->selectionModel()->select(d.werteansicht()->model()->index(0, 0),
+                                               QItemSelectionModel::Select);
+    QTest::keyClick(d.werteansicht(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0,00\n"));
+    ZeigeEnergie(d);
+
+    // A redraw while the tab is shown replaces the marks; löschen leaves none, and the hint.
+    lauf.f->SB_Anpassen->click();
+    lauf.f->SB_Winkel->setValue(45);
+    QCoreApplication::processEvents();
+    QCOMPARE(Marken(ansicht, summe).size(), 21);
+    QCOMPARE(Kurve(ansicht, summe).constLast(), Marken(ansicht, summe).constLast());
+    lauf.f->BB_loeschen->click();
+    QCoreApplication::processEvents();
+    for (const QString& name : {kinetisch, potentiell, summe})
+        QCOMPARE(Marken(ansicht, name).size(), 0);
+    QVERIFY(HinweisSichtbar(ansicht));
+}
+
+// With air the throw in air has the same three in its own colour, and its sum falls from
+// mark to mark; without air again, they go.
+void TestDiagrammfenster::energieMitLuft()
+{
+    Lauf lauf;
+    lauf.f->SB_Hoehe->setValue(100);
+    lauf.f->anschluss->SetzeUmgebung({erdG, Luft::eigen, 2});
+    Diagrammfenster& d = Oeffnen();
+    ZeigeEnergie(d);
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    const QChartView* ansicht = Energieansicht(d);
+    const QString luft = QStringLiteral("E Luft");
+    const QList<QPointF> e = Marken(ansicht, luft);
+    QVERIFY(e.size() > 3);
+    QCOMPARE(e.constFirst().y(), Marken(ansicht, QStringLiteral("E Wurf")).constFirst().y());
+    for (qsizetype i = 1; i < e.size(); ++i)
+        QVERIFY2(e[i].y() < e[i - 1].y(), qPrintable(QString::number(i)));
+    QVERIFY(e.constLast().y() < Marken(ansicht, QStringLiteral("E Wurf")).constLast().y());
+    // The curve runs on the path the rows were read from, into the last mark.
+    QCOMPARE(Kurve(ansicht, luft).constLast(), e.constLast());
+    const QScatterSeries* wurf = Serie<QScatterSeries>(ansicht, QStringLiteral("E Wurf"));
+    const QScatterSeries* inLuft = Serie<QScatterSeries>(ansicht, luft);
+    QVERIFY(inLuft->pen().color().rgb() != wurf->color().rgb());
+    QCOMPARE(Legende(ansicht).size(), 6);
+    QVERIFY(Legende(ansicht).contains(luft));
+    QCOMPARE(Energietext(Messwerte().zeilen(), erdG, 100).section(QLatin1Char('\n'), 0, 0),
+             Energiekoepfe(true).join(QLatin1Char('\t')));
+
+    lauf.f->anschluss->SetzeUmgebung(Umgebung());
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    QVERIFY(!Legende(ansicht).contains(luft));
+    QCOMPARE(Marken(ansicht, luft).size(), 0);
+}
+
+void TestDiagrammfenster::energieEnglisch()
+{
+    QTranslator englisch;
+    QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
+    QCoreApplication::installTranslator(&englisch);
+    const auto zurueck = qScopeGuard([&] { QCoreApplication::removeTranslator(&englisch); });
+    Lauf lauf;
+    lauf.f->anschluss->SetzeUmgebung({erdG, Luft::eigen, 2});
+    Diagrammfenster& d = Oeffnen();
+    ZeigeEnergie(d);
+    LaufBisZumEnde(lauf);
+    QCoreApplication::processEvents();
+    const QChartView* ansicht = Energieansicht(d);
+    QStringList texte{d.reiter()->tabText(d.reiter()->indexOf(d.energieseite())),
+                      ansicht->chart()->title(), ansicht->accessibleDescription()};
+    for (const QAbstractAxis* achse : ansicht->chart()->axes())
+        texte << achse->titleText();
+    texte << Legende(ansicht);
+    for (const QAction* a : ansicht->actions())
+        texte << a->text();
+    texte << Energiekoepfe(true);
+    for (const QString& soll :
+         {QStringLiteral("&Energy"), QStringLiteral("Energy against t"), QStringLiteral("E throw"),
+          QStringLiteral("E kin air"), QStringLiteral("E pot air in J/kg"),
+          QStringLiteral("Copy &values")})
+        QVERIFY2(texte.contains(soll), qPrintable(texte.join(QLatin1Char('|'))));
+    static const QRegularExpression deutsch(
+        QStringLiteral("[äöüÄÖÜß„“]|Wurf|Luft|Summe|über|Marken|Werte|Strg"));
+    for (const QString& text : std::as_const(texte))
+        QVERIFY2(!deutsch.match(text).hasMatch(), qPrintable(text));
 }
 
 QTEST_MAIN(TestDiagrammfenster)

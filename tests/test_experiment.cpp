@@ -175,7 +175,8 @@ private Q_SLOTS:
         Eintrag(f, QStringLiteral("Messreihe &speichern …"))->trigger();
         const QByteArray text = Dateiinhalt(antwort.datei);
         QVERIFY2(text.startsWith("\xEF\xBB\xBFt in s;x in cm;y in cm\r\n"), text.constData());
-        QVERIFY(text.contains("0,1000;50,00;20,00\r\n"));
+        // Each number with the digits it needs to read back exactly.
+        QVERIFY(text.contains("\r\n0,1;50;20\r\n"));
 
         Eintrag(f, QStringLiteral("Messreihe &entfernen"))->trigger();
         QVERIFY(Stand(f).leer());

@@ -12,6 +12,7 @@
 #include "hilfsmittel/bildfeld.h"
 #include "modell/messreihenstand.h"
 #include "modell/wertebereiche.h"
+#include "pngteile.h"
 #include "schnittstelle/hauptfenster.h"
 #include "testhilfe.h"
 #include "unterricht/vorhersageuebung.h"
@@ -90,14 +91,6 @@ private:
     Zahlabfrage m_zahl;
 };
 
-QAction* Eintrag(TForm1& f, const QString& text)
-{
-    for (QAction* a : f.findChildren<QAction*>())
-        if (a->text() == text)
-            return a;
-    qFatal("no entry %s", qPrintable(text));
-}
-
 // Where the picture shows a photo point now.
 QPoint AufDemBild(const Hauptfenster& f, QPointF fotopunkt)
 {
@@ -108,27 +101,6 @@ QPoint AufDemBild(const Hauptfenster& f, QPointF fotopunkt)
 void Taste(TForm1& f, Qt::Key taste)
 {
     QTest::keyClick(f.Image1, taste);
-}
-
-QByteArray Zahl(quint32 wert)
-{
-    QByteArray b;
-    for (int s = 24; s >= 0; s -= 8)
-        b.append(char((wert >> s) & 0xff));
-    return b;
-}
-
-// A PNG chunk with its length and checksum.
-QByteArray PngTeil(const char* art, const QByteArray& daten)
-{
-    const QByteArray teil = QByteArray(art) + daten;
-    quint32 crc = 0xffffffffu;
-    for (char c : teil) {
-        crc ^= quint8(c);
-        for (int b = 0; b < 8; ++b)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return Zahl(quint32(daten.size())) + teil + Zahl(crc ^ 0xffffffffu);
 }
 
 // The instructions standing on the picture now.
@@ -148,14 +120,14 @@ QStringList Anweisungen(TForm1& f)
 void FotoUndVorhersage(TForm1& form, Antworten& antworten, const QString& datei)
 {
     antworten.datei = datei;
-    Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+    AktionNamens(form, QStringLiteral("F&oto öffnen …"))->trigger();
     antworten.fragen.clear();
     std::array<std::optional<std::int32_t>, einstellungen> werte{};
     werte[0] = 250;
     werte[1] = 40;
     werte[2] = 50;
     Anschluss(form).SetzeWerte(werte, std::nullopt);
-    Eintrag(form, QStringLiteral("Vo&rhersage"))->setChecked(true);
+    AktionNamens(form, QStringLiteral("Vo&rhersage"))->setChecked(true);
 }
 
 } // namespace
@@ -180,13 +152,13 @@ private Q_SLOTS:
         QVERIFY(stand && messung);
         Antworten antworten;
         antworten.datei = datei;
-        QAction* massstab = Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"));
-        QAction* punkte = Eintrag(form, QStringLiteral("&Punkte im Foto setzen"));
+        QAction* massstab = AktionNamens(form, QStringLiteral("Foto-&Maßstab festlegen"));
+        QAction* punkte = AktionNamens(form, QStringLiteral("&Punkte im Foto setzen"));
         QVERIFY(!massstab->isEnabled());
         QVERIFY(!punkte->isEnabled());
 
         // Behind the picture, fitted in: 545 rows for 480 photo pixels.
-        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        AktionNamens(form, QStringLiteral("F&oto öffnen …"))->trigger();
         QCOMPARE(antworten.fragen.takeFirst(),
                  QStringLiteral("Foto öffnen|Fotos (*.png *.jpg *.jpeg)"));
         QVERIFY(lauf.meldungen.meldungen.isEmpty());
@@ -258,7 +230,7 @@ private Q_SLOTS:
             QCOMPARE(dort, AufDemBild(f, Ball(i)));
         }
         // The program's own fit finds the speed and angle the balls were drawn with.
-        Eintrag(form, QStringLiteral("Modell &anpassen …"))->trigger();
+        AktionNamens(form, QStringLiteral("Modell &anpassen …"))->trigger();
         auto* anpassung = form.findChild<Anpassungsfenster*>();
         QVERIFY(anpassung);
         const double gemessen = anpassung->anpassung().v.wert;
@@ -275,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(
             QPoint(neu.xBild(float(stand->reihe()[3].x)), neu.yBild(float(stand->reihe()[3].y))),
             AufDemBild(f, Ball(3)));
-        Eintrag(form, QStringLiteral("Foto entfe&rnen"))->trigger();
+        AktionNamens(form, QStringLiteral("Foto entfe&rnen"))->trigger();
         QVERIFY(f.Stand().foto.isNull());
         QVERIFY(!Vektorbild(f.Stand(), Vektorformat::Svg, tag).contains("<image"));
         QCOMPARE(Bildpunkt(AufDemBild(f, Ball(0)).x() + 20, AufDemBild(f, Ball(0)).y() + 20),
@@ -295,13 +267,13 @@ private Q_SLOTS:
         auto* messung = form.findChild<Fotomessung*>();
         Antworten antworten;
         antworten.datei = datei;
-        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        AktionNamens(form, QStringLiteral("F&oto öffnen …"))->trigger();
         const int hoehe = Anschluss(form).Stand().werte.yMax;
-        Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
+        AktionNamens(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
         QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 500));
         Taste(form, Qt::Key_Escape);
         QCOMPARE(messung->modus(), Fotomessung::Modus::aus);
-        Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
+        AktionNamens(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
         QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 500));
         QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(500, 500));
         QCOMPARE(messung->modus(), Fotomessung::Modus::aus);
@@ -335,7 +307,7 @@ private Q_SLOTS:
         auto* messung = form.findChild<Fotomessung*>();
         Antworten antworten;
         FotoUndVorhersage(form, antworten, datei);
-        QAction* massstab = Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"));
+        QAction* massstab = AktionNamens(form, QStringLiteral("Foto-&Maßstab festlegen"));
         const QString vorhersagetext =
             QStringLiteral("Wo trifft der Wurf die Bodenlinie? Klicken Sie auf die Stelle.");
         const QString massstabtext =
@@ -402,13 +374,13 @@ private Q_SLOTS:
         auto* stand = form.findChild<Messreihenstand*>();
         Antworten antworten;
         FotoUndVorhersage(form, antworten, datei);
-        Eintrag(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
+        AktionNamens(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
         antworten.zahlen = {100.0};
         for (QPointF ende : {balkenLinks, balkenRechts})
             QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, ende));
         QVERIFY(messung->hatMassstab());
         antworten.zahlen = {dt};
-        Eintrag(form, QStringLiteral("&Punkte im Foto setzen"))->trigger();
+        AktionNamens(form, QStringLiteral("&Punkte im Foto setzen"))->trigger();
 
         // Before a point, the prediction may end the points' mode.
         QCOMPARE(messung->modus(), Fotomessung::Modus::punkte);
@@ -418,7 +390,7 @@ private Q_SLOTS:
         Taste(form, Qt::Key_Escape);
 
         antworten.zahlen = {dt};
-        Eintrag(form, QStringLiteral("&Punkte im Foto setzen"))->trigger();
+        AktionNamens(form, QStringLiteral("&Punkte im Foto setzen"))->trigger();
         QTest::mouseClick(form.Image1, Qt::LeftButton, {}, AufDemBild(f, Ball(0)));
         lauf.Los();
         QCOMPARE(lauf.meldungen.meldungen.size(), 1);
@@ -514,13 +486,13 @@ private Q_SLOTS:
         Hauptfenster& f = Anschluss(form);
         Antworten antworten;
         antworten.datei = vorher;
-        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        AktionNamens(form, QStringLiteral("F&oto öffnen …"))->trigger();
         const QImage bild = f.Bildschirmbild();
         const QImage foto = f.Stand().foto;
         QVERIFY(!foto.isNull());
 
         antworten.datei = datei;
-        Eintrag(form, QStringLiteral("F&oto öffnen …"))->trigger();
+        AktionNamens(form, QStringLiteral("F&oto öffnen …"))->trigger();
         QCOMPARE(lauf.meldungen.meldungen.size(), 1);
         const Meldungsfaenger::Meldung m = lauf.meldungen.meldungen.first();
         QCOMPARE(m.titel, QStringLiteral("Foto öffnen"));

@@ -5,7 +5,9 @@
 #include "testhilfe.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -48,6 +50,42 @@ double Abweichung(const QImage& a, const QImage& b)
         }
     }
     return summe / (3.0 * a.width() * a.height());
+}
+
+// A photo-like background: a gradient with fine noise, far more colours than a table holds.
+QImage Foto(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    QRandomGenerator zufall(7);
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const int rauschen = int(zufall.bounded(48));
+            zeile[x] = qRgb((x + rauschen) % 256, (y * 2 + rauschen) % 256, (x + y) / 3 % 256);
+        }
+    }
+    return bild;
+}
+
+// Frame `i` of three discs far apart moving over the photo, outlined as the picture draws them,
+// a mark left every fourth frame where the first disc was.
+QImage Wurfbild(const QImage& foto, int i)
+{
+    QImage bild = foto;
+    QPainter maler(&bild);
+    maler.setPen(Qt::black);
+    maler.setBrush(Qt::black);
+    for (int j = 0; j <= i; j += 4)
+        maler.drawEllipse(QPointF(20 + 4 * j, 20), 2, 2);
+    const std::array<std::pair<QPointF, QColor>, 3> scheiben{
+        std::pair{QPointF(20 + 4 * i, 20), QColor(Qt::yellow)},
+        std::pair{QPointF(300, 20 + 3 * i), QColor(Qt::red)},
+        std::pair{QPointF(20 + 4 * i, 220), QColor(Qt::blue)}};
+    for (const auto& [mitte, farbe] : scheiben) {
+        maler.setBrush(farbe);
+        maler.drawEllipse(mitte, 12, 12);
+    }
+    return bild;
 }
 
 } // namespace
@@ -96,6 +134,50 @@ private Q_SLOTS:
                 QVERIFY2(Abweichung(g.bilder[i], bilder[i]) < 2,
                          qPrintable(QString::number(Abweichung(g.bilder[i], bilder[i]))));
         }
+    }
+
+    // A photo behind the motion costs its first frame and little more: the frames after it
+    // store what moves, not the photo again.
+    void fotoImHintergrund()
+    {
+        const QSize gross(320, 240);
+        constexpr int bilder = 30;
+        const auto gifGroessen = [&](const QImage& hintergrund, QList<QImage>* folge) {
+            Gifschreiber erstes(gross);
+            erstes.Anfuegen(Wurfbild(hintergrund, 0), 4);
+            Gifschreiber gif(gross);
+            for (int i = 0; i < bilder; ++i) {
+                const QImage bild = Wurfbild(hintergrund, i);
+                gif.Anfuegen(bild, 4);
+                if (folge)
+                    folge->append(bild);
+            }
+            return std::pair{erstes.Abschliessen().size(), gif.Abschliessen()};
+        };
+        QImage weiss(gross, QImage::Format_RGB32);
+        weiss.fill(Qt::white);
+        const auto [ersterOhne, ohne] = gifGroessen(weiss, nullptr);
+        const QImage foto = Foto(gross);
+        QList<QImage> folge;
+        const auto [ersterMit, mit] = gifGroessen(foto, &folge);
+        // The photo costs its first frame and what the discs uncover of it, not a frame each.
+        QVERIFY2(mit.size() - ohne.size() < ersterMit * 3 / 2,
+                 qPrintable(QStringLiteral("with the photo %1 bytes, its first frame %2; without "
+                                           "it %3 and %4")
+                                .arg(mit.size())
+                                .arg(ersterMit)
+                                .arg(ohne.size())
+                                .arg(ersterOhne)));
+
+        // Every frame looks like its picture, and the photo where nothing moved is the first
+        // frame's, dithered once.
+        const GifInhalt g = LiesGif(mit);
+        QCOMPARE(g.bilder.size(), bilder);
+        for (int i = 0; i < bilder; ++i)
+            QVERIFY2(Abweichung(g.bilder[i], folge[i]) < 12,
+                     qPrintable(QString::number(Abweichung(g.bilder[i], folge[i]))));
+        const QRect ruhig(150, 100, 100, 60);
+        QCOMPARE(g.bilder.back().copy(ruhig), g.bilder.front().copy(ruhig));
     }
 
     void falscheGroesse()

@@ -3,6 +3,7 @@
 // the discs stand, and when a run that stops at the ground ends.
 #include "modell/bewegung.h"
 #include "modell/laufzeilen.h"
+#include "modell/umgebung.h"
 
 #include <QTest>
 #include <cmath>
@@ -80,6 +81,84 @@ private Q_SLOTS:
         QCOMPARE(danach.yWurf, -40.0f);
         QCOMPARE(danach.luft->y, -40.0);
         QCOMPARE(danach.luft->x, Landezeile(lauf, {lauf.luftLandung, true}).luft->x);
+    }
+
+    // The ideal throw's landing row holds the throw in air at the landing's own time, not at
+    // the hundredth of a second the flashes fall on.
+    void landezeileZuEinemAugenblick_data()
+    {
+        QTest::addColumn<double>("k");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("hoehe");
+        // Lands at 0.5530 s, which the flashes' rounding would make 0.55 s.
+        QTest::newRow("table-tennis ball, level from 150 cm")
+            << Widerstand({erdG, Luft::tischtennis}) << 500 << 150;
+        // Lands at 0.2856 s.
+        QTest::newRow("strong drag, level from 40 cm") << 5.0 << 300 << 40;
+    }
+    void landezeileZuEinemAugenblick()
+    {
+        QFETCH(double, k);
+        QFETCH(int, v);
+        QFETCH(int, hoehe);
+        Laufwerte lauf{float(v), 0, 0.05f, 1, 1000, -1000};
+        lauf.hoehe = hoehe;
+        lauf.landung = float(std::sqrt(2.0 * hoehe / 981));
+        lauf.luft = LuftbahnFuer(lauf.vx, lauf.vy, lauf.g, k, hoehe, lauf.xRechts, lauf.yUnten, 1);
+        lauf.luftLandung = float(*lauf.luft->landezeit(hoehe));
+        QVERIFY(lauf.landung < lauf.luftLandung);
+        const Messzeile z = Landezeile(lauf, {lauf.landung, false});
+        QCOMPARE(z.t, lauf.landung);
+        QVERIFY(z.luft);
+        QCOMPARE(*z.luft, lauf.luft->bei(double(lauf.landung)));
+        QVERIFY(z.luft->x != lauf.luft->bei(Blitzzeit(lauf.landung)).x);
+    }
+
+    // A landing's row holds the throws at its exact time, which the 32-bit time only comes
+    // near; without the exact time, at the 32-bit one.
+    void landungenGenau_data()
+    {
+        QTest::addColumn<int>("grad");
+        QTest::addColumn<bool>("genau");
+        QTest::newRow("the one in air first, exact") << 50 << true;
+        QTest::newRow("the ideal throw first, exact") << 0 << true;
+        QTest::newRow("the one in air first, 32-bit") << 50 << false;
+        QTest::newRow("the ideal throw first, 32-bit") << 0 << false;
+    }
+    void landungenGenau()
+    {
+        QFETCH(int, grad);
+        QFETCH(bool, genau);
+        Laufwerte lauf = AmBoden(5.0, grad);
+        const double luftGenau = *lauf.luft->landezeit(lauf.hoehe);
+        const double idealGenau =
+            (lauf.vy + std::sqrt(double(lauf.vy) * lauf.vy + 2 * 981.0 * 40)) / 981;
+        QVERIFY(double(lauf.luftLandung) != luftGenau);
+        QVERIFY(double(lauf.landung) != idealGenau);
+        if (genau) {
+            lauf.luftLandungGenau = luftGenau;
+            lauf.landungGenau = idealGenau;
+        }
+        const double luftDann = genau ? luftGenau : double(lauf.luftLandung);
+        const double idealDann = genau ? idealGenau : double(lauf.landung);
+        const Aufschlag luft{lauf.luftLandung, true};
+        const Aufschlag ideal{lauf.landung, false};
+        QCOMPARE(Landezeitpunkt(lauf, luft), luftDann);
+        QCOMPARE(Landezeitpunkt(lauf, ideal), idealDann);
+
+        const Messzeile luftZeile = Landezeile(lauf, luft);
+        QCOMPARE(luftZeile.t, lauf.luftLandung);
+        QCOMPARE(luftZeile.luft->x, lauf.luft->bei(luftDann).x);
+        QCOMPARE(luftZeile.luft->vy, lauf.luft->bei(luftDann).vy);
+        QCOMPARE(luftZeile.luft->y, -40.0);
+        QCOMPARE(Scheibenzeile(lauf, lauf.luftLandung + 1).luft, luftZeile.luft);
+        // Before its own landing the ideal throw's row holds the one in air there too.
+        const Messzeile idealZeile = Landezeile(lauf, ideal);
+        QCOMPARE(idealZeile.t, lauf.landung);
+        if (idealZeile.luft)
+            QCOMPARE(*idealZeile.luft, lauf.luft->bei(idealDann));
+        else
+            QVERIFY(lauf.luftLandung < lauf.landung);
     }
 
     // Without stopping at the ground both throws go on, and the rows hold both.

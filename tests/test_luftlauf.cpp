@@ -9,12 +9,14 @@
 #include "hilfsmittel/weltfenster.h"
 #include "modell/ausgabetext.h"
 #include "modell/kennwerte.h"
+#include "modell/luftwurf.h"
 #include "modell/messwerte.h"
 #include "schnittstelle/hauptfenster.h"
 #include "testhilfe.h"
 #include "unterricht/markenhinweis.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -103,6 +105,25 @@ private Q_SLOTS:
         }
         QVERIFY(f.SH_Luft->isHidden());
         QVERIFY(f.SH_Ueberl->isHidden());
+    }
+
+    // The run's throw in air starts from the exact start velocity and lands at its exact
+    // time: its landing row is where "Kennwerte" puts the landing.
+    void landungWieKennwerte()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        MitLuft(f, true);
+        l.Los();
+        l.BisZumEnde(0.01);
+        const Kennwerte luft = LuftKennwerte(Anschluss(f).Stand().werte, erdG, starkesK);
+        const auto landung = std::ranges::find_if(
+            Messwerte().zeilen(), [](const Messzeile& z) { return z.luft && z.luft->y == -40.0; });
+        QVERIFY(landung != Messwerte().zeilen().end());
+        // From the 32-bit start velocity and landing time it lay 2e-6 cm off.
+        QVERIFY(std::abs(landung->luft->x - luft.wurfweite) < 1e-9);
+        QVERIFY(std::abs(std::hypot(landung->luft->vx, landung->luft->vy) -
+                         luft.auftreffgeschwindigkeit) < 1e-9);
     }
 
     // The table gains four columns, the tooltip names the throw, and "Kennwerte" gives its

@@ -21,6 +21,13 @@ private Q_SLOTS:
         QTest::newRow("C1 and DEL") << QStringLiteral("a\u0085b\x7f") << "a\\x85b\\x7F";
         QTest::newRow("right-to-left override")
             << QStringLiteral("abc\u202Etxt.exe") << "abc\\u202Etxt.exe";
+        QTest::newRow("byte-order mark and zero-width space")
+            << QStringLiteral("\uFEFF1\u200B0") << "\\uFEFF1\\u200B0";
+        QTest::newRow("soft hyphen, word joiner, line separator, filler")
+            << QStringLiteral("a\u00ADb\u2060c\u2028d\u3164") << "a\\u00ADb\\u2060c\\u2028d\\u3164";
+        QTest::newRow("a tag outside the BMP, an emoji stays")
+            << QStringLiteral("\U000E0041\U0001F600") << QStringLiteral("\\U000E0041\U0001F600");
+        QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) << "\\uD800";
         QTest::newRow("tags stay text") << "<b>x</b>&lt;"
                                         << "<b>x</b>&lt;";
         QTest::newRow("60 characters")

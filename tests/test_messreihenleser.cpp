@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measured series read from the tables that video analysis, spreadsheets and hand measurement
 // give, refused with one message when they cannot be taken, and written so they read back.
+#include "modell/ausgabetext.h"
+#include "modell/bewegung.h"
 #include "modell/messreihenleser.h"
 #include "modell/sprache.h"
 
@@ -132,6 +134,31 @@ private Q_SLOTS:
             return r;
         }());
 
+        // The separator comes from the first data rows, not from a note after them.
+        gut("a note after the data skipped and counted",
+            "t;x in cm;y in cm\n0;0;0\n0,04;10;5\n0,08;20;8\nEnde\n", keine, wurf, 1);
+        gut("notes after the data in blanks and commas",
+            "t\tx\ty\n0\t0\t0\n0,04\t10\t5\n0,08\t20\t8\n"
+            "Ende der Messung\nSumme: 3, alle gut\n\n",
+            cm, wurf, 2);
+        gut("blanks and decimal commas between a title and a note with other separators",
+            "Wurf, 3. Versuch\nt x y\n0 0 0\n0,04 10 5\n0,08 20 8\nEnde; 3 Punkte", cm, wurf, 1);
+        schlecht("a row in another separator among the data",
+                 "t;x in cm;y in cm\n0;0;0\n0,04;10;5\n0.06,15,6\n0,08;20;8\n", keine,
+                 "Zeile 4, Spalte „t“: „0.06,15,6“ ist keine Zahl.");
+        schlecht("rows in another separator after the data",
+                 "t;x in cm;y in cm\n0;0;0\n0,04;10;5\n0,08;20;8\n0.1,25,9\n0.12,30,9\n", keine,
+                 "Zeile 5, Spalte „t“: „0.1,25,9“ ist keine Zahl.");
+        schlecht("a note before more data", "t;x;y\n0;0;0\nPause\n0,04;1;1\n0,08;2;2\n", cm,
+                 "Zeile 3, Spalte „t“: „Pause“ ist keine Zahl.");
+        // An invisible character in a quoted cell is shown.
+        schlecht("a byte-order mark in a quoted cell",
+                 QStringLiteral("t;x;y\n0;0;0\n\"\uFEFF0,04\";1;1\n0,08;2;2\n"), cm,
+                 QStringLiteral("Zeile 3, Spalte „t“: „\\uFEFF0,04“ ist keine Zahl."));
+        schlecht("a zero-width space in a quoted cell",
+                 QStringLiteral("t,x,y\n0,0,0\n0.04,\"1\u200B0\",5\n0.08,20,8\n"), cm,
+                 QStringLiteral("Zeile 3, Spalte „x“: „1\\u200B0“ ist keine Zahl."));
+
         // Without a unit: the caller asks, then reads again with the answer.
         const QString ohne = "t;x;y\n0;0;0\n0,04;10;5\n0,08;20;8\n";
         QTest::newRow("no unit: asked") << ohne << keine << Messreihe() << 0 << true << QString();
@@ -208,16 +235,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("anfang");
         const Messreihe reihe{{0, 0, 0}, {0.0333, 12.35, -0.04}, {0.0667, -1234.5, 98.76}};
         QTest::newRow("German") << deutsch << reihe
-                                << "t in s;x in cm;y in cm\r\n0,0000;0,00;0,00\r\n"
-                                   "0,0333;12,35;-0,04\r\n0,0667;-1234,50;98,76\r\n";
+                                << "t in s;x in cm;y in cm\r\n0;0;0\r\n"
+                                   "0,0333;12,35;-0,04\r\n0,0667;-1234,5;98,76\r\n";
         QTest::newRow("English") << englisch << reihe
-                                 << "t in s,x in cm,y in cm\r\n0.0000,0.00,0.00\r\n"
-                                    "0.0333,12.35,-0.04\r\n0.0667,-1234.50,98.76\r\n";
-        // Times closer than the usual decimals stay apart.
+                                 << "t in s,x in cm,y in cm\r\n0,0,0\r\n"
+                                    "0.0333,12.35,-0.04\r\n0.0667,-1234.5,98.76\r\n";
         QTest::newRow("a fast camera")
             << deutsch << Messreihe{{1, 0, 0}, {1.00001, 1, 0}, {1.00002, 2, 0}}
-            << "t in s;x in cm;y in cm\r\n1,00000;0,00;0,00\r\n"
-               "1,00001;1,00;0,00\r\n";
+            << "t in s;x in cm;y in cm\r\n1;0;0\r\n1,00001;1;0\r\n";
+        // Every digit a double needs, and an exponent where plain decimals would run long.
+        QTest::newRow("1e-10 s steps")
+            << deutsch << Messreihe{{0, 0, 0}, {1e-10, 1, 0}, {2e-10, 2, 0}, {3e-10, 3, 0}}
+            << "t in s;x in cm;y in cm\r\n0;0;0\r\n1e-10;1;0\r\n2e-10;2;0\r\n3e-10;3;0\r\n";
+        QTest::newRow("read from metres, thirds")
+            << englisch
+            << Messreihe{{-1e-7, -0.0, 1e9}, {1.0 / 3, 0.07 * 100, 2.5e-6}, {2.0 / 3, 1e-300, 1}}
+            << "t in s,x in cm,y in cm\r\n-1e-7,0,1000000000\r\n"
+               "0.3333333333333333,7.000000000000001,0.0000025\r\n"
+               "0.6666666666666666,1e-300,1\r\n";
     }
     void speichernUndLesen()
     {
@@ -236,6 +271,51 @@ private Q_SLOTS:
         const Messreihe reihe{{2.5, 30, 40}, {2.4, 10, 20}, {2.6, 50, 45}};
         QVERIFY(Nahe(AmUrsprung(reihe), {{0.1, 20, 20}, {0, 0, 0}, {0.2, 40, 25}}));
         QCOMPARE(AmUrsprung({}), Messreihe());
+    }
+
+    // The program's own value table, copied or saved, reads back as the throw's series: its
+    // t, its x and its y, whatever else the table holds.
+    void eigeneWerte_data()
+    {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<bool>("csv");
+        QTest::newRow("copied, German") << false << false;
+        QTest::newRow("saved, German") << false << true;
+        QTest::newRow("copied, English") << true << false;
+        QTest::newRow("saved, English") << true << true;
+    }
+    void eigeneWerte()
+    {
+        QFETCH(bool, englisch);
+        QFETCH(bool, csv);
+        Sprache sprache(englisch ? QStringLiteral("en_GB") : QStringLiteral("de_DE"),
+                        {englisch ? QStringLiteral("en-GB") : QStringLiteral("de-DE")});
+        sprache.installiere();
+        const QLocale ort = englisch ? QLocale(QLocale::English, QLocale::UnitedKingdom) : deutsch;
+        std::vector<Messzeile> zeilen;
+        for (int i = 0; i <= 6; ++i) {
+            zeilen.push_back(Augenblick(240, 180, float(i * 0.1)));
+            zeilen.back().genau = GenauerAugenblick(300, 37, i * 0.1, erdG);
+        }
+        const QString text = csv ? CsvText(zeilen, ort) : Tabellentext(zeilen, ort);
+        Messreihe erwartet;
+        for (const Messzeile& z : zeilen)
+            erwartet.append({ort.toDouble(Zelle(z, 0, ort)), ort.toDouble(Zelle(z, 1, ort)),
+                             ort.toDouble(Zelle(z, 2, ort))});
+        const Messreihenlesung gelesen = LiesMessreihe(text);
+        QCOMPARE(gelesen.fehler, QString());
+        QVERIFY2(Nahe(gelesen.punkte, erwartet), qPrintable(Text(gelesen.punkte)));
+    }
+
+    // A header that names the time but no x or y says so, with the columns it found.
+    void kopfOhneOrt()
+    {
+        QCOMPARE(LiesMessreihe("t in s;Weg in cm;Höhe in cm\n0;0;0\n0,1;1;1\n0,2;2;2\n").fehler,
+                 QStringLiteral("Zeile 1: Die Kopfzeile nennt keine Spalte x und y. Gefundene "
+                                "Spalten: „t in s“, „Weg in cm“, „Höhe in cm“."));
+        QCOMPARE(LiesMessreihe("t in s\ty Fall in cm\n0\t0\n0,1\t-4,9\n0,2\t-19,6\n").fehler,
+                 QStringLiteral("Zeile 1: Die Kopfzeile nennt keine Spalte x und y. Gefundene "
+                                "Spalten: „t in s“, „y Fall in cm“."));
     }
 
     void englischeMeldung()

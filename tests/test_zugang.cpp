@@ -146,17 +146,18 @@ private Q_SLOTS:
                             [l](const auto& b) { return b.first->object() == l; }));
     }
 
-    // Tab walks the controls in the layout's order and wraps round; the covered "Stop"
-    // button is a stop, "Los!", "Ende" and "anpassen" are not, the hidden help text is skipped.
+    // Tab walks the controls in the layout's order and wraps round; "Los!", "Ende" and
+    // "anpassen" are no stops, nor is "Stop" while "Los!" covers it, the hidden help text is
+    // skipped.
     void tabulatorfolge()
     {
         Meldungsfaenger faenger;
         TForm1& f = *m_fenster;
-        const QList<QWidget*> folge = {
-            f.SB_vgleichf,   f.E_yMax,     f.SB_yMax,     f.BB_Stop,   f.CB_Ueberl,   f.CB_gleichf,
-            f.CB_VerbGleich, f.CB_Fall,    f.CB_VerbFall, f.CB_Raster, f.BB_loeschen, f.E_Winkel,
-            f.SB_Winkel,     f.E_FaktZeit, f.SB_FaktZeit, f.E_dt,      f.SB_dt,       f.E_Hoehe,
-            f.SB_Hoehe,      f.BB_Hilfe,   f.E_vgleichf};
+        const QList<QWidget*> folge = {f.SB_vgleichf, f.E_yMax,        f.SB_yMax,  f.CB_Ueberl,
+                                       f.CB_gleichf,  f.CB_VerbGleich, f.CB_Fall,  f.CB_VerbFall,
+                                       f.CB_Raster,   f.BB_loeschen,   f.E_Winkel, f.SB_Winkel,
+                                       f.E_FaktZeit,  f.SB_FaktZeit,   f.E_dt,     f.SB_dt,
+                                       f.E_Hoehe,     f.SB_Hoehe,      f.BB_Hilfe, f.E_vgleichf};
         f.E_vgleichf->setFocus();
         QCOMPARE(QApplication::focusWidget(), f.E_vgleichf);
         for (QWidget* naechstes : folge) {

@@ -15,6 +15,7 @@
 #include "zugang/bildbeschreiber.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -402,6 +403,14 @@ GifInhalt LiesGif(const QByteArray& gif)
 Hauptfenster& Anschluss(TForm1& f)
 {
     return *f.anschluss;
+}
+
+QAction* AktionNamens(TForm1& f, const QString& text)
+{
+    for (QAction* a : f.findChildren<QAction*>())
+        if (a->text() == text)
+            return a;
+    qFatal("no entry %s", qPrintable(text));
 }
 
 Vorhersageuebung& Vorhersage(TForm1& f)

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLineEdit;
 class QScrollBar;
 class QWidget;
@@ -76,6 +77,8 @@ std::unique_ptr<TForm1> NeuesFenster(bool zeigen = true);
 
 // The window's interface for its additions, and additions the tests look into.
 Hauptfenster& Anschluss(TForm1& f);
+// The window's first action with this text; the test run stops without one.
+QAction* AktionNamens(TForm1& f, const QString& text);
 Vorhersageuebung& Vorhersage(TForm1& f);
 Bildbeschreiber& Beschreiber(TForm1& f);
 

@@ -266,6 +266,42 @@ def main():
         bild = noetig(app, "image", "Stroboskopbild")
         vorher = bild.get_description()
         pruefe(vorher != "", "das Bild hat keine Beschreibung")
+
+        # While "Los!" covers it, "Stop" is neither showing nor a Tab stop: Tab from the
+        # picture height's scroll bar goes on to "Überlagerung".
+        stop = noetig(app, "push button", "Stop, Wurf anhalten")
+        zustand = stop.get_state_set()
+        pruefe(not zustand.contains(Atspi.StateType.SHOWING),
+               "das verdeckte „Stop“ gilt als sichtbar")
+        pruefe(not zustand.contains(Atspi.StateType.FOCUSABLE),
+               "das verdeckte „Stop“ ist ein Tabulatorhalt")
+        pruefe(zustand.contains(Atspi.StateType.ENABLED), "das verdeckte „Stop“ ist gesperrt")
+        pruefe(noetig(app, "push button", "Los! Wurf starten").get_state_set().contains(
+            Atspi.StateType.SHOWING), "„Los!“ gilt als unsichtbar")
+        fenster = app.get_child_at_index(0)
+        logo = next(o for o in alle(app) if o.get_role_name() == "image" and o != bild)
+        r = logo.get_extents(Atspi.CoordType.SCREEN)
+        Atspi.generate_mouse_event(r.x + r.width // 2, r.y + r.height // 2, "b1c")
+        warte(lambda: fenster.get_state_set().contains(Atspi.StateType.ACTIVE), 10,
+              "das Hauptfenster wird aktiv")
+        bildhoehe = noetig(app, "scroll bar", "Bildhöhe in cm, Schieber")
+        bildhoehe.grab_focus()
+        warte(lambda: bildhoehe.get_state_set().contains(Atspi.StateType.FOCUSED), 10,
+              "der Schieber „Bildhöhe“ hat den Fokus")
+        tab = 23  # in the X server's standard key map
+        taste(tab)
+        ueberl = noetig(app, "check box", "Überlagerung zeichnen")
+
+        def ueberl_hat_fokus():
+            ueberl.clear_cache()
+            return ueberl.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+        warte(ueberl_hat_fokus, 10, "Tab führt vom Schieber „Bildhöhe“ am verdeckten „Stop“ "
+              "vorbei zu „Überlagerung“")
+        stop.clear_cache()
+        pruefe(not stop.get_state_set().contains(Atspi.StateType.FOCUSED),
+               "das verdeckte „Stop“ hat den Fokus bekommen")
+
         noetig(app, "push button", "Los! Wurf starten").do_action(0)
 
         def neu_beschrieben():
@@ -398,8 +434,8 @@ def main():
         print("FEHLER: " + f, file=sys.stderr)
     if fehler:
         sys.exit(1)
-    print(f"AT-SPI ({SPRACHE}): {len(FAELLE)} Bedienelemente, Bildbeschreibung, Menütaste, "
-          "Meldung, Diagramme und Kennwerte geprüft")
+    print(f"AT-SPI ({SPRACHE}): {len(FAELLE)} Bedienelemente, verdecktes „Stop“ und "
+          "Tabulatorfolge, Bildbeschreibung, Menütaste, Meldung, Diagramme und Kennwerte geprüft")
 
 
 if INNEN in sys.argv:

@@ -544,6 +544,29 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <source>&amp;Umgebung …</source>
         <translation>E&amp;nvironment …</translation>
     </message>
+    <message>
+        <source>Über Parab&amp;olix …</source>
+        <translation>&amp;About Parabolix …</translation>
+    </message>
+</context>
+<context>
+    <name>Dateiablage</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei auf einmal ablegen.</source>
+        <translation>Please drop only one file at a time.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Datei auf diesem Rechner.</source>
+        <translation>&quot;%1&quot; is not a file on this computer.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ öffnet Parabolix nicht. Es nimmt Einstellungen (.parabolix), Messreihen (.csv, .tsv, .txt) und Fotos (.png, .jpg, .jpeg).</source>
+        <translation>Parabolix does not open the file &quot;%1&quot;. It takes settings (.parabolix), measured series (.csv, .tsv, .txt) and photos (.png, .jpg, .jpeg).</translation>
+    </message>
 </context>
 <context>
     <name>Bildmodi</name>
@@ -794,6 +817,26 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>Mess&amp;reihe</source>
         <translation>Measured &amp;series</translation>
     </message>
+    <message>
+        <source>&amp;Energie</source>
+        <translation>&amp;Energy</translation>
+    </message>
+    <message>
+        <source>Energie über t</source>
+        <translation>Energy against t</translation>
+    </message>
+    <message>
+        <source>E/m in J/kg</source>
+        <translation>E/m in J/kg</translation>
+    </message>
+    <message>
+        <source>Kinetische und potentielle Energie je Masse und ihre Summe an den Marken; Strg+C kopiert die Zahlen.</source>
+        <translation>Kinetic and potential energy per unit of mass and their total at the marks; Ctrl+C copies the numbers.</translation>
+    </message>
+    <message>
+        <source>&amp;Werte kopieren</source>
+        <translation>Copy &amp;values</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
@@ -905,6 +948,41 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Energie</name>
+    <message>
+        <source>t in s</source>
+        <translation>t in s</translation>
+    </message>
+    <message>
+        <source>E kin Wurf</source>
+        <translation>E kin throw</translation>
+    </message>
+    <message>
+        <source>E pot Wurf</source>
+        <translation>E pot throw</translation>
+    </message>
+    <message>
+        <source>E Wurf</source>
+        <translation>E throw</translation>
+    </message>
+    <message>
+        <source>E kin Luft</source>
+        <translation>E kin air</translation>
+    </message>
+    <message>
+        <source>E pot Luft</source>
+        <translation>E pot air</translation>
+    </message>
+    <message>
+        <source>E Luft</source>
+        <translation>E air</translation>
+    </message>
+    <message>
+        <source>%1 in J/kg</source>
+        <translation>%1 in J/kg</translation>
+    </message>
+</context>
+<context>
     <name>Experiment</name>
     <message>
         <source>Einheit der Messreihe</source>
@@ -979,6 +1057,21 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Messreihe &amp;entfernen</source>
         <translation>&amp;Remove measured series</translation>
+    </message>
+</context>
+<context>
+    <name>Fenstertasten</name>
+    <message>
+        <source>Wurf starten oder anhalten</source>
+        <translation>Start or stop the throw</translation>
+    </message>
+    <message>
+        <source>Hinweis ein- oder ausblenden</source>
+        <translation>Show or hide the help text</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1340,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Ringe bei jedem Blitz und eine orange Scheibe. </source>
         <translation>rings at every flash and an orange disc. </translation>
+    </message>
+    <message>
+        <source>Tasten: Strg+Eingabe startet den Wurf oder hält ihn an, wo der Fokus auch </source>
+        <translation>Keys: Ctrl+Return starts or stops the throw wherever the focus is; </translation>
+    </message>
+    <message>
+        <source>steht; F1 zeigt oder verbirgt diesen Text; Strg+Q beendet das Programm. </source>
+        <translation>F1 shows or hides this text; Ctrl+Q quits the program. </translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1861,29 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Scheibe des Wurfs mit Luftwiderstand</source>
         <translation>Disc of the throw with air resistance</translation>
+    </message>
+</context>
+<context>
+    <name>Ueber</name>
+    <message>
+        <source>Über Parabolix</source>
+        <translation>About Parabolix</translation>
+    </message>
+    <message>
+        <source>Parabolix %1</source>
+        <translation>Parabolix %1</translation>
+    </message>
+    <message>
+        <source>Ein Unterrichtsprogramm: Es zeigt einen Wurf als Überlagerung einer gleichförmigen Bewegung in Abwurfrichtung und eines freien Falls.</source>
+        <translation>A teaching program: it shows a throw as the superposition of a uniform motion in the launch direction and a free fall.</translation>
+    </message>
+    <message>
+        <source>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Verwendete Bibliotheken:</source>
+        <translation>Libraries used:</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "unterricht/diagramme.h"
 #include "unterricht/einstellungen.h"
 #include "unterricht/kennwertfenster.h"
+#include "unterricht/ueber.h"
 #include "unterricht/umgebungsdialog.h"
 #include "unterricht/vorhersageuebung.h"
 
@@ -141,4 +142,18 @@ void Bildmenue::Zeige(const QPoint& stelle)
 void Bildmenue::ZeigeInBildmitte()
 {
     Zeige(m_fenster.Bildflaeche().rect().center());
+}
+
+void Bildmenue::ZeigeAn(const QPoint& stelle)
+{
+    if (m_menue->isVisible())
+        return;
+    m_wiederherstellen->setEnabled(m_fenster.KannWiederherstellen());
+    m_menue->popup(m_fenster.Bildflaeche().mapToGlobal(stelle));
+}
+
+void Bildmenue::FuegeUeberHinzu()
+{
+    m_menue->addSeparator();
+    Eintrag(tr("Über Parab&olix …"), QKeySequence(), [this] { ZeigeUeber(m_fenster); });
 }

@@ -29,6 +29,10 @@ public:
     QMenu* menue() const { return m_menue; }
     // From the keyboard, where no mouse position says where.
     void ZeigeInBildmitte();
+    // After a long press at `stelle` on the picture, while the button may still be down.
+    void ZeigeAn(const QPoint& stelle);
+    // The last entry, after what the other additions put into the menu.
+    void FuegeUeberHinzu();
 
 private:
     void Baue();

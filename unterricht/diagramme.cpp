@@ -36,6 +36,7 @@ public:
     float vx() const override { return m_tabelle.vx(); }
     float vy() const override { return m_tabelle.vy(); }
     int g() const override { return m_tabelle.g(); }
+    int Hoehe() const override { return m_tabelle.wurf() ? m_tabelle.wurf()->Hoehe : 0; }
     double k() const override { return m_tabelle.k(); }
     const Zeichenauswahl& Auswahl() const override { return m_tabelle.auswahl(); }
 

@@ -5,10 +5,12 @@
 #include "hilfsmittel/dateieingabe.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/einstellungsdatei.h"
+#include "modell/meldungstext.h"
 #include "schnittstelle/hauptfenster.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QWidget>
 
@@ -63,14 +65,27 @@ void MeldeUnbekannte(const QString& datei, const QStringList& unbekannt)
                      liste);
 }
 
+// The window's title names the settings file last opened or saved.
+void ZeigeDateinamen(Hauptfenster& f, const QString& datei)
+{
+    f.Fenster().setWindowTitle(QStringLiteral("Parabolix – ") + Zitat(QFileInfo(datei).fileName()));
+}
+
 } // namespace
 
 void EinstellungenSpeichern(Hauptfenster& f)
 {
-    SpeichereDatei(&f.Fenster(),
-                   QCoreApplication::translate("Einstellungen", "Einstellungen speichern"),
-                   QCoreApplication::translate("Einstellungen", "wurf.parabolix"), Filter(),
-                   QStringLiteral("parabolix"), Einstellungstext(Jetzt(f)));
+    QString gespeichert;
+    const QByteArray text = Einstellungstext(Jetzt(f));
+    const bool geschrieben = SpeichereDatei(
+        &f.Fenster(), QCoreApplication::translate("Einstellungen", "Einstellungen speichern"),
+        QCoreApplication::translate("Einstellungen", "wurf.parabolix"), Filter(),
+        QStringLiteral("parabolix"), [&gespeichert, &text](const QString& name) {
+            gespeichert = name;
+            return text;
+        });
+    if (geschrieben)
+        ZeigeDateinamen(f, gespeichert);
 }
 
 void EinstellungenLaden(Hauptfenster& f)
@@ -124,6 +139,7 @@ bool OeffneEinstellungen(Hauptfenster& f, const QString& datei, const Befehlszei
         f.SetzeUmgebung(neu.umgebung);
     if (!(neu.parameter == jetzt.parameter && neu.zeichnen == jetzt.zeichnen))
         f.SetzeWerte(l.werte, l.zeichnen);
+    ZeigeDateinamen(f, datei);
     if (!l.unbekannt.isEmpty())
         MeldeUnbekannte(datei, l.unbekannt);
     return true;

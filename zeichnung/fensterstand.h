@@ -8,6 +8,7 @@
 #include "hilfsmittel/weltfenster.h"
 #include "modell/abbildung.h"
 #include "modell/bildfolge.h"
+#include "modell/laufplan.h"
 #include "modell/messzeile.h"
 #include "modell/parameter.h"
 #include "modell/umgebung.h"
@@ -42,8 +43,9 @@ struct Fensterstand {
     float yUrsprung = 0;
     // The direction indicator on the picture, in degrees; -1 none.
     int zeiger = -1;
-    // The values of the latest run's motion, as its start set them.
+    // The values of the latest run's motion, as its start set them, and so its schedule.
     Laufwerte lauf;
+    Laufplan Plan() const { return {lauf, Laufplan::Art::Lauf}; }
     // The latest run's or redraw's rows, in time order, and what was ticked when it began.
     std::vector<Messzeile> zeilen;
     Zeichenauswahl zeilenauswahl;
