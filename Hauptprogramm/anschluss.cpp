@@ -49,6 +49,8 @@ Fensterstand Fensteranschluss::Stand() const
     s.auswahl = f.Auswahl();
     s.anpassen = f.SB_Anpassen->isChecked();
     s.amBoden = f.AmBodenAnhalten();
+    s.flugbahn = m_flugbahn;
+    s.kraeftig = Zeichenziel.Kraeftig;
     s.xUrsprung = Szene.xUrsprung;
     s.yUrsprung = Szene.yUrsprung;
     const Bildfeld& bild = *f.Image1;
@@ -114,6 +116,16 @@ void Fensteranschluss::SetzeWerte(
     const std::array<std::optional<std::int32_t>, einstellungen>& werte,
     const std::optional<Zeichenwahl>& zeichnen)
 {
+    // The two choices of the picture's menu that the window keeps come first, so that the
+    // frame the values draw has the colours asked for.
+    const Benutzeraktion aktion;
+    if (zeichnen) {
+        SetzeFlugbahn(zeichnen->flugbahn);
+        if (zeichnen->kraeftig != Zeichenziel.Kraeftig) {
+            Zeichenziel.Kraeftig = zeichnen->kraeftig;
+            Benutzeraktion::WerteGeaendert();
+        }
+    }
     m_fenster.Startwerte(werte, zeichnen);
 }
 
@@ -126,6 +138,13 @@ void Fensteranschluss::SetzeUmgebung(const Umgebung& umgebung)
     const Benutzeraktion aktion;
     Anzeigen();
     Rahmen();
+}
+
+void Fensteranschluss::SetzeUrsprung(const Ursprungsangabe& ursprung)
+{
+    if (ursprung == Ursprungsangabe{Szene.xUrsprung, Szene.yUrsprung})
+        return;
+    m_fenster.SetzeUrsprung(ursprung.x, ursprung.y);
 }
 
 void Fensteranschluss::SetzeAmBoden(bool an)
@@ -146,6 +165,25 @@ void Fensteranschluss::SetzePfeile(bool an, bool zerlegen)
     Q_EMIT werteGeaendert();
 }
 
+void Fensteranschluss::SetzeFlugbahn(bool an)
+{
+    if (an == m_flugbahn)
+        return;
+    m_flugbahn = an;
+    Benutzeraktion::WerteGeaendert();
+}
+
+void Fensteranschluss::SetzeKraeftig(bool an)
+{
+    if (an == Zeichenziel.Kraeftig)
+        return;
+    Zeichenziel.Kraeftig = an;
+    // As after a changed field: redrawn when the picture follows changes, and told.
+    const Benutzeraktion aktion;
+    Anzeigen();
+    Rahmen();
+}
+
 void Fensteranschluss::SetzeBildzeiger(Qt::CursorShape zeiger)
 {
     m_fenster.bildzeiger = zeiger;
@@ -161,7 +199,10 @@ void Fensteranschluss::Wiederherstellen()
 {
     if (!KannWiederherstellen())
         return;
+    const bool verschoben = m_fenster.wiederherstellung.VerschiebtUrsprung();
     m_fenster.wiederherstellung.Zurueck(m_fenster);
+    if (verschoben)
+        Q_EMIT ursprungVerschoben();
     Q_EMIT bildWiederhergestellt();
 }
 

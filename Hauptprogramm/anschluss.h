@@ -37,8 +37,11 @@ public:
     void SetzeWerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                     const std::optional<Zeichenwahl>& zeichnen) override;
     void SetzeUmgebung(const Umgebung& umgebung) override;
+    void SetzeUrsprung(const Ursprungsangabe& ursprung) override;
     void SetzeAmBoden(bool an) override;
     void SetzePfeile(bool an, bool zerlegen) override;
+    void SetzeFlugbahn(bool an) override;
+    void SetzeKraeftig(bool an) override;
     void SetzeBildzeiger(Qt::CursorShape zeiger) override;
     bool KannWiederherstellen() const override;
     void Wiederherstellen() override;
@@ -71,6 +74,7 @@ private:
     // The cleared picture with the photo, kept while its scale stays.
     QImage m_fotogrund;
     double m_grundfaktor = 0;
+    bool m_flugbahn = false;
 };
 
 // The main window, made as at program start, and the interface it gives its additions.

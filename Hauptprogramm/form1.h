@@ -118,6 +118,9 @@ public:
     // confirmed with Enter; what is not given stays.
     void Startwerte(const std::array<std::optional<std::int32_t>, einstellungen>& werte,
                     const std::optional<Zeichenwahl>& zeichnen);
+    // The origin at these fractions of the picture, as a drag puts it: the marks are drawn
+    // again while adapting, else cleared so that "Bild wiederherstellen" brings them back.
+    void SetzeUrsprung(float x, float y);
 
     // Handlers.
     void FormCreate();

@@ -12,6 +12,28 @@
 #include <QToolButton>
 #include <cstdlib>
 
+void TForm1::SetzeUrsprung(float x, float y)
+{
+    if (SB_Anpassen->isChecked() && Szene.BahnGezeigt) {
+        Szene.xUrsprung = x;
+        Szene.yUrsprung = y;
+        Nachzeichnen();
+    } else {
+        // The marks go; the first move of a drag keeps them to bring back, the later ones
+        // only follow the cleared picture.
+        if (!wiederherstellung.Moeglich(*this))
+            wiederherstellung.Merke(*this);
+        Szene.xUrsprung = x;
+        Szene.yUrsprung = y;
+        // Also while adapting without a shown throw, so the picture and the grab test
+        // always follow the origin.
+        BildLoeschen(Zeichenziel.Bild);
+        Rahmen();
+        wiederherstellung.Geloescht(*this);
+    }
+    Q_EMIT anschluss->ursprungVerschoben();
+}
+
 void TForm1::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y)
 {
     const int dx = std::abs(x - xBild(0));
@@ -22,19 +44,9 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, in
     Image1->setCursor(zeiger);
 
     // Caught within 39 pixels, so a quick drag does not lose the origin.
-    if (dx <= 39 && dy <= 39 && (buttons & Qt::LeftButton)) {
-        Szene.xUrsprung = static_cast<float>(double(x) / Image1->width());
-        Szene.yUrsprung = static_cast<float>(double(y) / Image1->height());
-        if (SB_Anpassen->isChecked() && Szene.BahnGezeigt) {
-            Nachzeichnen();
-        } else {
-            // Also while adapting without a shown throw, so the picture and the grab test
-            // always follow the origin.
-            BildLoeschen(Zeichenziel.Bild);
-            Rahmen();
-        }
-        Q_EMIT anschluss->ursprungVerschoben();
-    }
+    if (dx <= 39 && dy <= 39 && (buttons & Qt::LeftButton))
+        SetzeUrsprung(static_cast<float>(double(x) / Image1->width()),
+                      static_cast<float>(double(y) / Image1->height()));
 
     if (Auswahl().raster) {
         L_Koordinaten->setzeText(QStringLiteral("( ") + RealText(xWelt(x), 0, 0) +

@@ -25,6 +25,13 @@ void Wiederherstellung::Merke(const TForm1& f)
     m_auswahl = Messwerte().auswahl();
     m_winkelAlt = Szene.WinkelAlt;
     m_bahnGezeigt = Szene.BahnGezeigt;
+    m_xUrsprung = Szene.xUrsprung;
+    m_yUrsprung = Szene.yUrsprung;
+    m_xLinks = Szene.xLinks;
+    m_xRechts = Szene.xRechts;
+    m_yOben = Szene.yOben;
+    m_yUnten = Szene.yUnten;
+    m_welt = Weltfenster;
 }
 
 void Wiederherstellung::Geloescht(const TForm1& f)
@@ -58,5 +65,17 @@ void Wiederherstellung::Zurueck(TForm1& f)
     Messwerte().Zurueck(m_zeilen, m_vx, m_vy, m_auswahl);
     Szene.WinkelAlt = m_winkelAlt;
     Szene.BahnGezeigt = m_bahnGezeigt;
+    Szene.xUrsprung = m_xUrsprung;
+    Szene.yUrsprung = m_yUrsprung;
+    Szene.xLinks = m_xLinks;
+    Szene.xRechts = m_xRechts;
+    Szene.yOben = m_yOben;
+    Szene.yUnten = m_yUnten;
+    Weltfenster = m_welt;
     *this = {};
+}
+
+bool Wiederherstellung::VerschiebtUrsprung() const
+{
+    return m_xUrsprung != Szene.xUrsprung || m_yUrsprung != Szene.yUrsprung;
 }

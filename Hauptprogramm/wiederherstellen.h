@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One level of undo for "löschen": the picture with its labels, the value table and with it
-// the diagrams as they were, as long as nothing was drawn since.
+// One level of undo for "löschen" and for a drag of the origin that cleared the marks: the
+// picture with its labels, the value table and with it the diagrams, and the origin as they
+// were, as long as nothing was drawn since.
 #pragma once
 
+#include "hilfsmittel/weltfenster.h"
 #include "modell/messzeile.h"
 #include "modell/zeichenauswahl.h"
 
@@ -25,6 +27,8 @@ public:
     // A clearing removed marks and nothing was drawn since.
     bool Moeglich(const TForm1& f) const;
     void Zurueck(TForm1& f);
+    // Whether going back moves the origin.
+    bool VerschiebtUrsprung() const;
     // A run or redraw began.
     void Vergiss() { *this = {}; }
 
@@ -46,4 +50,12 @@ private:
     Zeichenauswahl m_auswahl;
     int m_winkelAlt = -1;
     bool m_bahnGezeigt = false;
+    // The origin and the bounds its frame was drawn for.
+    float m_xUrsprung = 0;
+    float m_yUrsprung = 0;
+    float m_xLinks = 0;
+    float m_xRechts = 0;
+    float m_yOben = 0;
+    float m_yUnten = 0;
+    TWeltfenster m_welt{};
 };

@@ -29,6 +29,7 @@ void MerkeLauf(const Hauptfenster& f)
     lauf->welt = stand.welt;
     lauf->werte = stand.lauf;
     lauf->auswahl = stand.auswahl;
+    lauf->kraeftig = stand.kraeftig;
     lauf->auflagen = f.Auflagen();
     lauf->schichten = stand.schichten;
     gemerkt = {&f, std::move(lauf)};
@@ -74,7 +75,7 @@ QImage Nachspiel::NaechstesBild()
     const float t = Bildzeit(m_naechstes++, w.faktZeit);
     std::array<std::optional<QPoint>, scheibenarten> scheiben;
     {
-        Leinwandzeichner zeichner(m_bild, m_lauf.welt, m_lauf.groesse);
+        Leinwandzeichner zeichner(m_bild, m_lauf.welt, m_lauf.groesse, m_lauf.kraeftig);
         for (const Laufereignis& ereignis : m_plan.Bis(t)) {
             if (ereignis.art == Laufereignis::Art::Blitz)
                 ZeichneBlitz(zeichner, Blitzzeile(w, ereignis.t), m_lauf.auswahl, w.dt);

@@ -21,6 +21,7 @@ struct Laufaufnahme {
     TWeltfenster welt;
     Laufwerte werte;
     Zeichenauswahl auswahl;
+    bool kraeftig = false; // the connecting lines in the strong colours
     // What stands on the picture: labels, and the discs, which show only while the run goes on.
     std::vector<Auflage> auflagen;
     std::vector<Bildschicht> schichten;

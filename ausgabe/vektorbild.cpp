@@ -152,6 +152,9 @@ QRectF MaleVektorbild(QPainter& maler, const QPointF& linksOben, double proMm, s
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     Vektorzeichner zeichner(maler, stand.welt, bild, proMm);
+    // One picture pixel of the paper's picture, which the world window spans.
+    if (stand.kraeftig)
+        zeichner.Kraeftig(bild.width() / std::max(1, stand.bildgroesse.width() - 1));
     MaleFoto(maler, stand.foto, stand.fotofaktor, stand.bildgroesse, bild);
     ZeichneSzene(zeichner, stand);
     for (const Bildschicht& schicht : stand.schichten)

@@ -7,6 +7,7 @@
 #include "diagramme/messwertmodell.h"
 #include "diagramme/spaltenbreiten.h"
 #include "diagramme/spaltenkopf.h"
+#include "diagramme/winkelseite.h"
 #include "diagramme/zeilenkopf.h"
 #include "modell/ausgabetext.h"
 #include "modell/bewegungen.h"
@@ -170,6 +171,8 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, const Messreihenque
     m_reihenseite = m_reiter->addTab(m_reihenansicht, tr("Mess&reihe"));
     m_energie = new Energieseite(m_tabelle, m_dienste);
     m_energieseite = m_reiter->addTab(m_energie, tr("&Energie"));
+    m_winkel = new Winkelseite(m_dienste);
+    m_reiter->addTab(m_winkel, tr("&Winkel"));
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(4, 4, 4, 4);
     rahmen->addWidget(m_reiter);
@@ -396,6 +399,16 @@ void Diagrammfenster::ZeigeMessreihe()
             eintrag->setVisible(da);
     }
     m_reiheNeu = true;
+}
+
+void Diagrammfenster::WurfGeaendert(const Winkelwurf& wurf)
+{
+    m_winkel->Setze(wurf);
+}
+
+void Diagrammfenster::ZeigeWinkel()
+{
+    m_reiter->setCurrentWidget(m_winkel);
 }
 
 void Diagrammfenster::TabelleGeleert()

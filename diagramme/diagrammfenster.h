@@ -24,6 +24,7 @@ class QTableView;
 class QValueAxis;
 class Markenschicht;
 class Energieseite;
+class Winkelseite;
 class Messreihenmodell;
 class Messwertmodell;
 enum class Bewegung;
@@ -39,6 +40,8 @@ public:
     void TabelleGeleert() override;
     void ZeileAngefuegt() override;
     void MessreiheGeaendert() override;
+    void WurfGeaendert(const Winkelwurf& wurf) override;
+    void ZeigeWinkel() override;
 
     // Brings the charts and the table up to the value table now rather than once the event
     // loop turns.
@@ -59,6 +62,7 @@ public:
     QTableView* werteansicht() const { return m_werteansicht; }
     QTableView* reihenansicht() const { return m_reihenansicht; }
     Energieseite* energieseite() const { return m_energie; }
+    Winkelseite* winkelseite() const { return m_winkel; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -109,6 +113,7 @@ private:
     int m_reihenseite = -1;
     Energieseite* m_energie = nullptr;
     int m_energieseite = -1;
+    Winkelseite* m_winkel = nullptr;
     bool m_nachholen = false;  // the charts were left behind while another tab was shown
     std::size_t m_gezeigt = 0; // rows of the table that the marks show
     bool m_geleert = true;     // the marks must be rebuilt from the first row

@@ -159,9 +159,13 @@ void Anpassungsfenster::Passe()
     m_hinweis->setText(gelungen ? hinweise.join(QLatin1Char('\n')) : QString());
     m_hinweis->setVisible(!m_hinweis->text().isEmpty());
     m_blitzabstand = gelungen ? GleicherAbstand(reihe) : std::nullopt;
-    m_uebernehmen->setToolTip(m_blitzabstand
-                                  ? tr("Übernimmt Geschwindigkeit, Winkel und Blitzabstand.")
-                                  : tr("Übernimmt Geschwindigkeit und Winkel."));
+    QString tipp = m_blitzabstand ? tr("Übernimmt Geschwindigkeit, Winkel und Blitzabstand.")
+                                  : tr("Übernimmt Geschwindigkeit und Winkel.");
+    // A fitted g becomes the world's own.
+    if (gelungen && m_anpassung.gMitbestimmt)
+        tipp += QLatin1Char(' ') +
+                tr("Dazu wird das angepasste g, gerundet, die Fallbeschleunigung der Umgebung.");
+    m_uebernehmen->setToolTip(tipp);
     m_uebernehmen->setEnabled(gelungen);
     // As tall as its rows.
     m_tabelle->updateGeometry();
@@ -187,6 +191,11 @@ void Anpassungsfenster::Uebernehmen()
     // every one of its points.
     if (m_blitzabstand)
         neu[std::size_t(Einstellung::dt)] = *m_blitzabstand;
+    if (werte.g) {
+        Umgebung umgebung = m_hauptfenster.Stand().umgebung;
+        umgebung.g = int(*werte.g);
+        m_hauptfenster.SetzeUmgebung(umgebung);
+    }
     m_hauptfenster.SetzeWerte(neu, std::nullopt);
 }
 
@@ -199,6 +208,5 @@ void Anpassungsfenster::Kopieren() const
 void ZeigeAnpassung(Hauptfenster& hauptfenster, Messreihenstand& stand)
 {
     static QPointer<Anpassungsfenster> offen;
-    ZeigeEinmal(offen, hauptfenster.Fenster(),
-                [&] { return new Anpassungsfenster(hauptfenster, stand); });
+    ZeigeEinmal(offen, hauptfenster, [&] { return new Anpassungsfenster(hauptfenster, stand); });
 }

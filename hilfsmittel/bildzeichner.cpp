@@ -3,16 +3,20 @@
 // the old indicator again erases it.
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/leinwandzeichner.h"
+#include "hilfsmittel/strichfarben.h"
 #include "modell/abbildung.h"
 #include "modell/bewegung.h"
 
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
 
-Leinwandzeichner::Leinwandzeichner(Leinwand& leinwand, const TWeltfenster& welt, QSize groesse)
+Leinwandzeichner::Leinwandzeichner(Leinwand& leinwand, const TWeltfenster& welt, QSize groesse,
+                                   bool kraeftig)
     : m_leinwand(leinwand)
     , m_welt(welt)
     , m_groesse(groesse)
+    , m_kraeftig(kraeftig)
 {
 }
 
@@ -31,14 +35,25 @@ int Leinwandzeichner::yBild(float y) const
 void Leinwandzeichner::Linie(Strich art, float x1, float y1, float x2, float y2)
 {
     const QColor farbe = m_leinwand.stiftfarbe;
+    const bool kraeftig = m_kraeftig && art != Strich::Achse;
     if (art == Strich::Raster)
-        m_leinwand.stiftfarbe = QColor(255, 255, 0);
+        m_leinwand.stiftfarbe = kraeftig ? QColor::fromRgba(kraeftigesRaster) : QColor(255, 255, 0);
     else if (art == Strich::Verbindung)
-        m_leinwand.stiftfarbe = Qt::white;
+        m_leinwand.stiftfarbe = kraeftig ? QColor::fromRgba(kraeftigeVerbindung) : Qt::white;
     const int y1Bild = yBild(y1);
     m_leinwand.GeheZu(xBild(x1), y1Bild);
+    const QPoint von = m_leinwand.stiftposition();
     const int y2Bild = yBild(y2);
     m_leinwand.LinieZu(xBild(x2), y2Bild);
+    if (kraeftig) {
+        // One pixel wider: the same line again below a flat one, right of a steep one.
+        const QPoint bis = m_leinwand.stiftposition();
+        const QPoint d = bis - von;
+        const QPoint neben = std::abs(d.x()) >= std::abs(d.y()) ? QPoint(0, 1) : QPoint(1, 0);
+        m_leinwand.GeheZu(von.x() + neben.x(), von.y() + neben.y());
+        m_leinwand.LinieZu(bis.x() + neben.x(), bis.y() + neben.y());
+        m_leinwand.GeheZu(bis.x(), bis.y());
+    }
     m_leinwand.stiftfarbe = farbe;
 }
 
@@ -122,7 +137,7 @@ private:
     static Leinwandzeichner Jetzt()
     {
         Bildfeld& bild = *Zeichenziel.Bild;
-        return {bild.leinwand(), Weltfenster, bild.size()};
+        return {bild.leinwand(), Weltfenster, bild.size(), Zeichenziel.Kraeftig};
     }
 };
 

@@ -16,8 +16,18 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 namespace {
+
+// Whether `aufruf` succeeded, with the system's number for why not: the one place that reads
+// errno, which a port replaces.
+template <class Aufruf> std::pair<bool, int> MitFehlernummer(Aufruf aufruf)
+{
+    errno = 0;
+    const bool gelungen = aufruf();
+    return {gelungen, errno};
+}
 
 // Where the last file went, for this session only: the program keeps no settings.
 QString letzterOrdner;
@@ -253,19 +263,19 @@ QString SchreibeDatei(const QString& name, const QByteArray& inhalt)
     QSaveFile datei(name);
     // Unbuffered, so a write that fails fails here: a buffered one would only fail inside
     // commit(), which then still puts the incomplete file in place of the old one.
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Grund(name, errno, datei.errorString(), false);
-    errno = 0;
-    if (datei.write(inhalt) != inhalt.size()) {
-        const int fehlernummer = errno;
+    if (const auto [auf, nummer] = MitFehlernummer(
+            [&] { return datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered); });
+        !auf)
+        return Grund(name, nummer, datei.errorString(), false);
+    if (const auto [ganz, nummer] =
+            MitFehlernummer([&] { return datei.write(inhalt) == inhalt.size(); });
+        !ganz) {
         const QString meldung = datei.errorString();
         datei.cancelWriting();
-        return Grund(name, fehlernummer, meldung, true);
+        return Grund(name, nummer, meldung, true);
     }
-    errno = 0;
-    if (!datei.commit())
-        return Grund(name, errno, datei.errorString(), true);
+    if (const auto [fertig, nummer] = MitFehlernummer([&] { return datei.commit(); }); !fertig)
+        return Grund(name, nummer, datei.errorString(), true);
     return {};
 }
 

@@ -15,8 +15,10 @@
 class Leinwandzeichner : public Zeichner
 {
 public:
-    // `groesse` is the picture's size in pixels, which the world window spans.
-    Leinwandzeichner(Leinwand& leinwand, const TWeltfenster& welt, QSize groesse);
+    // `groesse` is the picture's size in pixels, which the world window spans; `kraeftig`
+    // draws the connecting lines and the grid in the strong colours.
+    Leinwandzeichner(Leinwand& leinwand, const TWeltfenster& welt, QSize groesse,
+                     bool kraeftig = false);
 
     void Linie(Strich art, float x1, float y1, float x2, float y2) override;
     void Marke(float x, float y) override;
@@ -42,5 +44,6 @@ private:
     Leinwand& m_leinwand;
     TWeltfenster m_welt;
     QSize m_groesse;
+    bool m_kraeftig;
     std::array<std::optional<QPoint>, scheibenarten> m_scheiben;
 };

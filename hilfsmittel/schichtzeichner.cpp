@@ -45,6 +45,30 @@ void Pixelschicht::Kreuz(double x, double y)
 
 void Pixelschicht::Bahn(const QList<QPointF>& punkte)
 {
+    Linienzug(punkte, Messfarbe);
+}
+
+void Pixelschicht::Kurve(const QList<QPointF>& punkte)
+{
+    Linienzug(punkte, Bahnfarbe);
+}
+
+void Pixelschicht::Kaestchen(double x, double y)
+{
+    const QPoint m = Punkt(x, y);
+    m_maler.save();
+    m_maler.setRenderHint(QPainter::Antialiasing, false);
+    const double versatz = Strichversatz(m_maler.device()->devicePixelRatioF());
+    m_maler.translate(versatz, versatz);
+    m_maler.setPen(QPen(QColor::fromRgba(Bahnfarbe), 1));
+    m_maler.setBrush(Qt::NoBrush);
+    // With a one-pixel pen Qt's outline covers width + 1 columns: seven.
+    m_maler.drawRect(QRect(m - QPoint(3, 3), QSize(6, 6)));
+    m_maler.restore();
+}
+
+void Pixelschicht::Linienzug(const QList<QPointF>& punkte, QRgb farbe)
+{
     QPolygon linie;
     linie.reserve(punkte.size());
     for (const QPointF& p : punkte)
@@ -54,7 +78,7 @@ void Pixelschicht::Bahn(const QList<QPointF>& punkte)
     // One picture pixel wide, on the device pixels of the picture pixels it runs through.
     const double versatz = Strichversatz(m_maler.device()->devicePixelRatioF());
     m_maler.translate(versatz, versatz);
-    m_maler.setPen(QPen(QColor::fromRgba(Messfarbe), 1));
+    m_maler.setPen(QPen(QColor::fromRgba(farbe), 1));
     m_maler.drawPolyline(linie);
     m_maler.restore();
 }

@@ -22,6 +22,11 @@ public:
     virtual void Kreuz(double x, double y) = 0;
     // A thin red line through the points in their order.
     virtual void Bahn(const QList<QPointF>& punkte) = 0;
+    // A motion's exact path: a thin dark grey line through the points, one pixel wide on the
+    // screen.
+    virtual void Kurve(const QList<QPointF>& punkte) = 0;
+    // A small open square in the same grey centred on the point, 7 pixels across on the screen.
+    virtual void Kaestchen(double x, double y) = 0;
 };
 
 using Bildschicht = std::function<void(Schichtzeichner&)>;
@@ -33,9 +38,12 @@ public:
     Pixelschicht(QPainter& maler, const TWeltfenster& welt, QSize groesse);
     void Kreuz(double x, double y) override;
     void Bahn(const QList<QPointF>& punkte) override;
+    void Kurve(const QList<QPointF>& punkte) override;
+    void Kaestchen(double x, double y) override;
 
 private:
     QPoint Punkt(double x, double y) const;
+    void Linienzug(const QList<QPointF>& punkte, QRgb farbe);
 
     QPainter& m_maler;
     TWeltfenster m_welt;
@@ -44,3 +52,5 @@ private:
 
 // The red of measured points and their paths.
 inline constexpr QRgb Messfarbe = 0xffd00000;
+// The dark grey of the motions' exact paths.
+inline constexpr QRgb Bahnfarbe = 0xff404040;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/vektorzeichner.h"
 
+#include "hilfsmittel/strichfarben.h"
 #include "modell/bewegung.h"
 #include "modell/pfeilform.h"
 
@@ -40,12 +41,12 @@ void Vektorzeichner::Linie(Strich art, float x1, float y1, float x2, float y2)
 {
     QPen stift(Qt::black, 0.3 * m_proMm, Qt::SolidLine, Qt::FlatCap);
     if (art == Strich::Raster) {
-        stift.setColor(QColor(200, 200, 200));
-        stift.setWidthF(0.2 * m_proMm);
+        stift.setColor(m_kraeftig ? QColor::fromRgba(kraeftigesRaster) : QColor(200, 200, 200));
+        stift.setWidthF(0.2 * m_proMm + m_kraeftig.value_or(0));
     } else if (art == Strich::Verbindung) {
         // White, as on the screen, would vanish on paper.
-        stift.setColor(QColor(80, 80, 80));
-        stift.setWidthF(0.25 * m_proMm);
+        stift.setColor(m_kraeftig ? QColor::fromRgba(kraeftigeVerbindung) : QColor(80, 80, 80));
+        stift.setWidthF(0.25 * m_proMm + m_kraeftig.value_or(0));
         stift.setStyle(Qt::DashLine);
     }
     Strecke(stift, x1, y1, x2, y2);
@@ -152,6 +153,25 @@ void Vektorzeichner::Bahn(const QList<QPointF>& punkte)
     const QPen stift(QColor::fromRgba(Messfarbe), 0.2 * m_proMm, Qt::SolidLine, Qt::RoundCap);
     for (qsizetype i = 1; i < punkte.size(); ++i)
         Strecke(stift, punkte[i - 1].x(), punkte[i - 1].y(), punkte[i].x(), punkte[i].y());
+}
+
+void Vektorzeichner::Kurve(const QList<QPointF>& punkte)
+{
+    const QPen stift(QColor::fromRgba(Bahnfarbe), 0.2 * m_proMm, Qt::SolidLine, Qt::RoundCap);
+    for (qsizetype i = 1; i < punkte.size(); ++i)
+        Strecke(stift, punkte[i - 1].x(), punkte[i - 1].y(), punkte[i].x(), punkte[i].y());
+}
+
+void Vektorzeichner::Kaestchen(double x, double y)
+{
+    if (!Innen(float(x), float(y)))
+        return;
+    const double h = kaestchenMm / 2 * m_proMm;
+    m_maler.save();
+    m_maler.setPen(QPen(QColor::fromRgba(Bahnfarbe), 0.2 * m_proMm));
+    m_maler.setBrush(Qt::NoBrush);
+    m_maler.drawRect(QRectF(Punkt(x, y) - QPointF(h, h), QSizeF(2 * h, 2 * h)));
+    m_maler.restore();
 }
 
 // Cut to the world rectangle (Liang and Barsky), then drawn.

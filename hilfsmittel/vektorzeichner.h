@@ -10,6 +10,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <optional>
 
 class QPainter;
 class QPen;
@@ -37,9 +38,17 @@ public:
     // A measured point's cross as wide as a mark, and the path through the points.
     void Kreuz(double x, double y) override;
     void Bahn(const QList<QPointF>& punkte) override;
+    void Kurve(const QList<QPointF>& punkte) override;
+    void Kaestchen(double x, double y) override;
+
+    // From now on the connecting lines and the grid in the strong colours, `breiter` device
+    // units wider: one picture pixel.
+    void Kraeftig(double breiter) { m_kraeftig = breiter; }
 
     // Diameter of a mark on paper.
     static constexpr double markeMm = 2.0;
+    // Side of the open square of an apex or a landing.
+    static constexpr double kaestchenMm = 1.4;
 
 private:
     void Strecke(const QPen& stift, double x1, double y1, double x2, double y2);
@@ -48,4 +57,5 @@ private:
     TWeltfenster m_welt;
     QRectF m_ziel;
     double m_proMm;
+    std::optional<double> m_kraeftig;
 };

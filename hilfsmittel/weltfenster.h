@@ -35,6 +35,8 @@ struct TZeichenziel {
     std::function<void()> BeimLoeschen;
     // What a cleared picture shows, of the canvas's device size; silver where it gives nothing.
     std::function<QImage()> Hintergrund;
+    // The connecting lines and the grid in the strong colours.
+    bool Kraeftig = false;
 };
 extern TZeichenziel Zeichenziel;
 

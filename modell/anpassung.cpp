@@ -2,6 +2,7 @@
 #include "modell/anpassung.h"
 
 #include "modell/ausgabetext.h"
+#include "modell/fallbeschleunigung.h"
 #include "modell/messangabe.h"
 #include "modell/wertebereiche.h"
 
@@ -263,7 +264,10 @@ QString AnpassungText(const Anpassung& a, const QLocale& ort)
 
 Uebernahmewerte Uebernahme(const Anpassung& a)
 {
-    return {std::round(a.v.wert), std::round(a.winkel.wert)};
+    Uebernahmewerte w{std::round(a.v.wert), std::round(a.winkel.wert)};
+    if (a.gMitbestimmt)
+        w.g = std::round(a.g.wert);
+    return w;
 }
 
 QString Uebernahmehindernis(const Uebernahmewerte& w, const QLocale& ort)
@@ -284,6 +288,12 @@ QString Uebernahmehindernis(const Uebernahmewerte& w, const QLocale& ort)
                       "Anpassung",
                       "Der Abwurfwinkel von %1° liegt außerhalb des Bereichs von %2° bis %3°.")
                       .arg(zahl(w.winkel), zahl(b.min), zahl(b.max));
+    if (w.g && (*w.g < kleinstesG || *w.g > groesstesG))
+        saetze << QCoreApplication::translate(
+                      "Anpassung",
+                      "Die Fallbeschleunigung von %1 cm/s² liegt außerhalb des Bereichs von %2 "
+                      "bis %3 cm/s².")
+                      .arg(zahl(*w.g), zahl(kleinstesG), zahl(groesstesG));
     return saetze.join(QLatin1Char('\n'));
 }
 

@@ -78,6 +78,8 @@ QString AnpassungText(const Anpassung& anpassung, const QLocale& ort = QLocale()
 struct Uebernahmewerte {
     double geschwindigkeit = 0;
     double winkel = 0;
+    // The fitted gravity in whole cm/s², for the world; none where g was given.
+    std::optional<double> g{};
 };
 Uebernahmewerte Uebernahme(const Anpassung& anpassung);
 // The strobe interval in hundredths of a second, when the series' times are evenly spaced at
@@ -86,6 +88,6 @@ std::optional<int> GleicherAbstand(const Messreihe& reihe);
 // Whether the points follow the model badly: their mean deviation is more than 5 % of the
 // series' extent, the diagonal of the box around its points.
 bool FolgtSchlecht(const Anpassung& anpassung, const Messreihe& reihe);
-// Empty when both values lie in their fields' ranges; otherwise a sentence for each that does
-// not, one per line.
+// Empty when the values lie in their fields' ranges, and g in the world's; otherwise a sentence
+// for each that does not, one per line.
 QString Uebernahmehindernis(const Uebernahmewerte& werte, const QLocale& ort = QLocale());

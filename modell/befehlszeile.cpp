@@ -107,8 +107,8 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
         return Fehler(parser.errorText());
     }
     if (parser.isSet(hilfe)) {
-        //: %1 and %2: the lines of the options for the start values and for the environment,
-        //: each ending with a line break; %3: the Earth's gravity
+        //: %1, %4 and %2: the lines of the options for the start values, for the picture and
+        //: for the environment, each ending with a line break; %3: the Earth's gravity
         const QString text =
             QCoreApplication::translate(
                 "Befehlszeile",
@@ -125,13 +125,16 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                 "Startwerte, als wären sie eingetippt (ganze Zahlen):\n"
                 "%1"
                 "\n"
+                "Bild, wie es das Ziehen des Ursprungs einrichtet:\n"
+                "%4"
+                "\n"
                 "Umgebung, wie im Dialog „Umgebung“ des Bildmenüs:\n"
                 "%2"
                 "\n"
                 "Jede Option höchstens einmal.\n"
                 "\n"
                 "DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.\n"
-                "Startwerte und --draw daneben gelten vor den Werten der Datei,\n"
+                "Startwerte, --draw und --origin daneben gelten vor den Werten der Datei,\n"
                 "gleich in welcher Reihenfolge.\n"
                 "\n"
                 "Der freie Fall rechnet mit dem g der Umgebung: %3 cm/s² (Erde), wenn weder\n"
@@ -140,7 +143,8 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
                 "\n"
                 "Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.\n")
                 .arg(Hilfezeilen(Schluesselgruppe::Startwerte),
-                     Hilfezeilen(Schluesselgruppe::Umgebung), IntText(erdG, 0));
+                     Hilfezeilen(Schluesselgruppe::Umgebung), IntText(erdG, 0),
+                     Hilfezeilen(Schluesselgruppe::Bild));
         return {Befehlszeile::Art::Hilfe, 1, text};
     }
     if (parser.isSet(version)) {
@@ -163,6 +167,7 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     ergebnis.werte = angaben.werte;
     ergebnis.zeichnen = angaben.zeichnen;
     ergebnis.umgebung = angaben.umgebung;
+    ergebnis.ursprung = angaben.ursprung;
     for (const QString& text : parser.values(zoom)) {
         // Digits with an optional decimal point: no sign, exponent, comma, "inf" or "nan".
         static const QRegularExpression zahl(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
@@ -179,8 +184,11 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     // Two keys that cannot go together: which one was meant is anyone's guess.
     for (std::size_t i = 0; i < optionen.size(); ++i) {
         const Schluessel& s = schluesseltafel[i];
-        if (s.gegen && parser.isSet(optionen[i]) && parser.isSet(QLatin1String(s.gegen)))
-            return Fehler(Unvertraeglich(s, QCoreApplication::translate("Befehlszeile", "„--%1“")));
+        for (const char* gegen : s.gegen)
+            if (gegen && parser.isSet(optionen[i]) && parser.isSet(QLatin1String(gegen)))
+                return Fehler(
+                    Unvertraeglich(s, *SchluesselNamens(QLatin1String(gegen)),
+                                   QCoreApplication::translate("Befehlszeile", "„--%1“")));
     }
     // Given twice, which one was meant is anyone's guess, as with a key twice in a file.
     std::vector<const QCommandLineOption*> eigene{&zoom};
@@ -200,13 +208,14 @@ namespace {
 template <class Wahl> auto Zeichenwoerter(Wahl& z)
 {
     const auto& w = zeichenwoerter;
-    static_assert(w.size() == 10, "a box for each word");
+    static_assert(w.size() == 12, "a box for each word");
     return std::array{
         std::pair{w[0].wort, &z.auswahl.gleichf},  std::pair{w[1].wort, &z.auswahl.fall},
         std::pair{w[2].wort, &z.auswahl.ueberl},   std::pair{w[3].wort, &z.auswahl.verbGleich},
         std::pair{w[4].wort, &z.auswahl.verbFall}, std::pair{w[5].wort, &z.auswahl.raster},
         std::pair{w[6].wort, &z.anpassen},         std::pair{w[7].wort, &z.amBoden},
-        std::pair{w[8].wort, &z.auswahl.pfeile},   std::pair{w[9].wort, &z.auswahl.zerlegen}};
+        std::pair{w[8].wort, &z.auswahl.pfeile},   std::pair{w[9].wort, &z.auswahl.zerlegen},
+        std::pair{w[10].wort, &z.flugbahn},        std::pair{w[11].wort, &z.kraeftig}};
 }
 
 } // namespace

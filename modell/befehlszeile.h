@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modell/umgebung.h"
+#include "modell/ursprungsangabe.h"
 #include "modell/wertebereiche.h"
 #include "modell/zeichenauswahl.h"
 
@@ -14,11 +15,14 @@
 #include <optional>
 
 // What "--draw" ticks: the check boxes under "Zeichnen", "anpassen bei Änderungen" and the
-// picture menu's "Am Boden anhalten", "Geschwindigkeitspfeile" and "Pfeile zerlegen".
+// picture menu's "Am Boden anhalten", "Geschwindigkeitspfeile", "Pfeile zerlegen", "Flugbahn" and
+// "Kräftige Farben".
 struct Zeichenwahl {
     Zeichenauswahl auswahl;
     bool anpassen = false;
     bool amBoden = false;
+    bool flugbahn = false;
+    bool kraeftig = false;
     bool operator==(const Zeichenwahl&) const = default;
 };
 
@@ -35,6 +39,7 @@ struct Befehlszeile {
     QString datei{};
     // "--gravity", "--air" and "--drag".
     Umgebungsangabe umgebung{};
+    std::optional<Ursprungsangabe> ursprung{};
 };
 
 // "--draw"'s list: the words of what is ticked, separated by commas; the rest is not ticked.

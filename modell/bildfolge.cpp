@@ -4,6 +4,8 @@
 #include "modell/bewegung.h"
 #include "modell/laufzeilen.h"
 
+#include <cmath>
+
 bool LaufEndet(float x, float yWurf, float xRechts, float yUnten)
 {
     return x >= 2.0 * xRechts || yWurf <= 2.0 * yUnten;
@@ -11,10 +13,21 @@ bool LaufEndet(float x, float yWurf, float xRechts, float yUnten)
 
 bool LaufEndet(const Laufwerte& lauf, float t)
 {
-    if (t >= Landeende(lauf) || t >= lauf.halt)
+    if (t >= lauf.halt)
         return true;
     const Messzeile jetzt = Scheibenzeile(lauf, t);
-    return LaufEndet(jetzt.x, jetzt.yWurf, lauf.xRechts, lauf.yUnten);
+    // The run ends when each throw is done: at its landing in a run that stops at the ground,
+    // else once it has passed twice the picture itself.
+    const bool ideal = std::isfinite(lauf.landung)
+                           ? t >= lauf.landung
+                           : LaufEndet(jetzt.x, jetzt.yWurf, lauf.xRechts, lauf.yUnten);
+    if (!ideal || !lauf.luft)
+        return ideal;
+    if (std::isfinite(lauf.luftLandung))
+        return t >= lauf.luftLandung;
+    // Past its computed span the ring stands still: the run cannot wait for it.
+    return double(t) >= lauf.luft->ende() || jetzt.luft->x >= 2.0 * double(lauf.xRechts) ||
+           jetzt.luft->y <= 2.0 * double(lauf.yUnten);
 }
 
 float Bildzeit(int bild, int faktZeit)

@@ -45,7 +45,9 @@ struct Laufwerte {
 
 // The run's end test at a moment of the motion.
 bool LaufEndet(float x, float yWurf, float xRechts, float yUnten);
-// The same with the run's values, where a stop by the user ends it too.
+// The same with the run's values: the run ends when each throw, the ideal one and the one in
+// air, has landed in a run that stops at the ground, or else met the end test; a stop by the
+// user ends it too.
 bool LaufEndet(const Laufwerte& lauf, float t);
 
 // Motion time of frame `bild`: its screen time divided by the slow-motion factor, both in the

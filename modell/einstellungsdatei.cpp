@@ -31,6 +31,9 @@ QByteArray Einstellungstext(const Einstellungen& e)
     for (const Wertebereich& b : wertebereiche)
         angaben.werte[std::size_t(b.einstellung)] = Feldwert(e.parameter, b.einstellung);
     angaben.zeichnen = e.zeichnen;
+    // The origin only where it is not at its start, likewise.
+    if (Ursprungstext(e.ursprung) != Ursprungstext({}))
+        angaben.ursprung = e.ursprung;
     // The world only where it is not the Earth's without air, so such a file reads as before.
     const Umgebung& u = e.umgebung;
     if (u.g != erdG)
@@ -38,6 +41,7 @@ QByteArray Einstellungstext(const Einstellungen& e)
     if (u.luft != Luft::ohne) {
         angaben.umgebung.luft = u.luft;
         angaben.umgebung.k = u.k;
+        angaben.umgebung.ball = u.ball;
     }
     QString text = QLatin1String(gruppe) + QLatin1Char('\n');
     text += QStringLiteral("version=%1\n").arg(Einstellungsversion);
@@ -121,12 +125,15 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
             continue;
         }
         // Two keys that cannot go together: which one was meant is anyone's guess.
-        if (s->gegen && gesehen.contains(QLatin1String(s->gegen))) {
-            l.fehler = InZeile(
-                nummer, schluessel,
-                Unvertraeglich(*s, QCoreApplication::translate("Einstellungsdatei", "„%1“")) +
-                    QLatin1Char('.'));
-            return l;
+        for (const char* gegen : s->gegen) {
+            if (gegen && gesehen.contains(QLatin1String(gegen))) {
+                l.fehler = InZeile(
+                    nummer, schluessel,
+                    Unvertraeglich(*s, *SchluesselNamens(QLatin1String(gegen)),
+                                   QCoreApplication::translate("Einstellungsdatei", "„%1“")) +
+                        QLatin1Char('.'));
+                return l;
+            }
         }
         if (!TrageEin(*s, wert, angaben)) {
             l.fehler = InZeile(nummer, schluessel,
@@ -138,6 +145,7 @@ Einstellungslesung LiesEinstellungen(const QByteArray& daten)
     l.werte = angaben.werte;
     l.zeichnen = angaben.zeichnen;
     l.umgebung = angaben.umgebung;
+    l.ursprung = angaben.ursprung;
     if (!gruppeGefunden)
         l.fehler =
             QCoreApplication::translate("Einstellungsdatei", "Die Gruppe [Parabolix] fehlt.");

@@ -23,12 +23,13 @@ struct Einstellungen {
     Parameter parameter;
     Zeichenwahl zeichnen;
     Umgebung umgebung;
+    Ursprungsangabe ursprung;
     bool operator==(const Einstellungen&) const = default;
 };
 
 // UTF-8 text: a group [Parabolix] with version, the six values and draw as on the command
-// line; gravity, and air or drag, only where the world is not the Earth's without air, so such
-// a file reads as before.
+// line; origin only where it is not where the program starts it, and gravity, and air or drag,
+// only where the world is not the Earth's without air, so such a file reads as before.
 QByteArray Einstellungstext(const Einstellungen& e);
 
 struct Einstellungslesung {
@@ -36,6 +37,7 @@ struct Einstellungslesung {
     std::array<std::optional<std::int32_t>, einstellungen> werte{};
     std::optional<Zeichenwahl> zeichnen{};
     Umgebungsangabe umgebung{};
+    std::optional<Ursprungsangabe> ursprung{};
     // Keys of the group that this program does not know, each with its line ("Zeile 5:
     // „Speed“"); the others are taken all the same, so a newer file still opens.
     QStringList unbekannt{};

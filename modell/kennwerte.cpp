@@ -94,6 +94,12 @@ QString KennwerteText(const Kennwerte& werte, const QLocale& ort,
     return text;
 }
 
+QString KennwerteKopie(const Parameter& wurf, const Kennwerte& werte, const QLocale& ort,
+                       const std::optional<Kennwerte>& luft)
+{
+    return Wurfzeile(wurf, ort) + QLatin1Char('\n') + KennwerteText(werte, ort, luft);
+}
+
 std::optional<Kennwerte> LuftKennwerteVon(const Parameter& p)
 {
     if (!(p.k > 0))

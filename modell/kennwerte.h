@@ -47,3 +47,9 @@ std::optional<Kennwerte> LuftKennwerteVon(const Parameter& parameter);
 
 // Which throw the values belong to: its speed, angle and start height.
 QString Wurfzeile(const Parameter& parameter, const QLocale& ort = QLocale());
+
+// What "Kennwerte" copies: the line naming the throw `wurf`, then header and rows of its
+// values, so that a pasted table still says whose values they are.
+QString KennwerteKopie(const Parameter& wurf, const Kennwerte& werte,
+                       const QLocale& ort = QLocale(),
+                       const std::optional<Kennwerte>& luft = std::nullopt);

@@ -71,6 +71,10 @@ std::vector<Laufereignis> Laufplan::Nachzeichnung()
     if (std::isfinite(m_lauf.landung)) {
         while (m_stand.landungen < int(m_aufschlaege.size()))
             Landung(ereignisse);
+        // A throw in air that never lands ends the run by the end test.
+        while (m_stand.blitze < m_hoechst && m_lauf.dt > 0 &&
+               !LaufEndet(m_lauf, Blitzzeit(m_stand.blitze)))
+            Blitz(ereignisse);
     } else {
         while (m_stand.blitze < nachzeichnungsblitze)
             Blitz(ereignisse);

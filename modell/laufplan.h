@@ -33,9 +33,9 @@ struct Laufstand {
 class Laufplan
 {
 public:
-    // A run ends by its end test or a stop by the user; a redraw shows 21 flashes, or, when it
-    // stops at the ground, every flash up to each landing, up to `hoechstblitze`, and the
-    // landing.
+    // A run ends when each throw has landed or, when it does not stop at the ground, met the
+    // end test, or by a stop by the user; a redraw shows 21 flashes or, when it stops at the
+    // ground, the run's flashes, up to `hoechstblitze`, and its landings.
     enum class Art { Lauf, Nachzeichnung };
 
     Laufplan(const Laufwerte& lauf, Art art, Laufstand stand = {});

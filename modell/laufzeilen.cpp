@@ -97,5 +97,9 @@ Luftbahn LuftbahnFuer(double vx, double vy, int g, double k, int hoehe, float xR
         ende = std::min(ende, 2.0 * double(xRechts) / vx);
     // A tick may come a little after the end.
     ende = std::max(ende * 1.01, double(mindestens));
-    return Luftbahn::BisZurLandung(vx, vy, g, k, hoehe, ende);
+    // The throw in air ends a run by its own end test, so it is followed that far too.
+    const double rechts = 2.0 * double(xRechts);
+    return Luftbahn::Solange(vx, vy, g, k, [=](const Luftzustand& z, double t) {
+        return t < ende || z.vy > 0 || z.y > -hoehe || (z.x < rechts && z.y > unten);
+    });
 }

@@ -31,8 +31,9 @@ Messzeile Landezeile(const Laufwerte& lauf, const Aufschlag& aufschlag);
 // Where the discs stand at motion time t: a landed throw's at its landing.
 Messzeile Scheibenzeile(const Laufwerte& lauf, float t);
 
-// The path in air for a run or redraw: up to its landing `hoehe` cm below the start, and at
-// least as long as the ideal throw stays within twice the bounds or `mindestens` lasts.
+// The path in air for a run or redraw: up to its landing `hoehe` cm below the start and
+// until it meets the end test itself, and at least as long as the ideal throw stays within
+// twice the bounds or `mindestens` lasts.
 // The start velocity is the exact one, not the ideal throw's 32-bit one.
 Luftbahn LuftbahnFuer(double vx, double vy, int g, double k, int hoehe, float xRechts, float yUnten,
                       float mindestens);

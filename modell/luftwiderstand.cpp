@@ -31,7 +31,13 @@ double WiderstandK(Luft luft)
         return K(0.6, 0.005, 0.066);
     case Luft::ohne:
     case Luft::eigen:
+    case Luft::ball:
         break;
     }
     return 0;
+}
+
+double WiderstandK(const Ballwerte& ball)
+{
+    return K(ball.cw, ball.masse / 1000, ball.durchmesser / 1000);
 }

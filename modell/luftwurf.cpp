@@ -130,6 +130,13 @@ Luftbahn Luftbahn::BisZurLandung(double vx, double vy, double g, double k, doubl
         }));
 }
 
+Luftbahn Luftbahn::Solange(double vx, double vy, double g, double k,
+                           const std::function<bool(const Luftzustand&, double)>& weiter)
+{
+    return Luftbahn(std::make_shared<Schritte>(
+        vx, vy, g, k, [&weiter](const Vektor& v, double t) { return weiter(AlsZustand(v), t); }));
+}
+
 Luftzustand Luftbahn::bei(double t) const
 {
     const Schritte& s = *schritte;

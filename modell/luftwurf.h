@@ -6,6 +6,7 @@
 #include "modell/kennwerte.h"
 #include "modell/luftzustand.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,9 @@ public:
     // Covers the flight until the landing and at least up to tMindestens.
     static Luftbahn BisZurLandung(double vx, double vy, double g, double k, double hoehe,
                                   double tMindestens);
+    // Covers the flight while weiter(state, t) holds.
+    static Luftbahn Solange(double vx, double vy, double g, double k,
+                            const std::function<bool(const Luftzustand&, double)>& weiter);
 
     // Outside the span, the state at its nearer end.
     Luftzustand bei(double t) const;

@@ -84,6 +84,20 @@ bool TrageEin(const Schluessel& s, const QString& text, Angaben& angaben)
         }
         return k.has_value();
     }
+    case Ziel::Ball: {
+        const auto ball = LiesBall(text);
+        if (ball) {
+            angaben.umgebung.luft = Luft::ball;
+            angaben.umgebung.ball = *ball;
+        }
+        return ball.has_value();
+    }
+    case Ziel::Ursprung: {
+        const auto u = LiesUrsprung(text);
+        if (u)
+            angaben.ursprung = u;
+        return u.has_value();
+    }
     }
     return false;
 }
@@ -105,12 +119,20 @@ std::optional<QString> Werttext(const Schluessel& s, const Angaben& angaben)
             return IntText(*u.g, 0);
         break;
     case Ziel::Luft:
-        if (u.luft && *u.luft != Luft::eigen)
+        if (u.luft && *u.luft != Luft::eigen && *u.luft != Luft::ball)
             return Luftwort(*u.luft);
         break;
     case Ziel::Widerstand:
         if (u.luft == Luft::eigen)
             return Widerstandstext(u.k);
+        break;
+    case Ziel::Ball:
+        if (u.luft == Luft::ball)
+            return Balltext(u.ball);
+        break;
+    case Ziel::Ursprung:
+        if (angaben.ursprung)
+            return Ursprungstext(*angaben.ursprung);
         break;
     }
     return std::nullopt;
@@ -122,17 +144,30 @@ QString Erlaubt(const Schluessel& s)
     return Uebersetzt(s.erlaubt).arg(eins, zwei);
 }
 
-QString Unvertraeglich(const Schluessel& s, const QString& schreibweise)
+QString Unvertraeglich(const Schluessel& s, const Schluessel& anderer, const QString& schreibweise)
 {
-    const Schluessel* anderer = SchluesselNamens(QLatin1String(s.gegen));
     // In the table's order, whichever of the two came first.
-    const bool zuerst = &s < anderer;
-    const QString a = schreibweise.arg(QLatin1String(zuerst ? s.name : anderer->name));
-    const QString b = schreibweise.arg(QLatin1String(zuerst ? anderer->name : s.name));
+    const bool zuerst = &s < &anderer;
+    const QString a = schreibweise.arg(QLatin1String(zuerst ? s.name : anderer.name));
+    const QString b = schreibweise.arg(QLatin1String(zuerst ? anderer.name : s.name));
     return Uebersetzt(QT_TRANSLATE_NOOP("Schluessel", "%1 und %2 gehen nicht zusammen")).arg(a, b);
 }
 
 namespace {
+
+// The keys a key cannot go with, for its help: "--air oder --ball".
+QString Gegen(const Schluessel& s)
+{
+    QStringList namen;
+    for (const char* name : s.gegen)
+        if (name)
+            namen << QStringLiteral("--") + QLatin1String(name);
+    const QString letzter = namen.takeLast();
+    if (namen.isEmpty())
+        return letzter;
+    return Uebersetzt(QT_TRANSLATE_NOOP("Schluessel", "%1 oder %2"))
+        .arg(namen.join(QStringLiteral(", ")), letzter);
+}
 
 QString Kopf(const Schluessel& s)
 {
@@ -177,9 +212,8 @@ QString Hilfezeilen(Schluesselgruppe gruppe)
             continue;
         const auto [eins, zwei] = Einsetzen(s, true);
         QString text = Uebersetzt(s.hilfe);
-        text = text.contains(QStringLiteral("%3"))
-                   ? text.arg(eins, zwei, QStringLiteral("--") + QLatin1String(s.gegen))
-                   : text.arg(eins, zwei);
+        text = text.contains(QStringLiteral("%3")) ? text.arg(eins, zwei, Gegen(s))
+                                                   : text.arg(eins, zwei);
         zeilen += Umbrochen(QStringLiteral("  ") + Kopf(s).leftJustified(spalte - 2), text, spalte,
                             breite);
     }

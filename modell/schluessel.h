@@ -8,6 +8,7 @@
 #include "modell/befehlszeile.h"
 #include "modell/fallbeschleunigung.h"
 #include "modell/umgebung.h"
+#include "modell/ursprungsangabe.h"
 #include "modell/wertebereiche.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ struct Schluesselwort {
 };
 
 // What "--draw" ticks, in the order of the window.
-inline constexpr std::array<Schluesselwort, 10> zeichenwoerter{{
+inline constexpr std::array<Schluesselwort, 12> zeichenwoerter{{
     {"uniform", nullptr},
     {"fall", nullptr},
     {"throw", nullptr},
@@ -34,6 +35,8 @@ inline constexpr std::array<Schluesselwort, 10> zeichenwoerter{{
     {"stop-at-ground", QT_TRANSLATE_NOOP("Schluessel", "Am Boden anhalten")},
     {"velocity", QT_TRANSLATE_NOOP("Schluessel", "Geschwindigkeitspfeile")},
     {"components", QT_TRANSLATE_NOOP("Schluessel", "Pfeile zerlegen")},
+    {"path", QT_TRANSLATE_NOOP("Schluessel", "Flugbahn")},
+    {"strong", QT_TRANSLATE_NOOP("Schluessel", "Kräftige Farben")},
 }};
 // The balls of "--air", in the order of Luft.
 inline constexpr std::array<Schluesselwort, 5> luftwoerter{{
@@ -46,12 +49,14 @@ inline constexpr std::array<Schluesselwort, 5> luftwoerter{{
 static_assert(int(Luft::eigen) == int(luftwoerter.size()), "a word for each ball");
 
 // Where a key's value goes.
-enum class Ziel { Startwert, Zeichnen, Fallbeschleunigung, Luft, Widerstand };
+enum class Ziel { Startwert, Zeichnen, Fallbeschleunigung, Luft, Widerstand, Ball, Ursprung };
 // What a key takes: a whole number from min to max, a number above min up to max with a
-// decimal point, one of its words, or a list of them separated by commas (none for nothing).
-enum class Wertart { Ganzzahl, Dezimalzahl, Wort, Wortliste };
+// decimal point, one of its words, or a list of them separated by commas (none for nothing);
+// a ball's mass, diameter and c_w, numbers above 0 separated by commas, whose k lies above
+// min up to max; or two numbers from min to max with a decimal point, separated by a comma.
+enum class Wertart { Ganzzahl, Dezimalzahl, Wort, Wortliste, Ball, Dezimalpaar };
 // Where "--help" lists a key.
-enum class Schluesselgruppe { Startwerte, Umgebung };
+enum class Schluesselgruppe { Startwerte, Bild, Umgebung };
 
 struct Schluessel {
     const char* name;
@@ -67,7 +72,7 @@ struct Schluessel {
     double min = 0;
     double max = 0;
     std::span<const Schluesselwort> woerter = {};
-    const char* gegen = nullptr; // the key it cannot go with
+    std::array<const char*, 2> gegen = {}; // the keys it cannot go with
 };
 
 namespace schluesseltexte {
@@ -91,7 +96,7 @@ constexpr Schluessel Startwert(Einstellung e, const char* hilfe)
 } // namespace schluesseltexte
 
 // In the order the help lists them and a file holds them.
-inline constexpr std::array<Schluessel, 10> schluesseltafel{{
+inline constexpr std::array<Schluessel, 12> schluesseltafel{{
     schluesseltexte::Startwert(
         Einstellung::vgleichf,
         QT_TRANSLATE_NOOP("Schluessel", "Geschwindigkeit in cm/s, %1 bis %2")),
@@ -114,6 +119,18 @@ inline constexpr std::array<Schluessel, 10> schluesseltafel{{
      .wertname = QT_TRANSLATE_NOOP("Schluessel", "LISTE"),
      .hilfe = QT_TRANSLATE_NOOP("Schluessel", "was angekreuzt ist, durch Kommas getrennt: %1, %2"),
      .woerter = zeichenwoerter},
+    {.name = "origin",
+     .ziel = Ziel::Ursprung,
+     .art = Wertart::Dezimalpaar,
+     .gruppe = Schluesselgruppe::Bild,
+     .erlaubt = QT_TRANSLATE_NOOP(
+         "Schluessel", "erlaubt sind zwei Zahlen von %1 bis %2 mit Dezimalpunkt, durch ein Komma "
+                       "getrennt"),
+     .wertname = QT_TRANSLATE_NOOP("Schluessel", "X,Y"),
+     .hilfe = QT_TRANSLATE_NOOP("Schluessel",
+                                "der Ursprung als Bruchteile der Bildbreite von links und der "
+                                "Bildhöhe von oben, je %1 bis %2 mit Dezimalpunkt (0.10,0.75)"),
+     .max = 1},
     {.name = "gravity",
      .ziel = Ziel::Fallbeschleunigung,
      .art = Wertart::Ganzzahl,
@@ -132,7 +149,7 @@ inline constexpr std::array<Schluessel, 10> schluesseltafel{{
      .wertname = QT_TRANSLATE_NOOP("Schluessel", "BALL"),
      .hilfe = QT_TRANSLATE_NOOP("Schluessel", "Luftwiderstand eines Balls: %1 oder %2"),
      .woerter = luftwoerter,
-     .gegen = "drag"},
+     .gegen = {"drag", "ball"}},
     {.name = "drag",
      .ziel = Ziel::Widerstand,
      .art = Wertart::Dezimalzahl,
@@ -144,7 +161,22 @@ inline constexpr std::array<Schluessel, 10> schluesseltafel{{
          QT_TRANSLATE_NOOP("Schluessel", "eigener Luftwiderstand k in 1/m, über %1 bis %2, mit "
                                          "Dezimalpunkt (0.02); nicht mit %3"),
      .max = groesstesK,
-     .gegen = "air"},
+     .gegen = {"air", "ball"}},
+    {.name = "ball",
+     .ziel = Ziel::Ball,
+     .art = Wertart::Ball,
+     .gruppe = Schluesselgruppe::Umgebung,
+     .erlaubt = QT_TRANSLATE_NOOP("Schluessel",
+                                  "erlaubt sind Masse in g, Durchmesser in mm und c_w, Zahlen über "
+                                  "0 mit Dezimalpunkt, durch Kommas getrennt, deren k über %1 bis "
+                                  "%2 1/m liegt"),
+     .wertname = QT_TRANSLATE_NOOP("Schluessel", "M,D,CW"),
+     .hilfe = QT_TRANSLATE_NOOP("Schluessel",
+                                "eigener Ball, dessen k über %1 bis %2 1/m liegt: Masse M in g, "
+                                "Durchmesser D in mm und c_w, mit Dezimalpunkt (57,67,0.45); "
+                                "nicht mit %3"),
+     .max = groesstesK,
+     .gegen = {"air", "drag"}},
 }};
 
 // The key of that name; none for a name no key has.
@@ -155,6 +187,7 @@ struct Angaben {
     std::array<std::optional<std::int32_t>, einstellungen> werte{};
     std::optional<Zeichenwahl> zeichnen{};
     Umgebungsangabe umgebung{};
+    std::optional<Ursprungsangabe> ursprung{};
     bool operator==(const Angaben&) const = default;
 };
 // `text` as `s` takes it, put into `angaben`; false, and nothing put, when `s` refuses it.
@@ -168,7 +201,7 @@ std::optional<QString> Werttext(const Schluessel& s, const Angaben& angaben);
 QString Erlaubt(const Schluessel& s);
 // Why two keys are refused together, `schreibweise` putting each name as its reader quotes it
 // ("„--%1“" or "„%1“"): "„--air“ und „--drag“ gehen nicht zusammen".
-QString Unvertraeglich(const Schluessel& s, const QString& schreibweise);
+QString Unvertraeglich(const Schluessel& s, const Schluessel& anderer, const QString& schreibweise);
 
 // The help's lines of a group, each "  --NAME WERT  text" with the text broken to fit
 // 79 columns; the texts of all keys begin in the same column.

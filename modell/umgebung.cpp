@@ -25,6 +25,8 @@ constexpr auto woerter = [] {
 
 double Widerstand(const Umgebung& u)
 {
+    if (u.luft == Luft::ball)
+        return WiderstandK(u.ball);
     return u.luft == Luft::eigen ? u.k : WiderstandK(u.luft);
 }
 
@@ -35,6 +37,7 @@ Umgebung Umgebungsangabe::Auf(Umgebung basis) const
     if (luft) {
         basis.luft = *luft;
         basis.k = *luft == Luft::eigen ? k : 0;
+        basis.ball = *luft == Luft::ball ? ball : Ballwerte{};
     }
     return basis;
 }
@@ -91,6 +94,49 @@ QString Widerstandstext(double k)
     return QLocale::c().toString(k, 'f', QLocale::FloatingPointShortest);
 }
 
+std::optional<double> LiesBallwert(const QString& text, bool komma)
+{
+    // As a k of one's own: no sign, exponent, "inf" or "nan", and not long.
+    static const QRegularExpression punkt(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,12})?$"));
+    static const QRegularExpression beides(QStringLiteral("^[0-9]{1,6}([.,][0-9]{1,12})?$"));
+    if (!(komma ? beides : punkt).match(text).hasMatch())
+        return std::nullopt;
+    QString zahl = text;
+    zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double wert = QLocale::c().toDouble(zahl);
+    if (!(wert > 0))
+        return std::nullopt;
+    return wert;
+}
+
+std::optional<Ballwerte> BallMitK(const Ballwerte& ball)
+{
+    const double k = WiderstandK(ball);
+    if (!(k > 0) || k > groesstesK)
+        return std::nullopt;
+    return ball;
+}
+
+std::optional<Ballwerte> LiesBall(const QString& text)
+{
+    const QStringList teile = text.split(QLatin1Char(','));
+    if (teile.size() != 3)
+        return std::nullopt;
+    const auto masse = LiesBallwert(teile[0]);
+    const auto durchmesser = LiesBallwert(teile[1]);
+    const auto cw = LiesBallwert(teile[2]);
+    if (!masse || !durchmesser || !cw)
+        return std::nullopt;
+    return BallMitK({*masse, *durchmesser, *cw});
+}
+
+QString Balltext(const Ballwerte& ball)
+{
+    return QStringList{Widerstandstext(ball.masse), Widerstandstext(ball.durchmesser),
+                       Widerstandstext(ball.cw)}
+        .join(QLatin1Char(','));
+}
+
 namespace {
 
 bool MitKomma(const QLocale& ort)
@@ -108,12 +154,43 @@ Umgebungsauswahl AuswahlFuer(const Umgebung& u, const QLocale& ort)
     if (a.koerper < 0)
         a.gText = QString::number(u.g);
     a.luft = u.luft;
-    if (u.luft == Luft::eigen) {
-        a.kText = Widerstandstext(u.k);
+    const auto feld = [&](double wert) {
+        QString text = Widerstandstext(wert);
         if (MitKomma(ort))
-            a.kText.replace(QLatin1Char('.'), QLatin1Char(','));
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+        return text;
+    };
+    if (u.luft == Luft::eigen)
+        a.kText = feld(u.k);
+    if (u.luft == Luft::ball) {
+        a.masseText = feld(u.ball.masse);
+        a.durchmesserText = feld(u.ball.durchmesser);
+        a.cwText = feld(u.ball.cw);
     }
     return a;
+}
+
+namespace {
+
+// The fields' ball, whatever its k.
+std::optional<Ballwerte> BallAus(const Umgebungsauswahl& a, const QLocale& ort)
+{
+    const auto masse = LiesBallwert(a.masseText, MitKomma(ort));
+    const auto durchmesser = LiesBallwert(a.durchmesserText, MitKomma(ort));
+    const auto cw = LiesBallwert(a.cwText, MitKomma(ort));
+    if (!masse || !durchmesser || !cw)
+        return std::nullopt;
+    return Ballwerte{*masse, *durchmesser, *cw};
+}
+
+} // namespace
+
+std::optional<double> BallKAus(const Umgebungsauswahl& auswahl, const QLocale& ort)
+{
+    const auto ball = BallAus(auswahl, ort);
+    if (!ball)
+        return std::nullopt;
+    return WiderstandK(*ball);
 }
 
 std::optional<Umgebung> UmgebungAus(const Umgebungsauswahl& a, const QLocale& ort)
@@ -135,6 +212,13 @@ std::optional<Umgebung> UmgebungAus(const Umgebungsauswahl& a, const QLocale& or
         if (!k)
             return std::nullopt;
         u.k = *k;
+    }
+    if (a.luft == Luft::ball) {
+        const auto gemessen = BallAus(a, ort);
+        const auto ball = gemessen ? BallMitK(*gemessen) : std::nullopt;
+        if (!ball)
+            return std::nullopt;
+        u.ball = *ball;
     }
     return u;
 }

@@ -13,7 +13,8 @@
 struct Umgebung {
     int g = erdG; // cm/s^2
     Luft luft = Luft::ohne;
-    double k = 0; // 1/m, a value of one's own; counts only with Luft::eigen
+    double k = 0;     // 1/m, a value of one's own; counts only with Luft::eigen
+    Ballwerte ball{}; // counts only with Luft::ball
 
     bool operator==(const Umgebung&) const = default;
 };
@@ -24,8 +25,9 @@ double Widerstand(const Umgebung& umgebung);
 // What a command line or a settings file says of the world; what it leaves out stays.
 struct Umgebungsangabe {
     std::optional<int> g{};
-    std::optional<Luft> luft{}; // Luft::eigen with k
+    std::optional<Luft> luft{}; // Luft::eigen with k, Luft::ball with ball
     double k = 0;
+    Ballwerte ball{};
 
     bool operator==(const Umgebungsangabe&) const = default;
     bool leer() const { return !g && !luft; }
@@ -51,6 +53,15 @@ std::optional<double> LiesWiderstand(const QString& text, bool komma = false);
 // k as a settings file holds it: the shortest text that reads back the same, with a point.
 QString Widerstandstext(double k);
 
+// One value of a ball of one's own as typed: a decimal number above 0, with a point or a comma
+// where `komma` allows one.
+std::optional<double> LiesBallwert(const QString& text, bool komma = false);
+// A ball whose k lies above 0 and up to groesstesK; none for any other.
+std::optional<Ballwerte> BallMitK(const Ballwerte& ball);
+// "MASS,DIAMETER,CW" of "--ball" and a settings file's "ball", with decimal points.
+std::optional<Ballwerte> LiesBall(const QString& text);
+QString Balltext(const Ballwerte& ball);
+
 // What the dialog "Umgebung" shows: the buttons chosen and the texts in the two fields for
 // values of one's own.
 struct Umgebungsauswahl {
@@ -58,6 +69,10 @@ struct Umgebungsauswahl {
     QString gText;
     Luft luft = Luft::ohne;
     QString kText;
+    // A ball of one's own: mass in g, diameter in mm, c_w.
+    QString masseText{};
+    QString durchmesserText{};
+    QString cwText{};
 
     bool operator==(const Umgebungsauswahl&) const = default;
 };
@@ -67,3 +82,6 @@ Umgebungsauswahl AuswahlFuer(const Umgebung& umgebung, const QLocale& ort = QLoc
 // decimal comma counts where the locale writes one.
 std::optional<Umgebung> UmgebungAus(const Umgebungsauswahl& auswahl,
                                     const QLocale& ort = QLocale());
+// The k of the dialog's ball of one's own as its fields stand, in its bounds or not; none while
+// a field holds no number above 0.
+std::optional<double> BallKAus(const Umgebungsauswahl& auswahl, const QLocale& ort = QLocale());

@@ -11,6 +11,7 @@
 #include "unterricht/bildmenue.h"
 #include "unterricht/dateiablage.h"
 #include "unterricht/einstellungen.h"
+#include "unterricht/flugbahnen.h"
 #include "unterricht/markenhinweis.h"
 #include "unterricht/pfeillegende.h"
 #include "unterricht/vorhersageuebung.h"
@@ -37,6 +38,7 @@ void Ausstatten(Hauptfenster& fenster)
     menue->FuegeUeberHinzu();
     new Markenhinweis(fenster);
     new Pfeillegende(fenster);
+    new Flugbahnen(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
     // While a mode waits for a click on the picture, a press held still is that click.
     new Langdruck(fenster.Bildflaeche(), [menue, &fenster](QPoint stelle) {

@@ -16,7 +16,7 @@ struct Zeichenauswahl;
 // Raised with every change to this file, and to the model's types it names: a module built
 // against another number is not loaded. The build writes it into the module's plug-in data,
 // where the program reads it before it loads the module.
-inline constexpr int DiagrammSchnittstellenVersion = 6;
+inline constexpr int DiagrammSchnittstellenVersion = 7;
 // The key of that number in the plug-in data.
 inline constexpr char DiagrammversionSchluessel[] = "Schnittstelle";
 
@@ -69,6 +69,17 @@ protected:
     ~Diagrammdienste() = default;
 };
 
+// The throw the curves over the launch angle are drawn for: the values as set and the world.
+struct Winkelwurf {
+    int v = 0;      // cm/s
+    int winkel = 0; // degrees, the one marked
+    int hoehe = 0;  // cm above the ground line
+    int g = 0;      // cm/s^2
+    double k = 0;   // 1/m, 0 without air
+
+    bool operator==(const Winkelwurf&) const = default;
+};
+
 class Diagrammanzeige
 {
 public:
@@ -78,6 +89,10 @@ public:
     virtual void ZeileAngefuegt() = 0;
     // The series was replaced, removed or fitted; the window follows it at once.
     virtual void MessreiheGeaendert() = 0;
+    // The values or the world changed, and once as the window opens.
+    virtual void WurfGeaendert(const Winkelwurf& wurf) = 0;
+    // Brings the tab of the range over the angle to the front.
+    virtual void ZeigeWinkel() = 0;
 
 protected:
     ~Diagrammanzeige() = default;

@@ -8,6 +8,7 @@
 #include "modell/befehlszeile.h"
 #include "modell/bewegungen.h"
 #include "modell/umgebung.h"
+#include "modell/ursprungsangabe.h"
 #include "modell/zeichenauswahl.h"
 #include "zeichnung/fensterstand.h"
 
@@ -106,14 +107,23 @@ public:
                             const std::optional<Zeichenwahl>& zeichnen) = 0;
     // The gravity and the air the motions meet, taken as a changed field is.
     virtual void SetzeUmgebung(const Umgebung& umgebung) = 0;
+    // The origin at these fractions of the picture, as a drag of it puts it there.
+    virtual void SetzeUrsprung(const Ursprungsangabe& ursprung) = 0;
     // Whether a run ends where the throw lands.
     virtual void SetzeAmBoden(bool an) = 0;
     // Whether the marks carry velocity arrows from the next run or redraw on, and the throw's
     // its two parts too; parts without arrows are none.
     virtual void SetzePfeile(bool an, bool zerlegen) = 0;
+    // Whether the paths of the drawn motions show, with the throws' apex and landing; an
+    // addition draws them.
+    virtual void SetzeFlugbahn(bool an) = 0;
+    // Whether the connecting lines and the grid are drawn in the strong colours; the picture
+    // follows as after a changed field.
+    virtual void SetzeKraeftig(bool an) = 0;
     // The mouse pointer over the picture where the window has no other of its own.
     virtual void SetzeBildzeiger(Qt::CursorShape zeiger) = 0;
-    // Brings back what the last "löschen" removed, while nothing was drawn since.
+    // Brings back what the last "löschen", or a drag of the origin that cleared the marks,
+    // removed, the origin with it, while nothing was drawn since.
     virtual bool KannWiederherstellen() const = 0;
     virtual void Wiederherstellen() = 0;
     // Shows `schicht` over the picture's marks, on the screen and in every picture that leaves

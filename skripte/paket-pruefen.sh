@@ -38,6 +38,10 @@ for noetig in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 li
     grep -q "\b$noetig" <<<"$abh" || fehler "Abhängigkeit $noetig fehlt"
 done
 [ "$(dpkg-deb -f "$paket" Section)" = science ] || fehler "Section ist nicht science"
+# Debian's descriptions are in English.
+beschreibung=$(dpkg-deb -f "$paket" Description)
+grep -q "uniform motion" <<<"$beschreibung" && ! grep -q "[äöüÄÖÜß]" <<<"$beschreibung" ||
+    fehler "die Paketbeschreibung ist nicht englisch: $beschreibung"
 
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $6}')
 for datei in ./usr/bin/parabolix \
@@ -46,7 +50,8 @@ for datei in ./usr/bin/parabolix \
     ./usr/share/metainfo/de.parabolix.Parabolix.metainfo.xml \
     ./usr/share/mime/packages/de.parabolix.Parabolix.xml \
     ./usr/share/man/man1/parabolix.1.gz \
-    ./usr/share/man/en/man1/parabolix.1.gz \
+    ./usr/share/man/de/man1/parabolix.1.gz \
+    ./usr/share/icons/hicolor/scalable/mimetypes/application-x-parabolix.svg \
     ./usr/share/doc/parabolix/copyright \
     ./usr/share/doc/parabolix/changelog.gz \
     ./usr/share/lintian/overrides/parabolix \
@@ -56,7 +61,18 @@ done
 for groesse in 16 22 24 32 48 64 128 256; do
     grep -qx "./usr/share/icons/hicolor/${groesse}x${groesse}/apps/de.parabolix.Parabolix.png" \
         <<<"$inhalt" || fehler "Symbol ${groesse}x${groesse} fehlt im Paket"
+    grep -qx "./usr/share/icons/hicolor/${groesse}x${groesse}/mimetypes/application-x-parabolix.png" \
+        <<<"$inhalt" || fehler "Dateisymbol ${groesse}x${groesse} fehlt im Paket"
 done
+# The English page is the program's own, the German one follows a German locale.
+seite() { dpkg-deb --fsys-tarfile "$paket" | tar -xO "$1" | gzip -dc; }
+# Read whole before grep looks, which may stop reading early.
+englisch=$(seite ./usr/share/man/man1/parabolix.1.gz)
+deutsch=$(seite ./usr/share/man/de/man1/parabolix.1.gz)
+eintrag=$(dpkg-deb --fsys-tarfile "$paket" | tar -xO ./usr/share/applications/de.parabolix.Parabolix.desktop)
+grep -q "^\.SH DESCRIPTION" <<<"$englisch" || fehler "die Handbuchseite in man1 ist nicht die englische"
+grep -q "^\.SH BESCHREIBUNG" <<<"$deutsch" || fehler "die Handbuchseite in de/man1 ist nicht die deutsche"
+grep -qx "StartupWMClass=parabolix" <<<"$eintrag" || fehler "StartupWMClass fehlt im Desktop-Eintrag"
 
 version=$(dpkg-deb -f "$paket" Version)
 [ "$(dpkg-deb --fsys-tarfile "$paket" | tar -xO ./usr/share/doc/parabolix/changelog.gz |
@@ -82,7 +98,9 @@ trap aufraeumen EXIT
 
 # A parabolix the user installed must not be replaced and removed by this check.
 if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' parabolix 2>/dev/null | grep -q "ok installed"; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$paket" >/dev/null
+    # Waits for another apt's lock instead of failing.
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+        --no-install-recommends "$paket" >/dev/null
     installiert=1
     programm=/usr/bin/parabolix
     daten=/usr/share
@@ -98,6 +116,10 @@ ldd "$modul" | grep -q "not found" && fehler "nicht aufgelöste Bibliotheken des
 ldd "$programm" | grep -qi charts && fehler "das Programm lädt Qt Charts schon beim Start"
 
 file "$programm" | grep -q "ELF" || fehler "$programm ist kein Programm"
+# Built elsewhere, it runs the same: no path of the build folder is built in.
+for datei in "$programm" "$modul"; do
+    ! grep -qF "$bau" "$datei" || fehler "$datei enthält den Pfad des Bauordners $bau"
+done
 desktop-file-validate "$daten/applications/de.parabolix.Parabolix.desktop"
 appstreamcli validate --no-net "$daten/metainfo/de.parabolix.Parabolix.metainfo.xml"
 

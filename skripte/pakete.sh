@@ -20,5 +20,8 @@ done
 als_root=()
 [ "$(id -u)" -eq 0 ] || als_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${als_root[@]}" apt-get update -qq
-"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
+# Another apt at work (an update at boot, a second script) holds the lock: waited for, up to five
+# minutes, rather than failing at once.
+warten=(-o DPkg::Lock::Timeout=300)
+"${als_root[@]}" apt-get "${warten[@]}" update -qq
+"${als_root[@]}" apt-get "${warten[@]}" install -y -qq --no-install-recommends "${fehlt[@]}"

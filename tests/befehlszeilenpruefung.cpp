@@ -45,9 +45,12 @@ std::string PruefeBefehlszeile(const std::uint8_t* daten, std::size_t groesse)
     if (u.luft == Luft::eigen && !(u.k > 0 && u.k <= groesstesK))
         return "drag out of range: " + std::to_string(u.k);
 
+    if (const auto& o = b.ursprung; o && !(o->x >= 0 && o->x <= 1 && o->y >= 0 && o->y <= 1))
+        return "origin out of range: " + Ursprungstext(*o).toStdString();
+
     // Written out as options, every key of the table, the result reads back the same.
     QStringList wieder{QStringLiteral("parabolix")};
-    const Angaben angaben{b.werte, b.zeichnen, b.umgebung};
+    const Angaben angaben{b.werte, b.zeichnen, b.umgebung, b.ursprung};
     for (const Schluessel& s : schluesseltafel)
         if (const auto wert = Werttext(s, angaben))
             wieder << QStringLiteral("--") + QLatin1String(s.name) + QLatin1Char('=') + *wert;
@@ -61,5 +64,9 @@ std::string PruefeBefehlszeile(const std::uint8_t* daten, std::size_t groesse)
     if (w.werte != b.werte || w.zeichnen != b.zeichnen || w.zoom != b.zoom || w.datei != b.datei ||
         w.umgebung != b.umgebung)
         return "read back differently: " + wieder.join(QLatin1Char(' ')).toStdString();
+    // The origin is written with two decimals: read back as written.
+    if (w.ursprung.has_value() != b.ursprung.has_value() ||
+        (w.ursprung && Ursprungstext(*w.ursprung) != Ursprungstext(*b.ursprung)))
+        return "origin read back differently: " + wieder.join(QLatin1Char(' ')).toStdString();
     return {};
 }

@@ -44,6 +44,8 @@ std::string PruefeEinstellungen(const std::uint8_t* daten, std::size_t groesse)
     if (l.zeichnen)
         e.zeichnen = *l.zeichnen;
     e.umgebung = l.umgebung.Auf({});
+    if (l.ursprung)
+        e.ursprung = *l.ursprung;
     if (e.umgebung.g < kleinstesG || e.umgebung.g > groesstesG)
         return "gravity out of range: " + std::to_string(e.umgebung.g);
     if (e.umgebung.luft == Luft::eigen && !(e.umgebung.k > 0 && e.umgebung.k <= groesstesK))
@@ -59,5 +61,8 @@ std::string PruefeEinstellungen(const std::uint8_t* daten, std::size_t groesse)
         return "draw read back differently: " + geschrieben.toStdString();
     if (wieder.umgebung.Auf({}) != e.umgebung)
         return "the world read back differently: " + geschrieben.toStdString();
+    // With two decimals, and not at all at the start's place.
+    if (Ursprungstext(wieder.ursprung.value_or(Ursprungsangabe{})) != Ursprungstext(e.ursprung))
+        return "the origin read back differently: " + geschrieben.toStdString();
     return {};
 }

@@ -377,6 +377,41 @@ private Q_SLOTS:
         QCOMPARE(Uebernahmehindernis(w, deutsch), hindernis);
     }
 
+    // A fitted g is offered rounded, for the world, within the world's range; a given one not.
+    void uebernahmeMitG_data()
+    {
+        QTest::addColumn<bool>("mitbestimmt");
+        QTest::addColumn<double>("g");
+        QTest::addColumn<std::optional<double>>("uebernommen");
+        QTest::addColumn<QString>("hindernis");
+        const QString ausserhalb = "Die Fallbeschleunigung von %1 cm/s² liegt außerhalb des "
+                                   "Bereichs von 1 bis 10000 cm/s².";
+        QTest::newRow("given") << false << 981.0 << std::optional<double>() << QString();
+        QTest::newRow("fitted, the Moon's")
+            << true << 161.6 << std::optional<double>(162) << QString();
+        QTest::newRow("fitted, the edge")
+            << true << 10000.4 << std::optional<double>(10000) << QString();
+        QTest::newRow("fitted, too strong")
+            << true << 10000.5 << std::optional<double>(10001) << ausserhalb.arg("10001");
+        QTest::newRow("fitted, upwards")
+            << true << -20.0 << std::optional<double>(-20) << ausserhalb.arg("-20");
+    }
+    void uebernahmeMitG()
+    {
+        QFETCH(bool, mitbestimmt);
+        QFETCH(double, g);
+        QFETCH(std::optional<double>, uebernommen);
+        QFETCH(QString, hindernis);
+        Anpassung a;
+        a.v.wert = 300;
+        a.winkel.wert = 40;
+        a.g.wert = g;
+        a.gMitbestimmt = mitbestimmt;
+        const Uebernahmewerte w = Uebernahme(a);
+        QCOMPARE(w.g, uebernommen);
+        QCOMPARE(Uebernahmehindernis(w, deutsch), hindernis);
+    }
+
     // The strobe interval offered where the times step evenly by what the field takes.
     void gleicherAbstand_data()
     {

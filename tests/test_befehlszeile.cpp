@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/befehlszeile.h"
+#include "modell/einstellungsdatei.h"
 #include "modell/meldungstext.h"
 #include "modell/sprache.h"
 #include "modell/wertebereiche.h"
@@ -186,6 +187,9 @@ private Q_SLOTS:
                                                   << QList<int>{-1, -1, -1, -1, -1, -1} << "fa";
         QTest::newRow("am Boden anhalten") << QStringList{"--draw", "throw,stop-at-ground"}
                                            << QList<int>{-1, -1, -1, -1, -1, -1} << "ub";
+        QTest::newRow("Flugbahn und kräftige Farben")
+            << QStringList{"--draw", "throw,path,strong"} << QList<int>{-1, -1, -1, -1, -1, -1}
+            << "upk";
     }
 
     void startwerte()
@@ -210,7 +214,8 @@ private Q_SLOTS:
         for (const auto& [an, zeichen] :
              {std::pair{a.gleichf, 'g'}, std::pair{a.fall, 'f'}, std::pair{a.ueberl, 'u'},
               std::pair{a.verbGleich, 'v'}, std::pair{a.verbFall, 'l'}, std::pair{a.raster, 'r'},
-              std::pair{b.zeichnen->anpassen, 'a'}, std::pair{b.zeichnen->amBoden, 'b'}})
+              std::pair{b.zeichnen->anpassen, 'a'}, std::pair{b.zeichnen->amBoden, 'b'},
+              std::pair{b.zeichnen->flugbahn, 'p'}, std::pair{b.zeichnen->kraeftig, 'k'}})
             if (an)
                 gesetzt += QLatin1Char(zeichen);
         QCOMPARE(gesetzt, zeichnen.remove(QLatin1Char('.')));
@@ -283,6 +288,48 @@ private Q_SLOTS:
             QVERIFY2(r.captured(1).toInt() == b.min && r.captured(2).toInt() == b.max,
                      qPrintable(eintrag));
         }
+    }
+
+    // The README's example throws, on the command line and in a settings file, stay inside the
+    // picture as it opens: their apex below its top, a tenth of its height above the origin.
+    void beispieleImBild()
+    {
+        QFile datei(QStringLiteral(PARABOLIX_QUELLEN "/README.md"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QString readme = QString::fromUtf8(datei.readAll());
+        static const QRegularExpression block(QStringLiteral("```(sh|ini)\n(.*?)```"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        int beispiele = 0;
+        for (const QRegularExpressionMatch& m : block.globalMatch(readme)) {
+            std::array<std::optional<std::int32_t>, einstellungen> werte{};
+            std::optional<int> g;
+            if (m.captured(1) == QStringLiteral("ini")) {
+                const Einstellungslesung l = LiesEinstellungen(m.captured(2).toUtf8());
+                QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
+                werte = l.werte;
+                g = l.umgebung.g;
+            } else {
+                const QString zeile = m.captured(2).trimmed();
+                if (!zeile.startsWith(QStringLiteral("parabolix --")))
+                    continue;
+                const Befehlszeile b = LiesBefehlszeile(zeile.split(QLatin1Char(' ')));
+                QCOMPARE(b.art, Befehlszeile::Art::Starten);
+                werte = b.werte;
+                g = b.umgebung.g;
+            }
+            const auto wert = [&](Einstellung e, int sonst) {
+                return werte[std::size_t(e)].value_or(sonst);
+            };
+            const double vy = wert(Einstellung::vgleichf, 200) *
+                              std::sin(wert(Einstellung::Winkel, 0) * M_PI / 180);
+            const double scheitel = vy * vy / (2.0 * g.value_or(981));
+            // A mark reaches 4 pixels, about 1.1 cm of a picture 150 cm high, above its point.
+            const double oben = 0.1 * wert(Einstellung::yMax, 150);
+            QVERIFY2(scheitel + 0.0075 * wert(Einstellung::yMax, 150) < oben,
+                     qPrintable(m.captured(2)));
+            ++beispiele;
+        }
+        QCOMPARE(beispiele, 2);
     }
 
     // The window of 800 x 580 pixels at factor 1 on the screen's free pixels.

@@ -184,6 +184,56 @@ private Q_SLOTS:
         QCOMPARE(Messwerte().zeilen().size(), 21u);
     }
 
+    // Throws that pass twice the picture before they land: the run goes on to the last
+    // landing, and its rows are the redraw's. The shuttlecock at 2000 cm/s and 45° in a picture
+    // 300 cm high with the origin dragged down lands at 1.496 s, the ideal throw at 2.883 s;
+    // 500 cm/s at 30° from 150 cm passes twice the picture's width at 0.684 s and lands at
+    // 0.864 s.
+    void endeGegenNachzeichnung_data()
+    {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("grad");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<int>("bildhoehe");
+        QTest::addColumn<bool>("federball");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("shuttlecock") << 2000 << 45 << 0 << 300 << true << 31;
+        QTest::newRow("from 150 cm") << 500 << 30 << 150 << 150 << false << 10;
+    }
+    void endeGegenNachzeichnung()
+    {
+        QFETCH(int, v);
+        QFETCH(int, grad);
+        QFETCH(int, hoehe);
+        QFETCH(int, bildhoehe);
+        QFETCH(bool, federball);
+        QFETCH(int, zeilen);
+        Lauf l;
+        TForm1& f = *l.f;
+        std::array<std::optional<std::int32_t>, einstellungen> werte{};
+        werte[0] = v;
+        werte[1] = grad;
+        werte[2] = hoehe;
+        werte[3] = bildhoehe;
+        Zeichenwahl wahl;
+        wahl.auswahl.ueberl = true;
+        wahl.amBoden = true;
+        f.Startwerte(werte, wahl);
+        if (federball)
+            f.anschluss->SetzeUmgebung({erdG, Luft::federball});
+        Szene.yUrsprung = federball ? 0.9f : 0.1f;
+        l.Los();
+        BisZumEnde(l);
+        QVERIFY(!l.Laeuft());
+        const std::vector<Messzeile> lauf = Messwerte().zeilen();
+        QCOMPARE(int(lauf.size()), zeilen);
+        QCOMPARE(lauf.back().t, float(Flugzeit(v, grad, hoehe)));
+        QCOMPARE(lauf.back().yWurf, float(-hoehe));
+        f.SB_Anpassen->setChecked(true);
+        Nachzeichnen();
+        QCOMPARE(Messwerte().zeilen(), lauf);
+    }
+
     // Thrown up at 100000 cm/s under 1 cm/s², the throw flies 200000 s: a redraw keeps the
     // first 1000 flashes, 0 to 49.95 s, and the landing.
     void langerFlug()

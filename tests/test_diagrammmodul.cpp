@@ -27,6 +27,8 @@ private Q_SLOTS:
     void ladefehlerSagtEs();
     void modulpfad_data();
     void modulpfad();
+    void verschobenerBau_data();
+    void verschobenerBau();
     void fremdesModulNebenKopie_data();
     void fremdesModulNebenKopie();
 };
@@ -156,6 +158,38 @@ void TestDiagrammmodul::modulpfad()
     QCOMPARE(Modulpfad(programm.replace(QStringLiteral("%T"), ordner.path())),
              ausDemBau ? QStringLiteral(PARABOLIX_MODUL)
                        : QStringLiteral(PARABOLIX_INSTALLIERTES_MODUL));
+}
+
+// A build tree moved elsewhere keeps its module: the program takes the one beside it while the
+// build's marker lies there too, and without it only the installed one.
+void TestDiagrammmodul::verschobenerBau_data()
+{
+    QTest::addColumn<bool>("marke");
+    QTest::addColumn<bool>("modul");
+    QTest::addColumn<bool>("daneben");
+    QTest::newRow("marker and module") << true << true << true;
+    QTest::newRow("a module, no marker") << false << true << false;
+    QTest::newRow("a marker, no module") << true << false << false;
+}
+
+void TestDiagrammmodul::verschobenerBau()
+{
+    QFETCH(bool, marke);
+    QFETCH(bool, modul);
+    QFETCH(bool, daneben);
+    QTemporaryDir ordner;
+    const QDir bau(ordner.path());
+    const QString programm = bau.filePath(QStringLiteral("parabolix"));
+    const QString neben = bau.filePath(QFileInfo(QStringLiteral(PARABOLIX_MODUL)).fileName());
+    QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_PROGRAMM), programm));
+    if (modul)
+        QVERIFY(QFile::copy(QStringLiteral(PARABOLIX_MODUL), neben));
+    if (marke)
+        QVERIFY(
+            QFile::copy(QStringLiteral(PARABOLIX_BAUMARKE),
+                        bau.filePath(QFileInfo(QStringLiteral(PARABOLIX_BAUMARKE)).fileName())));
+    QCOMPARE(Modulpfad(programm), daneben ? QFileInfo(neben).canonicalFilePath()
+                                          : QStringLiteral(PARABOLIX_INSTALLIERTES_MODUL));
 }
 
 void TestDiagrammmodul::fremdesModulNebenKopie_data()

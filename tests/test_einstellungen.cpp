@@ -310,6 +310,47 @@ private Q_SLOTS:
         QCOMPARE(anschluss.Stand().umgebung, Umgebung{});
         QVERIFY(faenger.meldungen.isEmpty());
     }
+
+    // The origin: saved where it is not at its start, opened from the file, the command
+    // line's over the file's, and a file without it leaves it where it is.
+    void ursprung()
+    {
+        QTemporaryDir ordner;
+        Meldungsfaenger faenger;
+        auto f = NeuesFenster(false);
+        Hauptfenster& anschluss = Anschluss(*f);
+        const QString tief = ordner.filePath(QStringLiteral("tief.parabolix"));
+        Schreibe(tief, "[Parabolix]\nversion=1\norigin=0.10,0.75\n");
+        Beginne(anschluss, LiesBefehlszeile({QStringLiteral("parabolix"),
+                                             QStringLiteral("--origin=0.50,0.50"), tief}));
+        QCOMPARE(anschluss.Stand().xUrsprung, 0.5f);
+        QCOMPARE(anschluss.Stand().yUrsprung, 0.5f);
+        QVERIFY(OeffneEinstellungen(anschluss, tief));
+        QCOMPARE(anschluss.Stand().xUrsprung, 0.1f);
+        QCOMPARE(anschluss.Stand().yUrsprung, 0.75f);
+        QCOMPARE(Szene.yOben, 112.5f);
+
+        const QString ohne = ordner.filePath(QStringLiteral("ohne.parabolix"));
+        Schreibe(ohne, "[Parabolix]\nversion=1\nangle=10\n");
+        QVERIFY(OeffneEinstellungen(anschluss, ohne));
+        QCOMPARE(anschluss.Stand().yUrsprung, 0.75f);
+
+        const QString gespeichert = ordner.filePath(QStringLiteral("gespeichert.parabolix"));
+        Dateiantwort antwort;
+        antwort.datei = gespeichert;
+        QVERIFY(Waehle(*f, QStringLiteral("Einstellungen sp&eichern …")));
+        QVERIFY2(Dateiinhalt(gespeichert).contains("\ndraw=throw\norigin=0.10,0.75\n"),
+                 Dateiinhalt(gespeichert).constData());
+
+        // A bad value changes nothing and names the key.
+        const QString falsch = ordner.filePath(QStringLiteral("falsch.parabolix"));
+        Schreibe(falsch, "[Parabolix]\nversion=1\nangle=30\norigin=0.5,1.5\n");
+        QVERIFY(!OeffneEinstellungen(anschluss, falsch));
+        QCOMPARE(anschluss.Stand().yUrsprung, 0.75f);
+        QCOMPARE(faenger.meldungen.size(), 1);
+        QVERIFY2(faenger.meldungen.front().text.contains(QStringLiteral("Zeile 4, „origin“")),
+                 qPrintable(faenger.meldungen.front().text));
+    }
 };
 
 QTEST_MAIN(TestEinstellungen)

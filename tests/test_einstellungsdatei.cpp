@@ -30,6 +30,10 @@ private Q_SLOTS:
         QVERIFY(Einstellungstext(e).contains("draw=uniform,throw,uniform-lines,grid,adapt,"
                                              "stop-at-ground\n"));
         QCOMPARE(LiesEinstellungen(Einstellungstext(e)).zeichnen, std::optional(e.zeichnen));
+        e.zeichnen.flugbahn = true;
+        e.zeichnen.kraeftig = true;
+        QVERIFY(Einstellungstext(e).contains("grid,adapt,stop-at-ground,path,strong\n"));
+        QCOMPARE(LiesEinstellungen(Einstellungstext(e)).zeichnen, std::optional(e.zeichnen));
 
         // Nothing ticked is a list of its own, not a missing one.
         e.zeichnen = {};
@@ -67,6 +71,57 @@ private Q_SLOTS:
         const Einstellungslesung l = LiesEinstellungen(text);
         QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
         QCOMPARE(l.umgebung.Auf({}), e.umgebung);
+    }
+
+    // A ball of one's own is written as its mass, diameter and c_w, and read back whole.
+    void eigenerBall()
+    {
+        Einstellungen e;
+        e.parameter = {300, 45, 50, 400, 0.05f, 10};
+        e.umgebung = {162, Luft::ball, 0, {2.7, 40, 0.5}};
+        const QByteArray text = Einstellungstext(e);
+        QVERIFY2(text.endsWith("gravity=162\nball=2.7,40,0.5\n"), text.constData());
+        const Einstellungslesung l = LiesEinstellungen(text);
+        QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
+        QCOMPARE(l.umgebung.Auf({}), e.umgebung);
+        QCOMPARE(l.umgebung.Auf({981, Luft::eigen, 0.5}), e.umgebung);
+    }
+
+    // The origin is written only where it is not at its start, after what is ticked, with two
+    // decimals held to the picture, and read back as written; a file without it gives none.
+    void ursprung_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::newRow("at its start") << 0.1f << 0.1f << QByteArray();
+        QTest::newRow("a drag's pixel that rounds to the start")
+            << float(60.0 / 597) << 0.1f << QByteArray();
+        QTest::newRow("low, for a throw upwards")
+            << 0.1f << 0.75f << QByteArray("origin=0.10,0.75\n");
+        QTest::newRow("rounded") << 0.333f << 0.6666f << QByteArray("origin=0.33,0.67\n");
+        QTest::newRow("dragged out of the picture")
+            << -0.25f << 1.5f << QByteArray("origin=0.00,1.00\n");
+    }
+    void ursprung()
+    {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(QByteArray, zeile);
+        Einstellungen e;
+        e.parameter = {300, 45, 50, 400, 0.05f, 10};
+        e.umgebung.g = 162;
+        e.ursprung = {x, y};
+        const QByteArray text = Einstellungstext(e);
+        QVERIFY2(text.endsWith("draw=throw\n" + zeile + "gravity=162\n"), text.constData());
+        const Einstellungslesung l = LiesEinstellungen(text);
+        QVERIFY2(l.fehler.isEmpty(), qPrintable(l.fehler));
+        if (zeile.isEmpty()) {
+            QCOMPARE(l.ursprung, std::nullopt);
+            return;
+        }
+        QVERIFY(l.ursprung);
+        QCOMPARE(Ursprungstext(*l.ursprung).toUtf8(), zeile.mid(7, 9));
     }
 
     // Files by hand: comments, blanks, a byte order mark, CR LF, other groups, unknown keys

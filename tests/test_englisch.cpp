@@ -18,6 +18,8 @@
 #include "testhilfe.h"
 #include "unterricht/bildmenue.h"
 #include "unterricht/vorhersageuebung.h"
+#include "unterricht/wurfvergleichmenue.h"
+#include "unterricht/zielwurf.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -119,6 +121,9 @@ QList<Fundstelle> Zusatztexte()
         if (!a->isSeparator())
             texte << Fundstelle{QStringLiteral("Menü"), a->text()};
     }
+    for (const QAction* a : Wurfvergleichmenue(Anschluss(*f), nullptr, f.get())->actions())
+        texte << Fundstelle{QStringLiteral("Würfe vergleichen"), a->text()};
+    texte << Fundstelle{QStringLiteral("Ziel"), Zielwurf::Anweisungstext()};
     for (const QString& kopf : Spaltenkoepfe())
         texte << Fundstelle{QStringLiteral("Spaltenkopf"), kopf};
     texte << Fundstelle{QStringLiteral("Vorhersage"), Vorhersageuebung::Anweisungstext()}

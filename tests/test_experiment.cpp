@@ -224,6 +224,40 @@ private Q_SLOTS:
         fenster->close();
     }
 
+    // With "g mitbestimmen" the fitted g becomes the world's, rounded; without it the world's
+    // stays.
+    void gUebernehmen_data()
+    {
+        QTest::addColumn<bool>("mitbestimmen");
+        QTest::addColumn<int>("g");
+        QTest::newRow("fitted") << true << 162;
+        QTest::newRow("given") << false << 981;
+    }
+    void gUebernehmen()
+    {
+        QFETCH(bool, mitbestimmen);
+        QFETCH(int, g);
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Stand(f).Setze(Wurf(300, 40, 12, 162));
+        Eintrag(f, QStringLiteral("Modell &anpassen …"))->trigger();
+        auto* fenster = f.findChild<Anpassungsfenster*>();
+        QVERIFY(fenster);
+        fenster->gMitbestimmen()->setChecked(mitbestimmen);
+        QCOMPARE(fenster->uebernehmen()->toolTip().contains(QStringLiteral("angepasste g")),
+                 mitbestimmen);
+        fenster->uebernehmen()->click();
+        const Fensterstand stand = Anschluss(f).Stand();
+        QCOMPARE(stand.umgebung.g, g);
+        QCOMPARE(stand.werte.g, g);
+        if (mitbestimmen) {
+            QCOMPARE(f.E_vgleichf->text(), QStringLiteral("300"));
+            QCOMPARE(f.E_Winkel->text(), QStringLiteral("40"));
+            QVERIFY(lauf.meldungen.meldungen.isEmpty());
+        }
+        fenster->close();
+    }
+
     // What the numbers do not say by themselves, under the table; the table shows every row.
     void hinweise()
     {

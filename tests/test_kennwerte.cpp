@@ -111,6 +111,15 @@ private Q_SLOTS:
                                 "Wurfweite\t100,1\tcm\n"
                                 "Auftreffgeschwindigkeit\t400,7\tcm/s\n"
                                 "Auftreffwinkel\t61,5\t°\n"));
+        // The copy names the throw first, on the Moon with its g.
+        Parameter mond = p;
+        mond.g = 162;
+        const QString kopie = KennwerteKopie(mond, BerechneKennwerte(mond), deutsch);
+        QVERIFY2(kopie.startsWith(
+                     QStringLiteral("Wurf mit 250 cm/s unter 40°, Starthöhe 50 cm, g = 162 cm/s²\n"
+                                    "Größe\tWert\tEinheit\nSteigzeit\t0,992\ts\n")),
+                 qPrintable(kopie));
+        QCOMPARE(kopie.count(QLatin1Char('\n')), 9);
     }
     // A hit is within 2 % of the exact range; the text's numbers are whole centimetres.
     void vorhersage_data()

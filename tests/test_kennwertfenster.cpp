@@ -88,9 +88,13 @@ private Q_SLOTS:
         Setze(f, 250, 40, 50);
         l.Los();
         QTest::keyClick(k.tabelle(), Qt::Key_C, Qt::ControlModifier);
-        // The text itself is checked with the values' own tests.
+        // The line naming the throw, then the table; the text itself is checked with the
+        // values' own tests.
+        const Parameter kopiert{250, 40, 50, 150, 0.1f, 1};
         QCOMPARE(QApplication::clipboard()->text(),
-                 KennwerteText(BerechneKennwerte(Parameter{250, 40, 50, 150, 0.1f, 1})));
+                 KennwerteKopie(kopiert, BerechneKennwerte(kopiert)));
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral(
+            "Wurf mit 250 cm/s unter 40°, Starthöhe 50 cm\nGröße\tWert\tEinheit\n")));
         QCOMPARE(k.tabelle()->actions().front()->text(), QStringLiteral("Kennwerte kopieren"));
 
         f.close();
@@ -120,7 +124,8 @@ private Q_SLOTS:
         QVERIFY(Spalte(k, 2) != Spalte(k, 1));
         k.Kopieren();
         QVERIFY(QApplication::clipboard()->text().startsWith(
-            QStringLiteral("Größe\tWert\tmit Luftwiderstand\tEinheit\n")));
+            k.wurfzeile()->text() +
+            QStringLiteral("\nGröße\tWert\tmit Luftwiderstand\tEinheit\n")));
 
         f.anschluss->SetzeUmgebung(Umgebung());
         l.Los();
@@ -131,6 +136,29 @@ private Q_SLOTS:
 
     // A changed field after a run: the window opens with the values of the throw drawn, and
     // names it above the table.
+    // The picture menu's shortcuts work while the window has the focus; Ctrl+C stays its own.
+    void kuerzelDesBildes()
+    {
+        Lauf l;
+        TForm1& f = *l.f;
+        l.Los();
+        l.BisZumEnde(0.01);
+        QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Offene().size(), 1);
+        Kennwertfenster& k = *Offene().front();
+        QApplication::setActiveWindow(&k);
+        k.tabelle()->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(k.tabelle(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("t in s")),
+                 qPrintable(QApplication::clipboard()->text().left(40)));
+        QTest::keyClick(k.tabelle(), Qt::Key_C, Qt::ControlModifier);
+        const Parameter wurf{200, 0, 0, 150, 0.1f, 1};
+        QCOMPARE(QApplication::clipboard()->text(),
+                 KennwerteKopie(wurf, BerechneKennwerte(wurf), QLocale()));
+        f.close();
+    }
+
     void nachGeaendertemFeld()
     {
         Lauf l;
@@ -154,9 +182,10 @@ private Q_SLOTS:
         for (const Kennwertzeile& z : Kennwertzeilen(BerechneKennwerte(gezeichnet)))
             soll.append(z.wert);
         QCOMPARE(Spalte(k, 1), soll);
-        // The copy is the table alone, as before.
+        // The copy names the throw drawn, as the line above the table does.
         k.Kopieren();
-        QCOMPARE(QApplication::clipboard()->text(), KennwerteText(BerechneKennwerte(gezeichnet)));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 k.wurfzeile()->text() + '\n' + KennwerteText(BerechneKennwerte(gezeichnet)));
 
         // The next run draws 60°, and the open window follows it.
         l.Los();

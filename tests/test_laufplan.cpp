@@ -2,8 +2,10 @@
 // A run's schedule as the tick, the replay and the redraw walk it, against sequences worked
 // out by hand.
 #include "modell/laufplan.h"
+#include "modell/luftwiderstand.h"
 
 #include <QTest>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -73,6 +75,45 @@ bool ZeitenStimmen(const Laufwerte& lauf, const std::vector<Laufereignis>& ereig
     return true;
 }
 
+// The run the window makes of a throw at v cm/s and `grad` from `hoehe` cm, in the given
+// bounds, with the drag k (0 without air) and stopping at the ground or not.
+Laufwerte Wurf(int v, int grad, int hoehe, float xRechts, float yUnten, double k, bool amBoden)
+{
+    const double a = grad * M_PI / 180;
+    const double vx = v * std::cos(a);
+    const double vy = v * std::sin(a);
+    Laufwerte lauf{float(vx), float(vy), 0.1f, 1, xRechts, yUnten};
+    lauf.hoehe = hoehe;
+    if (amBoden) {
+        lauf.landungGenau = (vy + std::sqrt(vy * vy + 2.0 * lauf.g * hoehe)) / lauf.g;
+        lauf.landung = float(lauf.landungGenau);
+    }
+    if (k > 0) {
+        lauf.luft = LuftbahnFuer(vx, vy, lauf.g, k, hoehe, xRechts, yUnten, 2);
+        if (amBoden) {
+            lauf.luftLandungGenau = *lauf.luft->landezeit(hoehe);
+            lauf.luftLandung = float(lauf.luftLandungGenau);
+        }
+    }
+    return lauf;
+}
+
+// Whether a throw, the ideal one or the one in air, is done at motion time t: landed in a run
+// that stops at the ground, or else past twice the picture.
+bool Fertig(const Laufwerte& lauf, float t, bool luft)
+{
+    const float landung = luft ? lauf.luftLandung : lauf.landung;
+    if (std::isfinite(landung))
+        return t >= landung;
+    if (luft) {
+        const Luftzustand z = lauf.luft->bei(double(t));
+        return z.x >= 2.0 * double(lauf.xRechts) || z.y <= 2.0 * double(lauf.yUnten);
+    }
+    const double x = lauf.vx * t;
+    return LaufEndet(float(x), float(lauf.vy * t - lauf.g / 2.0f * t * t), lauf.xRechts,
+                     lauf.yUnten);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Laufwerte)
@@ -138,6 +179,68 @@ private Q_SLOTS:
         QCOMPARE(plan.Taktzeit(0.3f), 0.3f);
         QCOMPARE(plan.Taktzeit(0.5f), 0.42f);
         QCOMPARE(Laufplan(Standardwurf(), Laufplan::Art::Lauf).Taktzeit(5), 5.0f);
+    }
+
+    // A run ticked every 3 ms to its end: stopping at the ground it ends once each throw has
+    // landed, wherever that is, with the redraw's and the replay's flashes and landings; else
+    // once each has left twice the picture. First two throws that passed twice the picture
+    // before they landed: the shuttlecock in a picture 300 cm high with the origin dragged
+    // down, whose ideal throw passes at 0.42 s, the shuttlecock landing at 1.496 s and the
+    // ideal one at 2.883 s; and 500 cm/s at 30° from 150 cm, past at 0.684 s, landing at
+    // 0.864 s.
+    void endeGegenNachzeichnung_data()
+    {
+        QTest::addColumn<Laufwerte>("lauf");
+        QTest::addColumn<QString>("folge");
+        QTest::addColumn<float>("ende");
+        const double feder = WiderstandK(Luft::federball);
+        QTest::newRow("shuttlecock, at the ground")
+            << Wurf(2000, 45, 0, 296, -30, feder, true)
+            << "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 A 15 16 17 18 19 20 21 22 23 24 25 26 27 28 L E"
+            << 2.883f;
+        QTest::newRow("from 150 cm, at the ground")
+            << Wurf(500, 30, 150, 148, -135, 0, true) << "0 1 2 3 4 5 6 7 8 L E" << 0.864f;
+        QTest::newRow("both land in the picture")
+            << Wurf(400, 0, 150, 148, -135, feder, true) << "" << -1.0f;
+        QTest::newRow("shuttlecock, not at the ground")
+            << Wurf(2000, 45, 0, 296, -30, feder, false) << "" << -1.0f;
+        QTest::newRow("strong drag, level, not at the ground")
+            << Wurf(200, 0, 0, 148, -135, 5.0, false) << "" << -1.0f;
+        QTest::newRow("without air, not at the ground")
+            << Wurf(200, 0, 0, 148, -135, 0, false) << "0 1 2 3 4 5 6 7 E" << 0.742f;
+    }
+    void endeGegenNachzeichnung()
+    {
+        QFETCH(Laufwerte, lauf);
+        QFETCH(QString, folge);
+        QFETCH(float, ende);
+        Laufstand stand;
+        std::vector<Laufereignis> lauffolge;
+        float t = 0;
+        for (int i = 0; !stand.beendet && i < 100000; ++i) {
+            t = float(i * 0.003);
+            Laufplan plan(lauf, Laufplan::Art::Lauf, stand);
+            const std::vector<Laufereignis> jetzt = plan.Takt(t);
+            lauffolge.insert(lauffolge.end(), jetzt.begin(), jetzt.end());
+            stand = plan.stand();
+        }
+        QVERIFY(stand.beendet);
+        if (!folge.isEmpty())
+            QCOMPARE(Text(lauffolge), folge);
+        // The end as worked out to the millisecond; the tick that finds it comes up to 3 ms on.
+        if (ende >= 0)
+            QVERIFY2(std::abs(t - ende) < 0.0035f, qPrintable(QString::number(t)));
+        // Each throw is done by the end, and one of them only just.
+        const float davor = t - 0.003f;
+        QVERIFY(Fertig(lauf, t, false));
+        QVERIFY(!lauf.luft || Fertig(lauf, t, true));
+        QVERIFY(!Fertig(lauf, davor, false) || (lauf.luft && !Fertig(lauf, davor, true)));
+        if (std::isfinite(lauf.landung)) {
+            Laufplan nachzeichnung(lauf, Laufplan::Art::Nachzeichnung);
+            QCOMPARE(Text(lauffolge), Text(nachzeichnung.Bis()));
+            Laufplan nachspiel(lauf, Laufplan::Art::Lauf);
+            QCOMPARE(Text(lauffolge), Text(nachspiel.Bis()));
+        }
     }
 
     // A replay's frames at the given motion times.

@@ -6,6 +6,7 @@
 #include "modell/umgebung.h"
 
 #include <QTest>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,34 @@ Laufwerte AmBoden(double k, int grad = 50)
     lauf.luft = LuftbahnFuer(lauf.vx, lauf.vy, lauf.g, k, lauf.hoehe, lauf.xRechts, lauf.yUnten, 1);
     lauf.luftLandung = float(*lauf.luft->landezeit(lauf.hoehe));
     return lauf;
+}
+
+// The throw in air integrated here by classical Runge–Kutta in small fixed steps, from the
+// same law, a = -g ŷ - k |v| v with k in 1/m: a check that shares nothing with the program's
+// integrator.
+Luftzustand NachgerechnetBei(double vx, double vy, double g, double k, double t)
+{
+    const double kProCm = k / 100;
+    using Zustand = std::array<double, 4>; // x, y, vx, vy
+    const auto ableitung = [&](const Zustand& z) {
+        const double v = std::hypot(z[2], z[3]);
+        return Zustand{z[2], z[3], -kProCm * v * z[2], -g - kProCm * v * z[3]};
+    };
+    const auto plus = [](const Zustand& a, const Zustand& b, double h) {
+        return Zustand{a[0] + h * b[0], a[1] + h * b[1], a[2] + h * b[2], a[3] + h * b[3]};
+    };
+    Zustand z{0, 0, vx, vy};
+    const int schritte = int(std::ceil(t / 1e-5));
+    const double h = t / schritte;
+    for (int i = 0; i < schritte; ++i) {
+        const Zustand k1 = ableitung(z);
+        const Zustand k2 = ableitung(plus(z, k1, h / 2));
+        const Zustand k3 = ableitung(plus(z, k2, h / 2));
+        const Zustand k4 = ableitung(plus(z, k3, h));
+        for (std::size_t j = 0; j < 4; ++j)
+            z[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
+    }
+    return {z[0], z[1], z[2], z[3]};
 }
 
 } // namespace
@@ -112,6 +141,75 @@ private Q_SLOTS:
         QVERIFY(z.luft);
         QCOMPARE(*z.luft, lauf.luft->bei(double(lauf.landung)));
         QVERIFY(z.luft->x != lauf.luft->bei(Blitzzeit(lauf.landung)).x);
+    }
+
+    // Each landing row's columns of the throw in air, against an integration of our own at the
+    // landing's exact instant: the ideal throw's landing, and the one in air's own.
+    void landezeilenNachgerechnet_data()
+    {
+        QTest::addColumn<double>("k");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("grad");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<QString>("text"); // the ideal landing's x, y, vx, vy in air, rounded
+        const double tischtennis = Widerstand({erdG, Luft::tischtennis});
+        QTest::newRow("table-tennis ball, level from 150 cm, the case that was wrong")
+            << tischtennis << 500 << 0 << 150 << QStringLiteral("234.2 -134.0 351.7 -454.9");
+        QTest::newRow("table-tennis ball at 30°") << tischtennis << 500 << 30 << 150 << QString();
+        QTest::newRow("tennis ball at 45°") << tennisK << 800 << 45 << 20 << QString();
+        QTest::newRow("shuttlecock straight up")
+            << Widerstand({erdG, Luft::federball}) << 900 << 90 << 0 << QString();
+        QTest::newRow("strong drag, steep") << 5.0 << 300 << 70 << 40 << QString();
+    }
+    void landezeilenNachgerechnet()
+    {
+        QFETCH(double, k);
+        QFETCH(int, v);
+        QFETCH(int, grad);
+        QFETCH(int, hoehe);
+        QFETCH(QString, text);
+        const double vx = v * std::cos(grad * M_PI / 180), vy = v * std::sin(grad * M_PI / 180);
+        Laufwerte lauf;
+        lauf.vx = float(vx);
+        lauf.vy = float(vy);
+        lauf.dt = 0.05f;
+        lauf.xRechts = 100000;
+        lauf.yUnten = -100000;
+        lauf.hoehe = hoehe;
+        lauf.landungGenau = (vy + std::sqrt(vy * vy + 2 * 981.0 * hoehe)) / 981;
+        lauf.landung = float(lauf.landungGenau);
+        lauf.luft = LuftbahnFuer(vx, vy, lauf.g, k, hoehe, lauf.xRechts, lauf.yUnten, 1);
+        lauf.luftLandungGenau = *lauf.luft->landezeit(hoehe);
+        lauf.luftLandung = float(lauf.luftLandungGenau);
+        const auto nahe = [](double ist, double soll) {
+            return std::abs(ist - soll) <= 1e-6 * (1 + std::abs(soll));
+        };
+        for (const bool luft : {false, true}) {
+            const Aufschlag aufschlag{luft ? lauf.luftLandung : lauf.landung, luft};
+            const Messzeile z = Landezeile(lauf, aufschlag);
+            if (!z.luft)
+                continue; // the one in air had landed before
+            const double t = luft ? lauf.luftLandungGenau : lauf.landungGenau;
+            const Luftzustand soll = NachgerechnetBei(vx, vy, 981, k, t);
+            const Luftzustand& ist = *z.luft;
+            QVERIFY2(nahe(ist.x, soll.x) && nahe(ist.vx, soll.vx) && nahe(ist.vy, soll.vy),
+                     qPrintable(QStringLiteral("%1 %2 %3 against %4 %5 %6")
+                                    .arg(ist.x)
+                                    .arg(ist.vx)
+                                    .arg(ist.vy)
+                                    .arg(soll.x)
+                                    .arg(soll.vx)
+                                    .arg(soll.vy)));
+            // The landed one lies on the ground line itself.
+            QVERIFY(luft ? ist.y == -hoehe : nahe(ist.y, soll.y));
+            if (!luft && !text.isEmpty())
+                QCOMPARE(QStringLiteral("%1 %2 %3 %4")
+                             .arg(ist.x, 0, 'f', 1)
+                             .arg(ist.y, 0, 'f', 1)
+                             .arg(ist.vx, 0, 'f', 1)
+                             .arg(ist.vy, 0, 'f', 1),
+                         text);
+        }
     }
 
     // A landing's row holds the throws at its exact time, which the 32-bit time only comes

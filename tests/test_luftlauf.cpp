@@ -68,18 +68,21 @@ private Q_SLOTS:
         const std::vector<Messzeile>& zeilen = Messwerte().zeilen();
         QVERIFY(zeilen.size() > 5);
         int hohl = 0;
+        int innen = 0;
         for (const Messzeile& z : zeilen) {
             QVERIFY(z.ideal);
             QVERIFY(z.luft);
             const QPoint m = Mitte(*z.luft);
             if (m.x() < 6 || m.y() < 6 || m.x() > 590 || m.y() > 538)
                 continue;
+            ++innen;
             QCOMPARE(Bildpunkt(m.x() - 5, m.y()), QColor(Qt::black));
             QCOMPARE(Bildpunkt(m.x(), m.y() - 5), QColor(Qt::black));
             hohl += IstSilber(Bildpunkt(m.x(), m.y())) && IstSilber(Bildpunkt(m.x() - 2, m.y()));
         }
         // Apart from the first, where all start together, the rings are hollow.
-        QVERIFY(hohl >= int(zeilen.size()) - 3);
+        // The run goes on until the ring too has left twice the picture, so some lie outside.
+        QVERIFY(hohl >= innen - 3);
     }
 
     // The run that stops at the ground ends when both have landed; each throw's last row is its

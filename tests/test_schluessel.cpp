@@ -16,12 +16,14 @@ namespace {
 
 QString Zahltext(const Schluessel& s, double wert)
 {
-    return s.art == Wertart::Dezimalzahl ? Widerstandstext(wert) : QString::number(wert, 'f', 0);
+    return s.art == Wertart::Ganzzahl ? QString::number(wert, 'f', 0) : Widerstandstext(wert);
 }
 
 // A value the key takes.
 QString Gueltig(const Schluessel& s)
 {
+    if (s.art == Wertart::Ball)
+        return QStringLiteral("57,67,0.45");
     return s.woerter.empty() ? Zahltext(s, s.max) : QLatin1String(s.woerter.front().wort);
 }
 
@@ -83,6 +85,25 @@ private Q_SLOTS:
                 zeile(Zahltext(s, s.max), true);
                 zeile(Zahltext(s, s.max + 1), false);
                 break;
+            case Wertart::Dezimalpaar: // each from min to max
+                zeile(QStringLiteral("0,0"), true);
+                zeile(QStringLiteral("1,1"), true);
+                zeile(QStringLiteral("0.10,0.75"), true);
+                zeile(QStringLiteral("1.00,0.5"), true);
+                zeile(QStringLiteral("1.01,0.5"), false);
+                zeile(QStringLiteral("0.5,1.01"), false);
+                zeile(QStringLiteral("0.5"), false);
+                zeile(QStringLiteral("0.5,0.5,0.5"), false);
+                zeile(QStringLiteral("0,5"), false);
+                zeile(QStringLiteral("-0.1,0.5"), false);
+                zeile(QStringLiteral("0.5,+0.5"), false);
+                zeile(QStringLiteral(".5,0.5"), false);
+                zeile(QStringLiteral("0.5, 0.5"), false);
+                zeile(QStringLiteral("0,5;0,5"), false);
+                zeile(QStringLiteral("1e-1,0.5"), false);
+                zeile(QStringLiteral("nan,0.5"), false);
+                zeile(QString(), false);
+                break;
             case Wertart::Wort:
             case Wertart::Wortliste: {
                 QStringList alle;
@@ -96,6 +117,22 @@ private Q_SLOTS:
                 zeile(alle.front() + QLatin1Char('x'), false);
                 break;
             }
+            case Wertart::Ball:
+                // A tennis ball; k just within its bounds and just beyond; not three numbers.
+                zeile(QStringLiteral("57,67,0.45"), true);
+                zeile(QStringLiteral("0.5,80,1.6"), true);  // k = 9.65 1/m
+                zeile(QStringLiteral("0.5,80,1.7"), false); // k = 10.25 1/m
+                zeile(QStringLiteral("0,67,0.45"), false);
+                zeile(QStringLiteral("57,67,0"), false);
+                zeile(QStringLiteral("57,67"), false);
+                zeile(QStringLiteral("57,67,0.45,1"), false);
+                zeile(QStringLiteral("57,67,0,45"), false);
+                zeile(QStringLiteral("57;67;0.45"), false);
+                zeile(QStringLiteral("57,-67,0.45"), false);
+                zeile(QStringLiteral("57, 67,0.45"), false);
+                zeile(QStringLiteral("1e2,67,0.45"), false);
+                zeile(QString(), false);
+                break;
             }
         }
     }
@@ -127,6 +164,7 @@ private Q_SLOTS:
         QCOMPARE(b.werte, l.werte);
         QCOMPARE(b.zeichnen, l.zeichnen);
         QCOMPARE(b.umgebung, l.umgebung);
+        QCOMPARE(b.ursprung, l.ursprung);
         // Where the value went, read back in the key's own terms.
         const Umgebungsangabe& u = b.umgebung;
         switch (s->ziel) {
@@ -148,6 +186,17 @@ private Q_SLOTS:
             QCOMPARE(u.luft, std::optional(Luft::eigen));
             QCOMPARE(u.k, wert.toDouble());
             break;
+        case Ziel::Ball:
+            QCOMPARE(u.luft, std::optional(Luft::ball));
+            QCOMPARE(Balltext(u.ball), wert);
+            break;
+        case Ziel::Ursprung: {
+            QVERIFY(b.ursprung);
+            const QStringList teile = wert.split(QLatin1Char(','));
+            QCOMPARE(b.ursprung->x, teile.at(0).toFloat());
+            QCOMPARE(b.ursprung->y, teile.at(1).toFloat());
+            break;
+        }
         }
     }
 
@@ -156,25 +205,29 @@ private Q_SLOTS:
     {
         int paare = 0;
         for (const Schluessel& s : schluesseltafel) {
-            if (!s.gegen)
-                continue;
-            const Schluessel* anderer = SchluesselNamens(QLatin1String(s.gegen));
-            QVERIFY(anderer);
-            QCOMPARE(QString::fromLatin1(anderer->gegen), QString::fromLatin1(s.name));
-            ++paare;
-            const QString a = QLatin1String(s.name) + "=" + Gueltig(s);
-            const QString b = QLatin1String(anderer->name) + "=" + Gueltig(*anderer);
-            const QString erster = QLatin1String(&s < anderer ? s.name : anderer->name);
-            const QString zweiter = QLatin1String(&s < anderer ? anderer->name : s.name);
-            const Befehlszeile z =
-                LiesBefehlszeile({QStringLiteral("parabolix"), "--" + a, "--" + b});
-            QCOMPARE(z.text, "parabolix: „--" + erster + "“ und „--" + zweiter +
-                                 "“ gehen nicht zusammen\nMehr dazu: parabolix --help\n");
-            QCOMPARE(Datei(a + "\n" + b + "\n").fehler,
-                     "Zeile 4, „" + QLatin1String(anderer->name) + "“: „" + erster + "“ und „" +
-                         zweiter + "“ gehen nicht zusammen.");
+            for (const char* gegen : s.gegen) {
+                if (!gegen)
+                    continue;
+                const Schluessel* anderer = SchluesselNamens(QLatin1String(gegen));
+                QVERIFY(anderer);
+                QVERIFY(std::ranges::any_of(anderer->gegen, [&](const char* name) {
+                    return name && QLatin1String(name) == QLatin1String(s.name);
+                }));
+                ++paare;
+                const QString a = QLatin1String(s.name) + "=" + Gueltig(s);
+                const QString b = QLatin1String(anderer->name) + "=" + Gueltig(*anderer);
+                const QString erster = QLatin1String(&s < anderer ? s.name : anderer->name);
+                const QString zweiter = QLatin1String(&s < anderer ? anderer->name : s.name);
+                const Befehlszeile z =
+                    LiesBefehlszeile({QStringLiteral("parabolix"), "--" + a, "--" + b});
+                QCOMPARE(z.text, "parabolix: „--" + erster + "“ und „--" + zweiter +
+                                     "“ gehen nicht zusammen\nMehr dazu: parabolix --help\n");
+                QCOMPARE(Datei(a + "\n" + b + "\n").fehler,
+                         "Zeile 4, „" + QLatin1String(anderer->name) + "“: „" + erster + "“ und „" +
+                             zweiter + "“ gehen nicht zusammen.");
+            }
         }
-        QCOMPARE(paare, 2); // air and drag, each naming the other
+        QCOMPARE(paare, 6); // air, drag and ball, each naming the other two
     }
 
     // What the table says of each key, said where the options are described: each key's range
@@ -207,7 +260,8 @@ private Q_SLOTS:
             QVERIFY2(!eintrag.isEmpty(), s.name);
             if (s.woerter.empty()) {
                 const QRegularExpressionMatch r =
-                    (s.art == Wertart::Dezimalzahl ? ueber : ganzzahlen).match(eintrag);
+                    (s.art == Wertart::Dezimalzahl || s.art == Wertart::Ball ? ueber : ganzzahlen)
+                        .match(eintrag);
                 QVERIFY2(r.hasMatch() && r.captured(1) == Zahltext(s, s.min) &&
                              r.captured(2) == Zahltext(s, s.max),
                          qPrintable(eintrag));
@@ -217,11 +271,12 @@ private Q_SLOTS:
                     QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QLatin1String(w.wort)));
                 QVERIFY2(wort.match(eintrag).hasMatch(), qPrintable(w.wort + (": " + eintrag)));
             }
-            if (s.gegen)
-                QVERIFY2(eintrag.contains(QStringLiteral("--") + QLatin1String(s.gegen)) ||
-                             Eintrag(text, QLatin1String(s.gegen))
-                                 .contains(QStringLiteral("--") + QLatin1String(s.name)),
-                         s.name);
+            for (const char* gegen : s.gegen)
+                if (gegen)
+                    QVERIFY2(eintrag.contains(QStringLiteral("--") + QLatin1String(gegen)) ||
+                                 Eintrag(text, QLatin1String(gegen))
+                                     .contains(QStringLiteral("--") + QLatin1String(s.name)),
+                             qPrintable(QLatin1String(s.name) + " / " + QLatin1String(gegen)));
         }
         if (text.startsWith(QStringLiteral("Aufruf")) || text.startsWith(QStringLiteral("Usage")))
             for (const QString& zeile : text.split(QLatin1Char('\n')))

@@ -6,10 +6,15 @@
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/weltfenster.h"
+#include "modell/messwerte.h"
+#include "schnittstelle/hauptfenster.h"
 #include "testhilfe.h"
+#include "unterricht/bildmenue.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -338,6 +343,83 @@ private Q_SLOTS:
         QVERIFY(IstSilber(Bildpunkt(ersteVorher.x(), ersteVorher.y())));
         const QPoint ersteJetzt = Marke(1);
         QVERIFY(IstSilber(Bildpunkt(ersteJetzt.x(), ersteJetzt.y())));
+    }
+
+    // A drag that cleared the marks is undone whole: the picture, its labels, the values and
+    // the origin as before it, which then grabs where it stands again. Meanwhile the entries
+    // that draw the marks are off, as the screen shows none.
+    void ziehenWiederherstellen()
+    {
+        Testuhr uhr;
+        auto f = NeuesFenster();
+        Hauptfenster& anschluss = Anschluss(*f);
+        f->BB_los->click();
+        f->BB_Stop->click();
+        f->SB_Anpassen->setChecked(true);
+        Nachzeichnen();
+        f->SB_Anpassen->setChecked(false);
+        const QImage vorher = f->Image1->leinwand().bild();
+        const QString oben = f->L_yOben->text();
+        const QPoint obenOrt = f->L_yOben->pos();
+        const auto zeilen = Messwerte().zeilen().size();
+        QVERIFY(zeilen > 0);
+        QList<QAction*> zeichnende;
+        for (QAction* a : f->findChild<Bildmenue*>()->menue()->actions())
+            if (a->text().startsWith(QStringLiteral("Bild als &Vektorgrafik")) ||
+                a->text().startsWith(QStringLiteral("&Arbeitsblatt")))
+                zeichnende << a;
+        QCOMPARE(zeichnende.size(), 2);
+        for (const QAction* a : zeichnende)
+            QVERIFY(a->isEnabled());
+        QVERIFY(!anschluss.KannWiederherstellen());
+
+        Bewege(80, 70, Qt::LeftButton);
+        Bewege(100, 90, Qt::LeftButton);
+        QVERIFY(UrsprungBei(100, 90));
+        QVERIFY(IstSilber(Bildpunkt(Marke(1).x(), Marke(1).y())));
+        for (const QAction* a : zeichnende)
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(anschluss.KannWiederherstellen());
+
+        anschluss.Wiederherstellen();
+        QVERIFY(f->Image1->leinwand().bild() == vorher);
+        QCOMPARE(Szene.xUrsprung, 0.1f);
+        QCOMPARE(Szene.yUrsprung, 0.1f);
+        QCOMPARE(anschluss.Stand().xUrsprung, 0.1f);
+        QCOMPARE(f->L_yOben->text(), oben);
+        QCOMPARE(f->L_yOben->pos(), obenOrt);
+        QCOMPARE(Messwerte().zeilen().size(), zeilen);
+        QVERIFY(AchsenBei(60, 54));
+        QVERIFY(IstSchwarz(Marke(1)));
+        for (const QAction* a : zeichnende)
+            QVERIFY(a->isEnabled());
+        QVERIFY(!anschluss.KannWiederherstellen());
+        // The restored origin is grabbed at its own pixel.
+        Bewege(75, 65, Qt::LeftButton);
+        QVERIFY(UrsprungBei(75, 65));
+
+        // A run since draws over what the drag cleared.
+        QVERIFY(anschluss.KannWiederherstellen());
+        f->BB_los->click();
+        f->BB_Stop->click();
+        QVERIFY(!anschluss.KannWiederherstellen());
+    }
+
+    // The command the settings files and the command line use moves the origin as a drag.
+    void gesetzt()
+    {
+        auto f = NeuesFenster();
+        Hauptfenster& anschluss = Anschluss(*f);
+        int verschoben = 0;
+        connect(&anschluss, &Hauptfenster::ursprungVerschoben, this, [&] { ++verschoben; });
+        anschluss.SetzeUrsprung({0.1f, 0.75f});
+        QCOMPARE(Szene.yUrsprung, 0.75f);
+        QVERIFY(AchsenBei(60, int(0.75 * hoehe)));
+        QVERIFY(IstSilber(Bildpunkt(300, 54)));
+        QCOMPARE(Szene.yOben, 112.5f);
+        QCOMPARE(verschoben, 1);
+        anschluss.SetzeUrsprung({0.1f, 0.75f});
+        QCOMPARE(verschoben, 1);
     }
 
     void anpassenOhneWurf()

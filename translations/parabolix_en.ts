@@ -111,12 +111,20 @@
         <translation>The launch angle of %1° lies outside the range from %2° to %3°.</translation>
     </message>
     <message>
+        <source>Die Fallbeschleunigung von %1 cm/s² liegt außerhalb des Bereichs von %2 bis %3 cm/s².</source>
+        <translation>The gravity of %1 cm/s² lies outside the range from %2 to %3 cm/s².</translation>
+    </message>
+    <message>
         <source>Luftwiderstand k</source>
         <translation>Air resistance k</translation>
     </message>
 </context>
 <context>
     <name>Anpassungsfenster</name>
+    <message>
+        <source>Dazu wird das angepasste g, gerundet, die Fallbeschleunigung der Umgebung.</source>
+        <translation>The fitted g, rounded, also becomes the environment&apos;s gravity.</translation>
+    </message>
     <message>
         <source>g mitbestimmen</source>
         <translation>Fit g too</translation>
@@ -372,12 +380,14 @@ Optionen:
 
 Startwerte, als wären sie eingetippt (ganze Zahlen):
 %1
+Bild, wie es das Ziehen des Ursprungs einrichtet:
+%4
 Umgebung, wie im Dialog „Umgebung“ des Bildmenüs:
 %2
 Jede Option höchstens einmal.
 
 DATEI.parabolix: Einstellungen, die das Programm beim Start lädt.
-Startwerte und --draw daneben gelten vor den Werten der Datei,
+Startwerte, --draw und --origin daneben gelten vor den Werten der Datei,
 gleich in welcher Reihenfolge.
 
 Der freie Fall rechnet mit dem g der Umgebung: %3 cm/s² (Erde), wenn weder
@@ -386,7 +396,7 @@ zweites Esc löscht danach das Bild.
 
 Die Optionen von Qt gelten auch, etwa -platform NAME und -style NAME.
 </source>
-        <extracomment>%1 and %2: the lines of the options for the start values and for the environment, each ending with a line break; %3: the Earth&apos;s gravity</extracomment>
+        <extracomment>%1, %4 and %2: the lines of the options for the start values, for the picture and for the environment, each ending with a line break; %3: the Earth&apos;s gravity</extracomment>
         <translation>Usage: parabolix [options] [FILE.parabolix]
 
 Parabolix shows a throw as a uniform motion plus a free fall.
@@ -399,12 +409,14 @@ Options:
 
 Start values, as if typed (whole numbers):
 %1
+Picture, as dragging the origin sets it up:
+%4
 Environment, as in the picture menu&apos;s dialog &quot;Environment&quot;:
 %2
 Each option at most once.
 
 FILE.parabolix: settings the program loads at start.
-Start values and --draw beside it override the file&apos;s values,
+Start values, --draw and --origin beside them override the file&apos;s values,
 in any order.
 
 The free fall uses the environment&apos;s g: %3 cm/s² (the Earth) unless
@@ -534,11 +546,19 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
     <message>
         <source>Geschwindigkeits&amp;pfeile</source>
-        <translation>Velocity arr&amp;ows</translation>
+        <translation>Velocit&amp;y arrows</translation>
     </message>
     <message>
         <source>Pfeile &amp;zerlegen</source>
         <translation>Arrows in co&amp;mponents</translation>
+    </message>
+    <message>
+        <source>&amp;Flugbahn</source>
+        <translation>Pat&amp;h</translation>
+    </message>
+    <message>
+        <source>Kräf&amp;tige Farben</source>
+        <translation>Strong c&amp;olours</translation>
     </message>
     <message>
         <source>&amp;Umgebung …</source>
@@ -837,6 +857,66 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>&amp;Werte kopieren</source>
         <translation>Copy &amp;values</translation>
     </message>
+    <message>
+        <source>&amp;Winkel</source>
+        <translation>&amp;Angle</translation>
+    </message>
+    <message>
+        <source>Wurfweite über dem Abwurfwinkel</source>
+        <translation>Range against the launch angle</translation>
+    </message>
+    <message>
+        <source>Weite in cm</source>
+        <translation>Range in cm</translation>
+    </message>
+    <message>
+        <source>Wurfweite</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Wurfweite mit Luftwiderstand</source>
+        <translation>Range with air resistance</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe und Flugzeit über dem Abwurfwinkel</source>
+        <translation>Apex height and time of flight against the launch angle</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe in cm</source>
+        <translation>Apex height in cm</translation>
+    </message>
+    <message>
+        <source>Flugzeit in s</source>
+        <translation>Time of flight in s</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe</source>
+        <translation>Apex height</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe mit Luftwiderstand</source>
+        <translation>Apex height with air resistance</translation>
+    </message>
+    <message>
+        <source>Flugzeit</source>
+        <translation>Time of flight</translation>
+    </message>
+    <message>
+        <source>Flugzeit mit Luftwiderstand</source>
+        <translation>Time of flight with air resistance</translation>
+    </message>
+    <message>
+        <source>Größte Wurfweiten</source>
+        <translation>Largest ranges</translation>
+    </message>
+    <message>
+        <source>Abwurfwinkel in °</source>
+        <translation>Launch angle in °</translation>
+    </message>
+    <message>
+        <source>mit Luftwiderstand</source>
+        <translation>with air resistance</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
@@ -1072,6 +1152,17 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Fenster schließen</source>
         <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>Flugbahnen</name>
+    <message>
+        <source>Scheitel</source>
+        <translation>Apex</translation>
+    </message>
+    <message>
+        <source>Landung</source>
+        <translation>Landing</translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1603,18 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
 <context>
     <name>Schluessel</name>
     <message>
+        <source>erlaubt sind zwei Zahlen von %1 bis %2 mit Dezimalpunkt, durch ein Komma getrennt</source>
+        <translation>use two numbers from %1 to %2 with a decimal point, separated by a comma</translation>
+    </message>
+    <message>
+        <source>X,Y</source>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <source>der Ursprung als Bruchteile der Bildbreite von links und der Bildhöhe von oben, je %1 bis %2 mit Dezimalpunkt (0.10,0.75)</source>
+        <translation>the origin as fractions of the picture&apos;s width from the left and of its height from the top, each %1 to %2 with a decimal point (0.10,0.75)</translation>
+    </message>
+    <message>
         <source>anpassen bei Änderungen</source>
         <translation>redraw on changes</translation>
     </message>
@@ -1526,6 +1629,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Pfeile zerlegen</source>
         <translation>arrows in components</translation>
+    </message>
+    <message>
+        <source>Flugbahn</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>Kräftige Farben</source>
+        <translation>strong colours</translation>
     </message>
     <message>
         <source>ohne</source>
@@ -1606,6 +1717,22 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>%1 und %2 gehen nicht zusammen</source>
         <translation>%1 and %2 do not go together</translation>
+    </message>
+    <message>
+        <source>erlaubt sind Masse in g, Durchmesser in mm und c_w, Zahlen über 0 mit Dezimalpunkt, durch Kommas getrennt, deren k über %1 bis %2 1/m liegt</source>
+        <translation>use mass in g, diameter in mm and c_w, numbers above 0 with a decimal point separated by commas, whose k lies above %1 and up to %2 1/m</translation>
+    </message>
+    <message>
+        <source>M,D,CW</source>
+        <translation>M,D,CW</translation>
+    </message>
+    <message>
+        <source>eigener Ball, dessen k über %1 bis %2 1/m liegt: Masse M in g, Durchmesser D in mm und c_w, mit Dezimalpunkt (57,67,0.45); nicht mit %3</source>
+        <translation>own ball whose k lies above %1 and up to %2 1/m: mass M in g, diameter D in mm and c_w, with a decimal point (57,67,0.45); not with %3</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2076,34 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>own value k in 1/m:</translation>
     </message>
     <message>
+        <source>eigener Ball:</source>
+        <translation>own ball:</translation>
+    </message>
+    <message>
+        <source>Masse in g</source>
+        <translation>mass in g</translation>
+    </message>
+    <message>
+        <source>Durchmesser in mm</source>
+        <translation>diameter in mm</translation>
+    </message>
+    <message>
+        <source>c_w</source>
+        <translation>c_w</translation>
+    </message>
+    <message>
+        <source>k = –</source>
+        <translation>k = –</translation>
+    </message>
+    <message>
+        <source>k = %1 1/m, mehr als %2</source>
+        <translation>k = %1 1/m, more than %2</translation>
+    </message>
+    <message>
+        <source>k = %1 1/m</source>
+        <translation>k = %1 1/m</translation>
+    </message>
+    <message>
         <source>über 0 bis 10</source>
         <translation>above 0, up to 10</translation>
     </message>
@@ -2023,6 +2178,127 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Lücke im Programm</source>
         <translation>Gap in the program</translation>
+    </message>
+</context>
+<context>
+    <name>Winkelweite</name>
+    <message>
+        <source>größte Weite %1 cm bei %2°</source>
+        <translation>largest range %1 cm at %2°</translation>
+    </message>
+    <message>
+        <source>Winkel in °</source>
+        <translation>Launch angle in °</translation>
+    </message>
+    <message>
+        <source>Weite in cm</source>
+        <translation>Range in cm</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe in cm</source>
+        <translation>Apex height in cm</translation>
+    </message>
+    <message>
+        <source>Flugzeit in s</source>
+        <translation>Time of flight in s</translation>
+    </message>
+    <message>
+        <source>Weite Luft in cm</source>
+        <translation>Range air in cm</translation>
+    </message>
+    <message>
+        <source>Scheitelhöhe Luft in cm</source>
+        <translation>Apex height air in cm</translation>
+    </message>
+    <message>
+        <source>Flugzeit Luft in s</source>
+        <translation>Time of flight air in s</translation>
+    </message>
+</context>
+<context>
+    <name>Wurfvergleich</name>
+    <message>
+        <source>Würfe verglei&amp;chen</source>
+        <translation>Compare throws side &amp;by side</translation>
+    </message>
+    <message>
+        <source>&amp;Weite über Winkel …</source>
+        <translation>&amp;Range over the angle …</translation>
+    </message>
+    <message>
+        <source>&amp;Ziel treffen</source>
+        <translation>Hit a &amp;target</translation>
+    </message>
+</context>
+<context>
+    <name>Zielwurf</name>
+    <message>
+        <source>Winkel zum Ziel</source>
+        <translation>Angles to the target</translation>
+    </message>
+    <message>
+        <source>Ergebnis des Wurfs</source>
+        <translation>Result of the throw</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf das Ziel.</source>
+        <translation>Click the target.</translation>
+    </message>
+    <message>
+        <source>Ziel treffen</source>
+        <translation>Hit a target</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Ziel bei x = %1 cm, y = %2 cm</source>
+        <translation>Target at x = %1 cm, y = %2 cm</translation>
+    </message>
+    <message>
+        <source>%1: flach %2°, steil %3°</source>
+        <translation>%1: flat %2°, steep %3°</translation>
+    </message>
+    <message>
+        <source>&amp;Flach übernehmen</source>
+        <translation>Take the &amp;flat one</translation>
+    </message>
+    <message>
+        <source>&amp;Steil übernehmen</source>
+        <translation>Take the &amp;steep one</translation>
+    </message>
+    <message>
+        <source>%1: %2°</source>
+        <translation>%1: %2°</translation>
+    </message>
+    <message>
+        <source>&amp;Winkel übernehmen</source>
+        <translation>Take the &amp;angle</translation>
+    </message>
+    <message>
+        <source>%1: Ein Ziel hinter dem Start ist mit Winkeln von 0° bis 90° nicht zu erreichen.</source>
+        <translation>%1: a target behind the start cannot be reached at angles from 0° to 90°.</translation>
+    </message>
+    <message>
+        <source>%1: Mit höchstens %2 cm/s ist das Ziel nicht zu erreichen.</source>
+        <translation>%1: the target cannot be reached at up to %2 cm/s.</translation>
+    </message>
+    <message>
+        <source>Mit %1 cm/s ist das Ziel nicht zu erreichen; nötig sind mindestens %2 cm/s.</source>
+        <translation>At %1 cm/s the target cannot be reached; it takes at least %2 cm/s.</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit übernehmen</source>
+        <translation>Take the &amp;speed</translation>
+    </message>
+    <message>
+        <source>Treffer!</source>
+        <translation>Hit!</translation>
+    </message>
+    <message>
+        <source>Das Ziel wurde um %1 cm verfehlt.</source>
+        <translation>The throw missed the target by %1 cm.</translation>
     </message>
 </context>
 </TS>

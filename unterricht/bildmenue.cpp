@@ -12,6 +12,7 @@
 #include "unterricht/ueber.h"
 #include "unterricht/umgebungsdialog.h"
 #include "unterricht/vorhersageuebung.h"
+#include "unterricht/wurfvergleichmenue.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -64,18 +65,28 @@ void Bildmenue::Baue()
         Eintrag(tr("Mess&werte speichern …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                 [&f] { MesswerteSpeichern(f); });
     // An empty table would give a header alone, and a picture without marks an empty page.
-    const auto folgen = [&messwerte, kopieren, speichern, vektorbild, arbeitsblatt] {
+    // The marks leave the screen with a cleared picture, as after a drag of the origin, while
+    // the table keeps its rows; they come back with the next flash or the undo.
+    const auto folgen = [this, &messwerte, kopieren, speichern, vektorbild, arbeitsblatt] {
         const bool werte = !messwerte.zeilen().empty();
         kopieren->setEnabled(werte);
         speichern->setEnabled(werte);
         const Zeichenauswahl& a = messwerte.auswahl();
-        const bool marken = werte && (a.ueberl || a.fall || a.gleichf);
+        const bool marken = werte && m_markenGezeigt && (a.ueberl || a.fall || a.gleichf);
         vektorbild->setEnabled(marken);
         arbeitsblatt->setEnabled(marken);
     };
     folgen();
     connect(&messwerte, &TMesswerte::geleert, this, folgen);
-    connect(&messwerte, &TMesswerte::angefuegt, this, folgen);
+    const auto gezeigt = [this, folgen](bool an) {
+        return [this, folgen, an] {
+            m_markenGezeigt = an;
+            folgen();
+        };
+    };
+    connect(&messwerte, &TMesswerte::angefuegt, this, gezeigt(true));
+    connect(&f, &Hauptfenster::bildGeleert, this, gezeigt(false));
+    connect(&f, &Hauptfenster::bildWiederhergestellt, this, gezeigt(true));
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G),
             [this, &f] { ZeigeDiagramme(f, &m_reihe); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
@@ -93,7 +104,19 @@ void Bildmenue::Baue()
     connect(&f, &Hauptfenster::werteGeaendert, amBoden,
             [&f, amBoden] { amBoden->setChecked(f.Stand().amBoden); });
     BauePfeile();
+    QAction* flugbahn = Eintrag(tr("&Flugbahn"), QKeySequence());
+    flugbahn->setCheckable(true);
+    connect(flugbahn, &QAction::toggled, &f, &Hauptfenster::SetzeFlugbahn);
+    QAction* kraeftig = Eintrag(tr("Kräf&tige Farben"), QKeySequence());
+    kraeftig->setCheckable(true);
+    connect(kraeftig, &QAction::toggled, &f, &Hauptfenster::SetzeKraeftig);
+    connect(&f, &Hauptfenster::werteGeaendert, this, [&f, flugbahn, kraeftig] {
+        const Fensterstand s = f.Stand();
+        flugbahn->setChecked(s.flugbahn);
+        kraeftig->setChecked(s.kraeftig);
+    });
     Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
+    m_menue->addMenu(Wurfvergleichmenue(f, &m_reihe, m_menue));
 }
 
 void Bildmenue::BauePfeile()

@@ -48,4 +48,6 @@ private:
     Animation m_animation;
     QMenu* m_menue = nullptr;
     QAction* m_wiederherstellen = nullptr;
+    // The latest marks stand on the picture: no clearing since their last flash.
+    bool m_markenGezeigt = true;
 };

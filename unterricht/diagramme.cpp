@@ -197,10 +197,19 @@ Diagrammanzeige* NeueAnzeige(const TMesswerte& tabelle, QWidget* hauptfenster,
 
 QString Modulpfad(const QString& programmdatei)
 {
-    const QString gebaut = QFileInfo(QStringLiteral(PARABOLIX_BAUPROGRAMM)).canonicalFilePath();
-    if (!gebaut.isEmpty() && QFileInfo(programmdatei).canonicalFilePath() == gebaut)
-        return QStringLiteral(PARABOLIX_BAUMODUL);
-    return QStringLiteral(PARABOLIX_MODULORDNER "/" PARABOLIX_DIAGRAMMODUL);
+    const QString installiert = QStringLiteral(PARABOLIX_MODULORDNER "/" PARABOLIX_DIAGRAMMODUL);
+    const QString echt = QFileInfo(programmdatei).canonicalFilePath();
+    if (echt.isEmpty())
+        return installiert;
+    const QDir ordner = QFileInfo(echt).absoluteDir();
+    // The installed program never takes a module beside it, marked or not.
+    if (ordner == QDir(QStringLiteral(PARABOLIX_PROGRAMMORDNER)))
+        return installiert;
+    const QString daneben = ordner.filePath(QStringLiteral(PARABOLIX_DIAGRAMMODUL));
+    if (QFileInfo(ordner.filePath(QStringLiteral(PARABOLIX_BAUMARKE))).isFile() &&
+        QFileInfo(daneben).isFile())
+        return daneben;
+    return installiert;
 }
 
 void SetzeModulverzeichnis(const QString& verzeichnis)
@@ -208,9 +217,10 @@ void SetzeModulverzeichnis(const QString& verzeichnis)
     modulverzeichnis = verzeichnis;
 }
 
-void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
+void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe, Diagrammseite seite)
 {
     static QPointer<QWidget> offen;
+    static Diagrammanzeige* offeneAnzeige = nullptr; // valid while `offen` is
     QWidget* const hauptfenster = &fenster.Fenster();
     if (!offen) {
         const TMesswerte& tabelle = fenster.Messtabelle();
@@ -218,6 +228,14 @@ void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
         if (!anzeige)
             return;
         offen = anzeige->Fenster();
+        offeneAnzeige = anzeige;
+        const auto wurf = [&fenster, anzeige] {
+            const Fensterstand s = fenster.Stand();
+            anzeige->WurfGeaendert({s.werte.vgleichf, s.werte.Winkel, s.werte.Hoehe, s.umgebung.g,
+                                    Widerstand(s.umgebung)});
+        };
+        wurf();
+        QObject::connect(&fenster, &Hauptfenster::werteGeaendert, offen, wurf);
         // The window is the connections' context: they end when it is destroyed.
         QObject::connect(&tabelle, &TMesswerte::geleert, offen,
                          [anzeige] { anzeige->TabelleGeleert(); });
@@ -226,8 +244,9 @@ void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe)
         if (reihe)
             QObject::connect(reihe, &Messreihenstand::modellGeaendert, offen,
                              [anzeige] { anzeige->MessreiheGeaendert(); });
-        SchliesseMit(*offen, *hauptfenster);
-        StelleDaneben(*offen, *hauptfenster);
+        RichteEin(*offen, fenster);
     }
+    if (seite == Diagrammseite::winkel)
+        offeneAnzeige->ZeigeWinkel();
     HoleNachVorn(*offen);
 }

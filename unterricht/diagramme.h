@@ -9,15 +9,21 @@ class Hauptfenster;
 class Messreihenstand;
 class QWidget;
 
+// Which tab the window comes up on: the one it shows, or the range over the angle.
+enum class Diagrammseite { gezeigte, winkel };
+
 // Opens the window "Diagramme" beside the main window, or raises it when it is open. When the
 // module cannot be loaded, says so in a message box. The window shows `reihe` from when it
 // opens, none when it is null.
-void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe = nullptr);
+void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe = nullptr,
+                    Diagrammseite seite = Diagrammseite::gezeigte);
 
-// The module's file for the program at `programmdatei`: the build's own module for the very
-// program the build made, for any other only the one in the library folder fixed when the
-// program was built. Never a path relative to the program: whoever may write beside a copy of
-// it would choose the code it runs.
+// The module's file for the program at `programmdatei`: an installed program only ever loads
+// the installed module, in the library folder fixed when it was built. A program in its build
+// tree takes the module beside it, but only when it really is in its build tree: the build
+// writes a marker beside both, which a copy of the program elsewhere lacks. Otherwise never a
+// path relative to the program: whoever may write beside a copy of it would choose the code
+// it runs.
 QString Modulpfad(const QString& programmdatei);
 
 // Looks only in this folder from now on; for tests and benchmarks, which are not the build's

@@ -29,7 +29,10 @@ Einstellungen Jetzt(const Hauptfenster& f)
     e.zeichnen.auswahl = s.auswahl;
     e.zeichnen.anpassen = s.anpassen;
     e.zeichnen.amBoden = s.amBoden;
+    e.zeichnen.flugbahn = s.flugbahn;
+    e.zeichnen.kraeftig = s.kraeftig;
     e.umgebung = s.umgebung;
+    e.ursprung = {s.xUrsprung, s.yUrsprung};
     return e;
 }
 
@@ -125,6 +128,8 @@ bool OeffneEinstellungen(Hauptfenster& f, const QString& datei, const Befehlszei
                 l.werte[i].reset();
         if (vorrang->zeichnen)
             l.zeichnen.reset();
+        if (vorrang->ursprung)
+            l.ursprung.reset();
     }
     // The same settings keep the picture and its marks.
     const Einstellungen jetzt = Jetzt(f);
@@ -139,6 +144,9 @@ bool OeffneEinstellungen(Hauptfenster& f, const QString& datei, const Befehlszei
         f.SetzeUmgebung(neu.umgebung);
     if (!(neu.parameter == jetzt.parameter && neu.zeichnen == jetzt.zeichnen))
         f.SetzeWerte(l.werte, l.zeichnen);
+    // Without the key the origin stays where it is.
+    if (l.ursprung)
+        f.SetzeUrsprung(*l.ursprung);
     ZeigeDateinamen(f, datei);
     if (!l.unbekannt.isEmpty())
         MeldeUnbekannte(datei, l.unbekannt);
@@ -149,6 +157,8 @@ void Beginne(Hauptfenster& f, const Befehlszeile& befehl)
 {
     f.SetzeUmgebung(befehl.umgebung.Auf(f.Stand().umgebung));
     f.SetzeWerte(befehl.werte, befehl.zeichnen);
+    if (befehl.ursprung)
+        f.SetzeUrsprung(*befehl.ursprung);
     f.Fenster().show();
     // Over the shown window, so a message about the file has its place.
     if (!befehl.datei.isEmpty())

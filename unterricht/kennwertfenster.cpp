@@ -46,6 +46,7 @@ Kennwertfenster::Kennwertfenster(Hauptfenster& hauptfenster)
 
 void Kennwertfenster::Zeige(const Parameter& wurf)
 {
+    m_wurf = wurf;
     m_wurfzeile->setText(Wurfzeile(wurf));
     m_werte = BerechneKennwerte(wurf);
     m_luft = LuftKennwerteVon(wurf);
@@ -78,11 +79,11 @@ void Kennwertfenster::Zeige(const Parameter& wurf)
 
 void Kennwertfenster::Kopieren() const
 {
-    QApplication::clipboard()->setText(KennwerteText(m_werte, QLocale(), m_luft));
+    QApplication::clipboard()->setText(KennwerteKopie(m_wurf, m_werte, QLocale(), m_luft));
 }
 
 void ZeigeKennwerte(Hauptfenster& hauptfenster)
 {
     static QPointer<Kennwertfenster> offen;
-    ZeigeEinmal(offen, hauptfenster.Fenster(), [&] { return new Kennwertfenster(hauptfenster); });
+    ZeigeEinmal(offen, hauptfenster, [&] { return new Kennwertfenster(hauptfenster); });
 }

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "modell/kennwerte.h"
+#include "modell/parameter.h"
 
 #include <QWidget>
 
 class QLabel;
 class QTableWidget;
-struct Parameter;
 class Hauptfenster;
 
 class Kennwertfenster : public QWidget
@@ -22,7 +22,8 @@ public:
     QTableWidget* tabelle() const { return m_tabelle; }
     // Which throw the values belong to.
     QLabel* wurfzeile() const { return m_wurfzeile; }
-    // Header and rows as tab-separated text onto the clipboard.
+    // The line naming the throw, then header and rows as tab-separated text, onto the
+    // clipboard.
     void Kopieren() const;
 
 private:
@@ -30,6 +31,7 @@ private:
 
     QLabel* m_wurfzeile = nullptr;
     QTableWidget* m_tabelle = nullptr;
+    Parameter m_wurf{};
     Kennwerte m_werte;
     std::optional<Kennwerte> m_luft;
 };

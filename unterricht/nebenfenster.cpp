@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unterricht/nebenfenster.h"
 
+#include "modell/nebenplatz.h"
+#include "schnittstelle/hauptfenster.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -8,7 +11,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QWidget>
-#include <algorithm>
 
 namespace {
 
@@ -58,55 +60,42 @@ private:
 
 } // namespace
 
-void StelleDaneben(QWidget& fenster, const QWidget& hauptfenster)
+void StelleDaneben(QWidget& fenster, Hauptfenster& hauptfenster)
 {
-    const QRect haupt = hauptfenster.frameGeometry();
-    const QScreen* bildschirm = hauptfenster.screen();
-    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
-    constexpr int abstand = 8;
-    const auto oben = [&](int y) {
-        return frei.isValid()
-                   ? std::clamp(y, frei.top(),
-                                std::max(frei.top(), frei.bottom() + 1 - fenster.height()))
-                   : y;
-    };
+    QWidget& haupt = hauptfenster.Fenster();
+    const QWidget& bild = hauptfenster.Bildflaeche();
+    const QScreen* bildschirm = haupt.screen();
+    Nebenlage lage{haupt.frameGeometry(),
+                   QRect(bild.mapToGlobal(QPoint()), bild.size()),
+                   bildschirm ? bildschirm->availableGeometry() : QRect(),
+                   {}};
     // The main window's other windows already open there.
-    QList<QRect> belegt;
-    for (const QWidget* w : hauptfenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (const QWidget* w : haupt.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != &fenster && w->isWindow() && w->isVisible())
-            belegt.append(w->frameGeometry());
-    // Right or left of the main window, or beside one of its windows, where nothing lies yet;
-    // on a narrow screen over the main window rather than over another of its windows.
-    QList<QRect> nachbarn{haupt};
-    nachbarn.append(belegt);
-    for (const bool ueberHaupt : {false, true}) {
-        const auto passt = [&](const QRect& rechteck) {
-            return (!frei.isValid() || frei.contains(rechteck)) &&
-                   (ueberHaupt || !haupt.intersects(rechteck)) &&
-                   std::ranges::none_of(belegt,
-                                        [&](const QRect& r) { return r.intersects(rechteck); });
-        };
-        for (const QRect& n : nachbarn) {
-            for (const int x : {n.right() + 1 + abstand, n.left() - abstand - fenster.width()}) {
-                const QPoint ort(x, oben(haupt.top()));
-                if (passt(QRect(ort, fenster.size()))) {
-                    fenster.move(ort);
-                    return;
-                }
-            }
-        }
-    }
-    QPoint ort(haupt.right() + 1 + abstand, haupt.top());
-    if (frei.isValid() && ort.x() + fenster.width() > frei.right() + 1) {
-        const int links = haupt.left() - abstand - fenster.width();
-        ort.setX(links >= frei.left() ? links : frei.right() + 1 - fenster.width());
-    }
-    ort.setY(oben(ort.y()));
-    // No room: at least not exactly over another one, whose title stays in sight.
-    constexpr int versatz = 32;
-    while (std::ranges::any_of(belegt, [&](const QRect& r) { return r.topLeft() == ort; }))
-        ort += QPoint(versatz, versatz);
-    fenster.move(ort);
+            lage.belegt.append(w->frameGeometry());
+    // The frame's own margins stay as they are when the window must be smaller.
+    const QSize rand = fenster.frameGeometry().size() - fenster.size();
+    const QRect platz = Nebenplatz(fenster.frameGeometry().size(), lage);
+    if (platz.size() != fenster.frameGeometry().size())
+        fenster.resize(platz.size() - rand);
+    fenster.move(platz.topLeft());
+}
+
+void TeileKuerzel(QWidget& fenster, QWidget& hauptfenster)
+{
+    QList<QKeySequence> eigene;
+    for (const QAction* a : fenster.findChildren<QAction*>())
+        eigene << a->shortcuts();
+    for (QAction* a : hauptfenster.actions())
+        if (!a->shortcut().isEmpty() && !eigene.contains(a->shortcut()))
+            fenster.addAction(a);
+}
+
+void RichteEin(QWidget& fenster, Hauptfenster& hauptfenster)
+{
+    SchliesseMit(fenster, hauptfenster.Fenster());
+    StelleDaneben(fenster, hauptfenster);
+    TeileKuerzel(fenster, hauptfenster.Fenster());
 }
 
 void SchliesseMit(QWidget& fenster, QWidget& hauptfenster)

@@ -7,11 +7,19 @@
 #include <QWidget>
 #include <functional>
 
+class Hauptfenster;
 class QString;
 class QTableWidget;
 
-// Beside the main window on its screen: to the right when there is room, else to the left.
-void StelleDaneben(QWidget& fenster, const QWidget& hauptfenster);
+// Beside the main window on its screen where there is room, else over the panel left of its
+// picture, as Nebenplatz says; the one rule every window of the program follows.
+void StelleDaneben(QWidget& fenster, Hauptfenster& hauptfenster);
+// The main window's shortcuts, the picture menu's, work in `fenster` too, but for the keys it
+// has its own use for.
+void TeileKuerzel(QWidget& fenster, QWidget& hauptfenster);
+// All of it for a window of the program: it closes with the main window, opens beside it and
+// takes its shortcuts.
+void RichteEin(QWidget& fenster, Hauptfenster& hauptfenster);
 // Closes `fenster` when the main window closes.
 void SchliesseMit(QWidget& fenster, QWidget& hauptfenster);
 // Shows it, restored if it was minimised, raised and active.
@@ -22,14 +30,13 @@ void HoleNachVorn(QWidget& fenster);
 void KopiereGanz(QTableWidget& tabelle, const QString& text, std::function<void()> kopieren);
 
 // The one window in `offen`, made by `mache` the first time: it closes with the main window,
-// opens beside it, and comes to the front whenever it is asked for again.
+// opens beside it, takes its shortcuts, and comes to the front whenever it is asked for again.
 template <class Fenster, class Mache>
-void ZeigeEinmal(QPointer<Fenster>& offen, QWidget& hauptfenster, Mache mache)
+void ZeigeEinmal(QPointer<Fenster>& offen, Hauptfenster& hauptfenster, Mache mache)
 {
     if (!offen) {
         offen = mache();
-        SchliesseMit(*offen, hauptfenster);
-        StelleDaneben(*offen, hauptfenster);
+        RichteEin(*offen, hauptfenster);
     }
     HoleNachVorn(*offen);
 }

@@ -5,8 +5,10 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,17 @@ QLineEdit* Eigenzeile(QVBoxLayout* spalte, QButtonGroup* gruppe, int id, const Q
     zeile->addWidget(knopf);
     zeile->addWidget(feld);
     spalte->addLayout(zeile);
+    QObject::connect(feld, &QLineEdit::textEdited, knopf, [knopf] { knopf->setChecked(true); });
+    return feld;
+}
+
+// A field of the ball of one's own, which typing chooses too.
+QLineEdit* Ballfeld(QFormLayout* form, QAbstractButton* knopf, const QString& text)
+{
+    auto* feld = new QLineEdit;
+    feld->setAccessibleName(text);
+    feld->setMaxLength(20);
+    form->addRow(text, feld);
     QObject::connect(feld, &QLineEdit::textEdited, knopf, [knopf] { knopf->setChecked(true); });
     return feld;
 }
@@ -74,6 +87,19 @@ Umgebungsdialog::Umgebungsdialog(const Umgebung& umgebung, QWidget* eltern)
     }
     m_kFeld = Eigenzeile(luftSpalte, m_luft, int(Luft::eigen), tr("eigener Wert k in 1/m:"),
                          tr("über 0 bis 10"));
+    auto* ballKnopf = new QRadioButton(tr("eigener Ball:"));
+    m_luft->addButton(ballKnopf, int(Luft::ball));
+    m_ballK = new QLabel;
+    auto* ballZeile = new QHBoxLayout;
+    ballZeile->addWidget(ballKnopf);
+    ballZeile->addWidget(m_ballK, 1);
+    luftSpalte->addLayout(ballZeile);
+    auto* ballFelder = new QFormLayout;
+    ballFelder->setContentsMargins(20, 0, 0, 0);
+    m_masseFeld = Ballfeld(ballFelder, ballKnopf, tr("Masse in g"));
+    m_durchmesserFeld = Ballfeld(ballFelder, ballKnopf, tr("Durchmesser in mm"));
+    m_cwFeld = Ballfeld(ballFelder, ballKnopf, tr("c_w"));
+    luftSpalte->addLayout(ballFelder);
 
     auto* gruppen = new QHBoxLayout;
     gruppen->addWidget(schwere);
@@ -89,17 +115,25 @@ Umgebungsdialog::Umgebungsdialog(const Umgebung& umgebung, QWidget* eltern)
     m_gFeld->setText(a.gText);
     m_luft->button(int(a.luft))->setChecked(true);
     m_kFeld->setText(a.kText);
+    m_masseFeld->setText(a.masseText);
+    m_durchmesserFeld->setText(a.durchmesserText);
+    // A sphere's c_w to start from.
+    m_cwFeld->setText(a.cwText.isEmpty() ? QLocale().toString(Ballwerte{}.cw) : a.cwText);
 
     connect(m_schwere, &QButtonGroup::idToggled, this, &Umgebungsdialog::Folge);
     connect(m_luft, &QButtonGroup::idToggled, this, &Umgebungsdialog::Folge);
     connect(m_gFeld, &QLineEdit::textChanged, this, &Umgebungsdialog::Folge);
     connect(m_kFeld, &QLineEdit::textChanged, this, &Umgebungsdialog::Folge);
+    for (QLineEdit* feld : {m_masseFeld, m_durchmesserFeld, m_cwFeld})
+        connect(feld, &QLineEdit::textChanged, this, &Umgebungsdialog::Folge);
     Folge();
 }
 
 Umgebungsauswahl Umgebungsdialog::Auswahl() const
 {
-    return {m_schwere->checkedId(), m_gFeld->text(), Luft(m_luft->checkedId()), m_kFeld->text()};
+    return {m_schwere->checkedId(), m_gFeld->text(),     Luft(m_luft->checkedId()),
+            m_kFeld->text(),        m_masseFeld->text(), m_durchmesserFeld->text(),
+            m_cwFeld->text()};
 }
 
 std::optional<Umgebung> Umgebungsdialog::umgebung() const
@@ -110,6 +144,14 @@ std::optional<Umgebung> Umgebungsdialog::umgebung() const
 void Umgebungsdialog::Folge()
 {
     m_knoepfe->button(QDialogButtonBox::Ok)->setEnabled(umgebung().has_value());
+    const std::optional<double> k = BallKAus(Auswahl());
+    if (!k)
+        m_ballK->setText(tr("k = –"));
+    else if (*k > groesstesK)
+        m_ballK->setText(tr("k = %1 1/m, mehr als %2")
+                             .arg(QLocale().toString(*k, 'g', 3), QLocale().toString(groesstesK)));
+    else
+        m_ballK->setText(tr("k = %1 1/m").arg(QLocale().toString(*k, 'g', 3)));
 }
 
 void ZeigeUmgebung(Hauptfenster& hauptfenster)

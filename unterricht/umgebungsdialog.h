@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class Hauptfenster;
 
@@ -26,6 +27,11 @@ public:
     QButtonGroup* luftwahl() const { return m_luft; }
     QLineEdit* gFeld() const { return m_gFeld; }
     QLineEdit* kFeld() const { return m_kFeld; }
+    // A ball of one's own: its fields and the k they give, shown as they are typed.
+    QLineEdit* masseFeld() const { return m_masseFeld; }
+    QLineEdit* durchmesserFeld() const { return m_durchmesserFeld; }
+    QLineEdit* cwFeld() const { return m_cwFeld; }
+    QLabel* ballK() const { return m_ballK; }
     QDialogButtonBox* knoepfe() const { return m_knoepfe; }
 
 private:
@@ -36,6 +42,10 @@ private:
     QButtonGroup* m_luft = nullptr;    // ids: Luft
     QLineEdit* m_gFeld = nullptr;
     QLineEdit* m_kFeld = nullptr;
+    QLineEdit* m_masseFeld = nullptr;
+    QLineEdit* m_durchmesserFeld = nullptr;
+    QLineEdit* m_cwFeld = nullptr;
+    QLabel* m_ballK = nullptr;
     QDialogButtonBox* m_knoepfe = nullptr;
 };
 

@@ -35,6 +35,8 @@ struct Fensterstand {
     Zeichenauswahl auswahl;
     bool anpassen = false; // "anpassen bei Änderungen" is down
     bool amBoden = false;  // a run ends where the throw lands
+    bool flugbahn = false; // the paths of the drawn motions are shown, with apex and landing
+    bool kraeftig = false; // the connecting lines and the grid in the strong colours
     // The visible world in centimetres: what the picture's outermost columns and rows show,
     // which are the bounds the frame was drawn for.
     TWeltfenster welt;
