@@ -70,6 +70,7 @@ Fensterstand Fensteranschluss::Stand() const
     s.lauf = LaufJetzt();
     s.zeilen = Messwerte().zeilen();
     s.zeilenauswahl = Messwerte().auswahl();
+    s.blitzabstand = Messwerte().wurf() ? Messwerte().wurf()->dt : Szene.dt;
     s.leinwand = bild.leinwand();
     s.leinwand.geaendert = nullptr;
     s.bildgroesse = bild.size();
@@ -151,6 +152,16 @@ void Fensteranschluss::SetzeAmBoden(bool an)
     if (an == m_fenster.amBoden)
         return;
     m_fenster.amBoden = an;
+    Q_EMIT werteGeaendert();
+}
+
+void Fensteranschluss::SetzePfeile(bool an, bool zerlegen)
+{
+    zerlegen = an && zerlegen;
+    if (an == m_fenster.pfeile && zerlegen == m_fenster.zerlegen)
+        return;
+    m_fenster.pfeile = an;
+    m_fenster.zerlegen = zerlegen;
     Q_EMIT werteGeaendert();
 }
 

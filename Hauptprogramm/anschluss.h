@@ -39,6 +39,7 @@ public:
     void SetzeUmgebung(const Umgebung& umgebung) override;
     void SetzeUrsprung(const Ursprungsangabe& ursprung) override;
     void SetzeAmBoden(bool an) override;
+    void SetzePfeile(bool an, bool zerlegen) override;
     void SetzeFlugbahn(bool an) override;
     void SetzeKraeftig(bool an) override;
     void SetzeBildzeiger(Qt::CursorShape zeiger) override;

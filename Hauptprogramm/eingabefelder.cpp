@@ -116,6 +116,11 @@ void TForm1::Startwerte(const std::array<std::optional<std::int32_t>, einstellun
             amBoden = zeichnen->amBoden;
             Benutzeraktion::WerteGeaendert();
         }
+        if (pfeile != a.pfeile || zerlegen != (a.pfeile && a.zerlegen)) {
+            pfeile = a.pfeile;
+            zerlegen = a.pfeile && a.zerlegen;
+            Benutzeraktion::WerteGeaendert();
+        }
     }
     QLineEdit* const felder[einstellungen] = {E_vgleichf, E_Winkel, E_Hoehe,
                                               E_yMax,     E_dt,     E_FaktZeit};

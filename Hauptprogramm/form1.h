@@ -96,14 +96,21 @@ public:
     // A run ends where the throw lands.
     bool amBoden = false;
     bool AmBodenAnhalten() const { return amBoden; }
+    // The picture menu's velocity arrows, and the throw's in its parts while they are on.
+    bool pfeile = false;
+    bool zerlegen = false;
     // The pointer over the picture away from the origin.
     Qt::CursorShape bildzeiger = Qt::ArrowCursor;
 
-    // The check boxes of "Zeichnen" as they stand now.
+    // The check boxes of "Zeichnen" and the menu's arrows as they stand now.
     Zeichenauswahl Auswahl() const
     {
-        return {CB_gleichf->isChecked(),    CB_Fall->isChecked(),     CB_Ueberl->isChecked(),
-                CB_VerbGleich->isChecked(), CB_VerbFall->isChecked(), CB_Raster->isChecked()};
+        Zeichenauswahl a{CB_gleichf->isChecked(),  CB_Fall->isChecked(),
+                         CB_Ueberl->isChecked(),   CB_VerbGleich->isChecked(),
+                         CB_VerbFall->isChecked(), CB_Raster->isChecked()};
+        a.pfeile = pfeile;
+        a.zerlegen = pfeile && zerlegen;
+        return a;
     }
     // What the last "löschen" removed, while it can be brought back.
     Wiederherstellung wiederherstellung;

@@ -134,7 +134,7 @@ void Blitz(float t)
     werte.genau = GenauerAugenblick(Szene.vgleichf, Szene.Winkel, Blitzzeit(t), g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
-    ZeichneBlitz(Bildzeichner(), werte, auswahl);
+    ZeichneBlitz(Bildzeichner(), werte, auswahl, Szene.dt);
 }
 
 void Nachzeichnen()
@@ -215,5 +215,5 @@ void Landeblitz(const Aufschlag& aufschlag)
             : GenaueLandung(Szene.vgleichf, Szene.Winkel, Szene.Hoehe, lauf.landungGenau, g);
     const Zeichenauswahl auswahl = Form1->Auswahl();
     Messwerte().Anfuegen(werte);
-    ZeichneBlitz(Bildzeichner(), werte, auswahl);
+    ZeichneBlitz(Bildzeichner(), werte, auswahl, Szene.dt);
 }

@@ -78,9 +78,9 @@ QImage Nachspiel::NaechstesBild()
         Leinwandzeichner zeichner(m_bild, m_lauf.welt, m_lauf.groesse, m_lauf.kraeftig);
         for (const Laufereignis& ereignis : m_plan.Bis(t)) {
             if (ereignis.art == Laufereignis::Art::Blitz)
-                ZeichneBlitz(zeichner, Blitzzeile(w, ereignis.t), m_lauf.auswahl);
+                ZeichneBlitz(zeichner, Blitzzeile(w, ereignis.t), m_lauf.auswahl, w.dt);
             else if (ereignis.art == Laufereignis::Art::Landung)
-                ZeichneBlitz(zeichner, Landezeile(w, ereignis.aufschlag), m_lauf.auswahl);
+                ZeichneBlitz(zeichner, Landezeile(w, ereignis.aufschlag), m_lauf.auswahl, w.dt);
         }
         // Placed by the same drawing rule as the run's.
         if (!m_plan.stand().beendet) {

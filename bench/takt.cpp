@@ -7,7 +7,7 @@
 //              [diagramme: with the diagram window open [messwerte: on its table of values]]
 //   With "kreuze" anywhere among the arguments, 10,000 crosses of a measured series stand on
 //   the picture; with "foto", a 12-megapixel photo lies behind it; with "luft", a football's
-//   air resistance.
+//   air resistance; with "pfeile", the velocity arrows and their parts.
 #include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "diagrammfenster_oeffnen.h"
@@ -71,6 +71,9 @@ int main(int argc, char* argv[])
     // With "luft" the throw with a football's air resistance runs beside the ideal one.
     if (std::any_of(argv + 1, argv + argc, [](const char* a) { return !std::strcmp(a, "luft"); }))
         fenster.anschluss->SetzeUmgebung({erdG, Luft::fussball, 0});
+
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return !std::strcmp(a, "pfeile"); }))
+        fenster.anschluss->SetzePfeile(true, true);
 
     fenster.SB_FaktZeit->setValue(faktor);
     if (alles) {

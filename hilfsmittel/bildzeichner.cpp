@@ -65,6 +65,16 @@ void Leinwandzeichner::Marke(float x, float y)
     m_leinwand.Ellipse(spalte - 5, zeile - 5, spalte + 5, zeile + 5);
 }
 
+void Leinwandzeichner::Pfeil(Pfeilart art, float x1, float y1, float x2, float y2)
+{
+    const QPoint von(xBild(x1), yBild(y1));
+    const QPoint bis(xBild(x2), yBild(y2));
+    if (art == Pfeilart::Geschwindigkeit)
+        m_leinwand.Pfeil(von, bis, QColor::fromRgb(Pfeilfarbe), 2, 9, 7);
+    else
+        m_leinwand.Pfeil(von, bis, QColor::fromRgb(Teilpfeilfarbe), 1, 7, 5);
+}
+
 void Leinwandzeichner::Ring(float x, float y)
 {
     const Qt::BrushStyle stil = m_leinwand.pinselstil;
@@ -107,6 +117,10 @@ public:
     }
     void Marke(float x, float y) override { Jetzt().Marke(x, y); }
     void Ring(float x, float y) override { Jetzt().Ring(x, y); }
+    void Pfeil(Pfeilart art, float x1, float y1, float x2, float y2) override
+    {
+        Jetzt().Pfeil(art, x1, y1, x2, y2);
+    }
     void Richtungszeiger(int grad) override { Jetzt().Richtungszeiger(grad); }
     void Text(const QString&, float, float) override {}
     // The screen's discs are widgets of their own over the picture.

@@ -2,6 +2,7 @@
 #include "hilfsmittel/leinwand.h"
 
 #include "modell/geraetepixel.h"
+#include "modell/pfeilform.h"
 
 #include <QPainter>
 #include <QPen>
@@ -122,6 +123,32 @@ void Leinwand::FuelleRechteck(int x1, int y1, int x2, int y2)
     QPainter maler(&m_bild);
     maler.fillRect(kasten, QBrush(pinselfarbe, pinselstil));
     Melde(kasten);
+}
+
+void Leinwand::Pfeil(QPoint von, QPoint bis, const QColor& farbe, int breite, double kopflaenge,
+                     double kopfbreite)
+{
+    if (von == bis)
+        return;
+    const double z = faktor();
+    const QPointF a(Begrenzt(von.x(), z), Begrenzt(von.y(), z));
+    const QPointF b(Begrenzt(bis.x(), z), Begrenzt(bis.y(), z));
+    const Pfeilform form = PfeilformFuer(a, b, kopflaenge, kopfbreite);
+    QPainter maler(&m_bild);
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    const double versatz = Strichversatz(z);
+    maler.translate(versatz, versatz);
+    maler.setPen(QPen(farbe, breite, Qt::SolidLine, Qt::FlatCap));
+    maler.drawLine(a, form.schaftende);
+    if (form.kopf) {
+        // Outlined too, so the tip's own pixel is set however narrow the head runs there.
+        maler.setPen(QPen(farbe, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        maler.setBrush(farbe);
+        maler.drawPolygon(form.kopf->data(), int(form.kopf->size()));
+    }
+    maler.end();
+    const int rand = int(std::ceil(std::max(double(breite), kopfbreite)));
+    Melde(QRect(a.toPoint(), b.toPoint()).normalized().adjusted(-rand, -rand, rand, rand));
 }
 
 void Leinwand::Melde(const QRect& bereich)

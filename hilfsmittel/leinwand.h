@@ -44,6 +44,10 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     // Fills the box from (x1, y1) up to, not including, (x2, y2) with the brush, no outline.
     void FuelleRechteck(int x1, int y1, int x2, int y2);
+    // An arrow from `von` with its tip on `bis`, in `farbe` whatever the pen: its shaft `breite`
+    // pixels wide, its head filled, as PfeilformFuer shapes it.
+    void Pfeil(QPoint von, QPoint bis, const QColor& farbe, int breite, double kopflaenge,
+               double kopfbreite);
 
     // Puts a picture of the canvas's device size back, as a copy of `bild()` once was.
     void Zurueck(const QImage& bild);

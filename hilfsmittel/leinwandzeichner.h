@@ -23,6 +23,8 @@ public:
     void Linie(Strich art, float x1, float y1, float x2, float y2) override;
     void Marke(float x, float y) override;
     void Ring(float x, float y) override;
+    // Dark red and a pixel wider than a mark's outline; a part dark green and one pixel wide.
+    void Pfeil(Pfeilart art, float x1, float y1, float x2, float y2) override;
     void Richtungszeiger(int grad) override;
     // The screen's labels are widgets over the picture: the bitmap holds none.
     void Text(const QString&, float, float) override {}

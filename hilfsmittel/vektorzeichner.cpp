@@ -3,9 +3,11 @@
 
 #include "hilfsmittel/strichfarben.h"
 #include "modell/bewegung.h"
+#include "modell/pfeilform.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -72,6 +74,36 @@ void Vektorzeichner::Ring(float x, float y)
     m_maler.setBrush(Qt::NoBrush);
     const double r = (markeMm - 0.25) / 2 * m_proMm;
     m_maler.drawEllipse(Punkt(x, y), r, r);
+    m_maler.restore();
+}
+
+void Vektorzeichner::Pfeil(Pfeilart art, float x1, float y1, float x2, float y2)
+{
+    // Where the mark is left off, so is its arrow; one leaving the picture loses its head.
+    if (!Innen(x1, y1) || (x1 == x2 && y1 == y2))
+        return;
+    const double pixel = markeMm / 10 * m_proMm;
+    const bool ganz = art == Pfeilart::Geschwindigkeit;
+    const QColor farbe = QColor::fromRgb(ganz ? Pfeilfarbe : Teilpfeilfarbe);
+    const QPen stift(farbe, (ganz ? 2 : 1) * pixel, Qt::SolidLine, Qt::FlatCap);
+    if (!Innen(x2, y2)) {
+        Strecke(stift, x1, y1, x2, y2);
+        return;
+    }
+    const QPointF von = Punkt(x1, y1);
+    const Pfeilform form =
+        PfeilformFuer(von, Punkt(x2, y2), (ganz ? 9 : 7) * pixel, (ganz ? 7 : 5) * pixel);
+    m_maler.save();
+    QPainterPath schaft(von);
+    schaft.lineTo(form.schaftende);
+    m_maler.strokePath(schaft, stift);
+    if (form.kopf) {
+        QPainterPath kopf((*form.kopf)[0]);
+        kopf.lineTo((*form.kopf)[1]);
+        kopf.lineTo((*form.kopf)[2]);
+        kopf.closeSubpath();
+        m_maler.fillPath(kopf, farbe);
+    }
     m_maler.restore();
 }
 

@@ -32,6 +32,8 @@ public:
     void Text(const QString& text, float x, float y) override;
     // Paper shows no moving discs.
     void Ring(float x, float y) override;
+    // As on the screen, a screen pixel taken as a tenth of a mark; each a path of its own.
+    void Pfeil(Pfeilart art, float x1, float y1, float x2, float y2) override;
     void Scheibe(int, float, float) override {}
     // A measured point's cross as wide as a mark, and the path through the points.
     void Kreuz(double x, double y) override;

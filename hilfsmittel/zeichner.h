@@ -3,10 +3,16 @@
 // vector graphics for paper. Each says how a kind of line or a mark looks on it.
 #pragma once
 
+#include <QRgb>
+
 class QString;
 
 // The run's moving discs: the throw's, the fall's, the uniform motion's, the throw's in air.
 inline constexpr int scheibenarten = 4;
+
+// The velocity arrows' dark red and their parts' dark green, on the screen and on paper.
+inline constexpr QRgb Pfeilfarbe = 0xffb00000;
+inline constexpr QRgb Teilpfeilfarbe = 0xff006400;
 
 class Zeichner
 {
@@ -16,6 +22,10 @@ public:
         Raster,    // the grid
         Verbindung // from a throw mark to the mark of the fall or the uniform motion
     };
+    enum class Pfeilart {
+        Geschwindigkeit, // a motion's velocity times the strobe interval
+        Teil             // the horizontal or vertical part of one
+    };
 
     virtual ~Zeichner() = default;
 
@@ -24,6 +34,8 @@ public:
     virtual void Marke(float x, float y) = 0;
     // A mark of the throw with air resistance: a hollow ring of a mark's size.
     virtual void Ring(float x, float y) = 0;
+    // An arrow from the first point with its tip on the second.
+    virtual void Pfeil(Pfeilart art, float x1, float y1, float x2, float y2) = 0;
     // The direction indicator from the origin, `grad` degrees above the horizontal, reaching
     // past every edge of the picture.
     virtual void Richtungszeiger(int grad) = 0;

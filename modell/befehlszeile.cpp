@@ -208,13 +208,14 @@ namespace {
 template <class Wahl> auto Zeichenwoerter(Wahl& z)
 {
     const auto& w = zeichenwoerter;
-    static_assert(w.size() == 10, "a box for each word");
+    static_assert(w.size() == 12, "a box for each word");
     return std::array{
         std::pair{w[0].wort, &z.auswahl.gleichf},  std::pair{w[1].wort, &z.auswahl.fall},
         std::pair{w[2].wort, &z.auswahl.ueberl},   std::pair{w[3].wort, &z.auswahl.verbGleich},
         std::pair{w[4].wort, &z.auswahl.verbFall}, std::pair{w[5].wort, &z.auswahl.raster},
         std::pair{w[6].wort, &z.anpassen},         std::pair{w[7].wort, &z.amBoden},
-        std::pair{w[8].wort, &z.flugbahn},         std::pair{w[9].wort, &z.kraeftig}};
+        std::pair{w[8].wort, &z.auswahl.pfeile},   std::pair{w[9].wort, &z.auswahl.zerlegen},
+        std::pair{w[10].wort, &z.flugbahn},        std::pair{w[11].wort, &z.kraeftig}};
 }
 
 } // namespace

@@ -15,7 +15,8 @@
 #include <optional>
 
 // What "--draw" ticks: the check boxes under "Zeichnen", "anpassen bei Änderungen" and the
-// picture menu's "Am Boden anhalten", "Flugbahn" and "Kräftige Farben".
+// picture menu's "Am Boden anhalten", "Geschwindigkeitspfeile", "Pfeile zerlegen", "Flugbahn" and
+// "Kräftige Farben".
 struct Zeichenwahl {
     Zeichenauswahl auswahl;
     bool anpassen = false;

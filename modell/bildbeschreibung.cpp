@@ -34,7 +34,7 @@ QString Markentext(const Markenzahl& m, const QLocale& ort)
 } // namespace
 
 QString Bildbeschreibung(const Parameter& p, const Markenzahl& marken, bool raster,
-                         const QLocale& ort)
+                         const QLocale& ort, bool pfeile, bool zerlegen)
 {
     const auto zahl = [&ort](double wert, int stellen) { return Zahltext(wert, stellen, ort); };
     QString text = QCoreApplication::translate(
@@ -49,6 +49,14 @@ QString Bildbeschreibung(const Parameter& p, const Markenzahl& marken, bool rast
                 QCoreApplication::translate("Bildbeschreibung", "Fallbeschleunigung %1 cm/s².")
                     .arg(zahl(p.g, 0));
     text += QLatin1Char(' ') + Markentext(marken, ort);
+    if (pfeile && marken.wurf + marken.fall + marken.gleichf > 0)
+        text += QLatin1Char(' ') +
+                (zerlegen ? QCoreApplication::translate(
+                                "Bildbeschreibung",
+                                "An den Marken Geschwindigkeitspfeile, am Wurf mit waagrechtem "
+                                "und senkrechtem Teil.")
+                          : QCoreApplication::translate("Bildbeschreibung",
+                                                        "An den Marken Geschwindigkeitspfeile."));
     const Kennwerte k = BerechneKennwerte(p);
     text += QLatin1Char(' ') +
             QCoreApplication::translate("Bildbeschreibung",

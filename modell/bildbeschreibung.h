@@ -16,5 +16,7 @@ struct Markenzahl {
     bool operator==(const Markenzahl&) const = default;
 };
 
+// `pfeile` the marks carry velocity arrows, and `zerlegen` the throw's its parts too.
 QString Bildbeschreibung(const Parameter& parameter, const Markenzahl& marken, bool raster,
-                         const QLocale& ort = QLocale());
+                         const QLocale& ort = QLocale(), bool pfeile = false,
+                         bool zerlegen = false);

@@ -24,7 +24,7 @@ struct Schluesselwort {
 };
 
 // What "--draw" ticks, in the order of the window.
-inline constexpr std::array<Schluesselwort, 10> zeichenwoerter{{
+inline constexpr std::array<Schluesselwort, 12> zeichenwoerter{{
     {"uniform", nullptr},
     {"fall", nullptr},
     {"throw", nullptr},
@@ -33,6 +33,8 @@ inline constexpr std::array<Schluesselwort, 10> zeichenwoerter{{
     {"grid", nullptr},
     {"adapt", QT_TRANSLATE_NOOP("Schluessel", "anpassen bei Änderungen")},
     {"stop-at-ground", QT_TRANSLATE_NOOP("Schluessel", "Am Boden anhalten")},
+    {"velocity", QT_TRANSLATE_NOOP("Schluessel", "Geschwindigkeitspfeile")},
+    {"components", QT_TRANSLATE_NOOP("Schluessel", "Pfeile zerlegen")},
     {"path", QT_TRANSLATE_NOOP("Schluessel", "Flugbahn")},
     {"strong", QT_TRANSLATE_NOOP("Schluessel", "Kräftige Farben")},
 }};

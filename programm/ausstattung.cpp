@@ -13,6 +13,7 @@
 #include "unterricht/einstellungen.h"
 #include "unterricht/flugbahnen.h"
 #include "unterricht/markenhinweis.h"
+#include "unterricht/pfeillegende.h"
 #include "unterricht/vorhersageuebung.h"
 #include "zugang/bildbeschreiber.h"
 #include "zugang/fenstertasten.h"
@@ -36,6 +37,7 @@ void Ausstatten(Hauptfenster& fenster)
     menue->menue()->addMenu(experiment);
     menue->FuegeUeberHinzu();
     new Markenhinweis(fenster);
+    new Pfeillegende(fenster);
     new Flugbahnen(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
     // While a mode waits for a click on the picture, a press held still is that click.

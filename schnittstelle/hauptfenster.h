@@ -111,6 +111,9 @@ public:
     virtual void SetzeUrsprung(const Ursprungsangabe& ursprung) = 0;
     // Whether a run ends where the throw lands.
     virtual void SetzeAmBoden(bool an) = 0;
+    // Whether the marks carry velocity arrows from the next run or redraw on, and the throw's
+    // its two parts too; parts without arrows are none.
+    virtual void SetzePfeile(bool an, bool zerlegen) = 0;
     // Whether the paths of the drawn motions show, with the throws' apex and landing; an
     // addition draws them.
     virtual void SetzeFlugbahn(bool an) = 0;

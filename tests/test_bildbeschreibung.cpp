@@ -63,6 +63,33 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(Bildbeschreibung(parameter, marken, raster, ort), text);
     }
+    // The arrows are named after the marks they stand at, and only where there are marks.
+    void pfeile_data()
+    {
+        QTest::addColumn<Markenzahl>("marken");
+        QTest::addColumn<bool>("pfeile");
+        QTest::addColumn<bool>("zerlegen");
+        QTest::addColumn<QString>("satz");
+        const QString pfeile = QStringLiteral(" An den Marken Geschwindigkeitspfeile.");
+        const QString zerlegt = QStringLiteral(
+            " An den Marken Geschwindigkeitspfeile, am Wurf mit waagrechtem und senkrechtem Teil.");
+        QTest::newRow("none") << Markenzahl{5, 0, 0} << false << false << QString();
+        QTest::newRow("arrows") << Markenzahl{0, 3, 0} << true << false << pfeile;
+        QTest::newRow("in parts") << Markenzahl{5, 0, 0} << true << true << zerlegt;
+        QTest::newRow("no marks") << Markenzahl{} << true << true << QString();
+    }
+    void pfeile()
+    {
+        QFETCH(Markenzahl, marken);
+        QFETCH(bool, pfeile);
+        QFETCH(bool, zerlegen);
+        QFETCH(QString, satz);
+        const Parameter p{250, 40, 50, 150, 0.05f, 10};
+        const QString ohne = Bildbeschreibung(p, marken, false, deutsch);
+        const QString mit = Bildbeschreibung(p, marken, false, deutsch, pfeile, zerlegen);
+        const qsizetype stelle = ohne.indexOf(QStringLiteral(" Wurfweite"));
+        QCOMPARE(mit, QString(ohne).insert(stelle, satz));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBildbeschreibung)

@@ -121,6 +121,8 @@ private Q_SLOTS:
             {QStringLiteral("Einstellungen &laden …"), QKeySequence(QStringLiteral("Ctrl+O"))},
             {QStringLiteral("Vo&rhersage"), QKeySequence()},
             {QStringLiteral("Am &Boden anhalten"), QKeySequence()},
+            {QStringLiteral("Geschwindigkeits&pfeile"), QKeySequence()},
+            {QStringLiteral("Pfeile &zerlegen"), QKeySequence()},
             {QStringLiteral("&Flugbahn"), QKeySequence()},
             {QStringLiteral("Kräf&tige Farben"), QKeySequence()},
             {QStringLiteral("&Umgebung …"), QKeySequence()},

@@ -470,6 +470,14 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>Grid shown.</translation>
     </message>
     <message>
+        <source>An den Marken Geschwindigkeitspfeile.</source>
+        <translation>Velocity arrows at the marks.</translation>
+    </message>
+    <message>
+        <source>An den Marken Geschwindigkeitspfeile, am Wurf mit waagrechtem und senkrechtem Teil.</source>
+        <translation>Velocity arrows at the marks, the throw&apos;s with its horizontal and vertical parts.</translation>
+    </message>
+    <message>
         <source>Fallbeschleunigung %1 cm/s².</source>
         <translation>Gravity %1 cm/s².</translation>
     </message>
@@ -535,6 +543,14 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>Am &amp;Boden anhalten</source>
         <translation>Stop at the gro&amp;und</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeits&amp;pfeile</source>
+        <translation>Velocit&amp;y arrows</translation>
+    </message>
+    <message>
+        <source>Pfeile &amp;zerlegen</source>
+        <translation>Arrows in co&amp;mponents</translation>
     </message>
     <message>
         <source>&amp;Flugbahn</source>
@@ -1574,6 +1590,17 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     </message>
 </context>
 <context>
+    <name>Pfeillegende</name>
+    <message>
+        <source>Bedeutung der Pfeile</source>
+        <translation>Meaning of the arrows</translation>
+    </message>
+    <message>
+        <source>Pfeile: Weg in %1 s bei gleichbleibender Geschwindigkeit</source>
+        <translation>Arrows: distance in %1 s at constant velocity</translation>
+    </message>
+</context>
+<context>
     <name>Schluessel</name>
     <message>
         <source>erlaubt sind zwei Zahlen von %1 bis %2 mit Dezimalpunkt, durch ein Komma getrennt</source>
@@ -1594,6 +1621,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
     <message>
         <source>Am Boden anhalten</source>
         <translation>stop at the ground</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitspfeile</source>
+        <translation>velocity arrows</translation>
+    </message>
+    <message>
+        <source>Pfeile zerlegen</source>
+        <translation>arrows in components</translation>
     </message>
     <message>
         <source>Flugbahn</source>

@@ -103,6 +103,7 @@ void Bildmenue::Baue()
     // A settings file or the command line may set it too.
     connect(&f, &Hauptfenster::werteGeaendert, amBoden,
             [&f, amBoden] { amBoden->setChecked(f.Stand().amBoden); });
+    BauePfeile();
     QAction* flugbahn = Eintrag(tr("&Flugbahn"), QKeySequence());
     flugbahn->setCheckable(true);
     connect(flugbahn, &QAction::toggled, &f, &Hauptfenster::SetzeFlugbahn);
@@ -116,6 +117,28 @@ void Bildmenue::Baue()
     });
     Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
     m_menue->addMenu(Wurfvergleichmenue(f, &m_reihe, m_menue));
+}
+
+void Bildmenue::BauePfeile()
+{
+    Hauptfenster& f = m_fenster;
+    QAction* pfeile = Eintrag(tr("Geschwindigkeits&pfeile"), QKeySequence());
+    pfeile->setCheckable(true);
+    QAction* zerlegen = Eintrag(tr("Pfeile &zerlegen"), QKeySequence());
+    zerlegen->setCheckable(true);
+    zerlegen->setEnabled(false);
+    connect(pfeile, &QAction::toggled, &f,
+            [&f, zerlegen](bool an) { f.SetzePfeile(an, an && zerlegen->isChecked()); });
+    connect(zerlegen, &QAction::toggled, &f,
+            [&f, pfeile](bool an) { f.SetzePfeile(pfeile->isChecked(), an); });
+    // Parts need arrows; a settings file or the command line may set both.
+    const auto folgen = [&f, pfeile, zerlegen] {
+        const Zeichenauswahl a = f.Stand().auswahl;
+        pfeile->setChecked(a.pfeile);
+        zerlegen->setChecked(a.zerlegen);
+        zerlegen->setEnabled(a.pfeile);
+    };
+    connect(&f, &Hauptfenster::werteGeaendert, this, folgen);
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

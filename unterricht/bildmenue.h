@@ -36,6 +36,8 @@ public:
 
 private:
     void Baue();
+    // "Geschwindigkeitspfeile" and "Pfeile zerlegen", the second only with the first.
+    void BauePfeile();
     QAction* Eintrag(const QString& text, const QKeySequence& taste,
                      const std::function<void()>& tun = {});
     void Zeige(const QPoint& stelle);

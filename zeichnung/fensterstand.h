@@ -51,6 +51,7 @@ struct Fensterstand {
     // The latest run's or redraw's rows, in time order, and what was ticked when it began.
     std::vector<Messzeile> zeilen;
     Zeichenauswahl zeilenauswahl;
+    float blitzabstand = 0; // s, the strobe interval they were drawn with
     // The labels on the picture that leave the program with it, without the mouse's read-out,
     // which follows the mouse alone.
     std::vector<Bildtext> texte;

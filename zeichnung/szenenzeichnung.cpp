@@ -19,7 +19,9 @@ void ZeichneAchsen(Zeichner& zeichner, const TWeltfenster& welt, int hoehe)
     zeichner.Linie(Zeichner::Strich::Achse, welt.Rechts, boden, welt.Links, boden);
 }
 
-void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
+namespace {
+
+void Marken(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
 {
     for (const Bewegung b : zeichenfolge) {
         const auto ort = OrtIn(b, werte);
@@ -30,7 +32,11 @@ void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswa
         else
             zeichner.Marke(ort->first, ort->second);
     }
-    // Each line from a motion's mark to the throw's, the sides of the parallelogram.
+}
+
+// Each line from a motion's mark to the throw's, the sides of the parallelogram.
+void Verbindungen(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
+{
     const auto wurf = OrtIn(Bewegung::Wurf, werte);
     if (!wurf)
         return;
@@ -40,6 +46,42 @@ void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswa
             zeichner.Linie(Zeichner::Strich::Verbindung, ort->first, ort->second, wurf->first,
                            wurf->second);
     }
+}
+
+// Where each motion would be at the next flash if it kept its velocity; the throw's parts
+// over all of them, so the thin arrows stay in sight.
+void Pfeile(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl, float dt)
+{
+    for (const Bewegung b : zeichenfolge) {
+        const auto ort = OrtIn(b, werte);
+        const auto v = GeschwindigkeitIn(b, werte);
+        if (ort && v && Gezeichnet(b, auswahl))
+            zeichner.Pfeil(Zeichner::Pfeilart::Geschwindigkeit, ort->first, ort->second,
+                           ort->first + v->first * dt, ort->second + v->second * dt);
+    }
+    const auto ort = OrtIn(Bewegung::Wurf, werte);
+    const auto v = GeschwindigkeitIn(Bewegung::Wurf, werte);
+    if (!auswahl.zerlegen || !ort || !v || !Gezeichnet(Bewegung::Wurf, auswahl))
+        return;
+    const auto [x, y] = *ort;
+    zeichner.Pfeil(Zeichner::Pfeilart::Teil, x, y, x + v->first * dt, y);
+    zeichner.Pfeil(Zeichner::Pfeilart::Teil, x, y, x, y + v->second * dt);
+}
+
+} // namespace
+
+void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl,
+                  float dt)
+{
+    if (!auswahl.pfeile) {
+        Marken(zeichner, werte, auswahl);
+        Verbindungen(zeichner, werte, auswahl);
+        return;
+    }
+    // The arrows lie over the connecting lines and under the marks, which stay whole.
+    Verbindungen(zeichner, werte, auswahl);
+    Pfeile(zeichner, werte, auswahl, dt);
+    Marken(zeichner, werte, auswahl);
 }
 
 void ZeichneScheiben(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl)
@@ -60,5 +102,5 @@ void ZeichneSzene(Zeichner& zeichner, const Fensterstand& stand)
     if (ZeigerGezeigt(stand.zeiger))
         zeichner.Richtungszeiger(stand.zeiger);
     for (const Messzeile& zeile : stand.zeilen)
-        ZeichneBlitz(zeichner, zeile, stand.zeilenauswahl);
+        ZeichneBlitz(zeichner, zeile, stand.zeilenauswahl, stand.blitzabstand);
 }

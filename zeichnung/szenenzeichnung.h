@@ -15,8 +15,10 @@ struct TWeltfenster;
 bool ZeigerGezeigt(int grad);
 // The axes of the bounds `welt`, and the ground line `hoehe` cm below the origin.
 void ZeichneAchsen(Zeichner& zeichner, const TWeltfenster& welt, int hoehe);
-// One flash's marks and connecting lines, for the motions chosen.
-void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl);
+// One flash's marks and connecting lines, for the motions chosen, and the velocity arrows when
+// chosen: each motion's velocity times the strobe interval `dt`, from its mark.
+void ZeichneBlitz(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl,
+                  float dt);
 // The run's moving discs at one instant, for the motions chosen.
 void ZeichneScheiben(Zeichner& zeichner, const Messzeile& werte, const Zeichenauswahl& auswahl);
 // The picture as it stands: the grid when ticked, the axes, the ground line, the direction

@@ -50,7 +50,10 @@ void Bildbeschreiber::Beschreibe()
     if (m_fenster.Laeuft())
         return;
     const Fensterstand stand = m_fenster.Stand();
-    const QString text = Bildbeschreibung(stand.werte, m_marken, stand.auswahl.raster);
+    // The arrows as the marks on the picture were drawn.
+    const Zeichenauswahl& gezeichnet = m_fenster.Messtabelle().auswahl();
+    const QString text = Bildbeschreibung(stand.werte, m_marken, stand.auswahl.raster, QLocale(),
+                                          gezeichnet.pfeile, gezeichnet.zerlegen);
     QWidget* bild = &m_fenster.Bildflaeche();
     if (text == bild->accessibleDescription())
         return;
