@@ -10,6 +10,8 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <optional>
+#include <utility>
 
 class QPainter;
 class QPen;
@@ -35,11 +37,18 @@ public:
     // A measured point's cross as wide as a mark, and the path through the points.
     void Kreuz(double x, double y) override;
     void Bahn(const QList<QPointF>& punkte) override;
+    // A kept throw's marks and lines, as wide as the black ones.
+    void Farbmarke(double x, double y, QRgb farbe) override;
+    void Farbring(double x, double y, QRgb farbe) override;
+    void Linienzug(const QList<QPointF>& punkte, QRgb farbe, bool gestrichelt) override;
+    void Aufschrift(const QString& text, double x, double y, QRgb farbe) override;
 
     // Diameter of a mark on paper.
     static constexpr double markeMm = 2.0;
 
 private:
+    std::optional<std::pair<QPointF, QPointF>> Schnitt(double x1, double y1, double x2,
+                                                       double y2) const;
     void Strecke(const QPen& stift, double x1, double y1, double x2, double y2);
 
     QPainter& m_maler;

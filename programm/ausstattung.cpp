@@ -11,6 +11,7 @@
 #include "unterricht/bildmenue.h"
 #include "unterricht/markenhinweis.h"
 #include "unterricht/vorhersageuebung.h"
+#include "unterricht/wurfvergleich.h"
 #include "zugang/bildbeschreiber.h"
 #include "zugang/menuetaste.h"
 
@@ -31,5 +32,11 @@ void Ausstatten(Hauptfenster& fenster)
     menue->menue()->addMenu(experiment);
     new Markenhinweis(fenster);
     new Menuetaste(fenster.Fenster(), [menue] { menue->ZeigeInBildmitte(); });
-    new Bildbeschreiber(fenster);
+    auto* beschreiber = new Bildbeschreiber(fenster);
+    Wurfvergleich* vergleich = &menue->vergleich();
+    beschreiber->SetzeVergleich([vergleich] {
+        return Wurfvergleichsstand{vergleich->Legendenzeilen(), vergleich->ScharGezeigt()};
+    });
+    QObject::connect(vergleich, &Wurfvergleich::geaendert, beschreiber,
+                     &Bildbeschreiber::Vormerken);
 }

@@ -122,6 +122,7 @@ private Q_SLOTS:
             {QStringLiteral("Vo&rhersage"), QKeySequence()},
             {QStringLiteral("Am &Boden anhalten"), QKeySequence()},
             {QStringLiteral("&Umgebung …"), QKeySequence()},
+            {QStringLiteral("Würfe verglei&chen"), QKeySequence()},
             {QStringLiteral("E&xperiment"), QKeySequence()},
         };
         QCOMPARE(eintraege.size(), soll.size());

@@ -11,6 +11,7 @@
 #include "unterricht/kennwertfenster.h"
 #include "unterricht/umgebungsdialog.h"
 #include "unterricht/vorhersageuebung.h"
+#include "unterricht/wurfvergleich.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@ Bildmenue::Bildmenue(Hauptfenster& fenster, Vorhersageuebung& vorhersage,
     , m_reihe(reihe)
     , m_animation(std::move(animation))
     , m_menue(new QMenu(&fenster.Fenster()))
+    , m_vergleich(new Wurfvergleich(fenster))
 {
     Baue();
     // The labels on the picture let the mouse through, so this covers them too.
@@ -92,6 +94,8 @@ void Bildmenue::Baue()
     connect(&f, &Hauptfenster::werteGeaendert, amBoden,
             [&f, amBoden] { amBoden->setChecked(f.Stand().amBoden); });
     Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
+    QMenu* vergleichen = m_menue->addMenu(tr("Würfe verglei&chen"));
+    m_vergleich->FuegeEintraegeHinzu(*vergleichen);
 }
 
 QAction* Bildmenue::Eintrag(const QString& text, const QKeySequence& taste,

@@ -33,6 +33,12 @@ Bildbeschreiber::Bildbeschreiber(Hauptfenster& fenster)
     Beschreibe();
 }
 
+void Bildbeschreiber::SetzeVergleich(std::function<Wurfvergleichsstand()> stand)
+{
+    m_vergleich = std::move(stand);
+    Vormerken();
+}
+
 void Bildbeschreiber::Geloescht()
 {
     m_marken = {};
@@ -50,7 +56,11 @@ void Bildbeschreiber::Beschreibe()
     if (m_fenster.Laeuft())
         return;
     const Fensterstand stand = m_fenster.Stand();
-    const QString text = Bildbeschreibung(stand.werte, m_marken, stand.auswahl.raster);
+    QString text = Bildbeschreibung(stand.werte, m_marken, stand.auswahl.raster);
+    if (m_vergleich) {
+        if (const QString vergleich = Vergleichsbeschreibung(m_vergleich()); !vergleich.isEmpty())
+            text += QLatin1Char(' ') + vergleich;
+    }
     QWidget* bild = &m_fenster.Bildflaeche();
     if (text == bild->accessibleDescription())
         return;
