@@ -78,7 +78,7 @@ void Bildmenue::Baue()
     connect(&messwerte, &TMesswerte::geleert, this, folgen);
     connect(&messwerte, &TMesswerte::angefuegt, this, folgen);
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G),
-            [this, &f] { ZeigeDiagramme(f, &m_reihe); });
+            [this, &f] { ZeigeDiagramme(f, &m_reihe, m_vergleich); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
     Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });

@@ -8,11 +8,13 @@
 class Hauptfenster;
 class Messreihenstand;
 class QWidget;
+class Wurfvergleich;
 
 // Opens the window "Diagramme" beside the main window, or raises it when it is open. When the
 // module cannot be loaded, says so in a message box. The window shows `reihe` from when it
-// opens, none when it is null.
-void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe = nullptr);
+// opens, none when it is null, and the throws `vergleich` keeps in x and y over t.
+void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe = nullptr,
+                    const Wurfvergleich* vergleich = nullptr);
 
 // The module's file for the program at `programmdatei`: the build's own module for the very
 // program the build made, for any other only the one in the library folder fixed when the
