@@ -137,9 +137,13 @@ void Wurfvergleich::ZeichneBehaltene()
 {
     const QString name = QString::fromUtf8(behalteneSchicht);
     if (m_wuerfe.Leer()) {
-        m_fenster.SetzeBildschicht(name, {});
+        // Set only when it was there: a changed layer draws the sheet anew.
+        if (m_behaltenGezeigt)
+            m_fenster.SetzeBildschicht(name, {});
+        m_behaltenGezeigt = false;
         return;
     }
+    m_behaltenGezeigt = true;
     const Bildgrenzen grenzen = Grenzen(m_fenster.Stand());
     QList<Behaltenbild> wuerfe;
     for (std::size_t i = 0; i < m_wuerfe.Plaetze().size(); ++i) {
@@ -171,9 +175,12 @@ void Wurfvergleich::ZeichneSchar()
 {
     const QString name = QString::fromUtf8(scharSchicht);
     if (!m_schar) {
-        m_fenster.SetzeBildschicht(name, {});
+        if (m_scharGezeigt)
+            m_fenster.SetzeBildschicht(name, {});
+        m_scharGezeigt = false;
         return;
     }
+    m_scharGezeigt = true;
     const Fensterstand stand = m_fenster.Stand();
     const Parameter& p = stand.werte;
     const Bildgrenzen grenzen = Grenzen(stand);

@@ -49,6 +49,9 @@ private:
     Hauptfenster& m_fenster;
     BehalteneWuerfe m_wuerfe;
     bool m_schar = false;
+    // Whether each layer is set on the window.
+    bool m_behaltenGezeigt = false;
+    bool m_scharGezeigt = false;
     std::array<Beschriftung*, behaltbar> m_legende{};
     QAction* m_behalten = nullptr;
     QAction* m_entfernen = nullptr;
