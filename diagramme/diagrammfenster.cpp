@@ -194,6 +194,7 @@ Diagrammfenster::Diagrammfenster(const Messtabelle& tabelle, const Messreihenque
     const int hoch = bildschirm ? bildschirm->availableGeometry().height() - 60 : 960;
     resize(std::max(560, Tabellenbreite()), std::clamp(hoch, 400, 960));
     ZeigeMessreihe();
+    ZeigeVergleich();
     Nachfuehren();
 }
 
@@ -365,6 +366,65 @@ void Diagrammfenster::KopiereReihenauswahl() const
         Messreihenauswahl(m_reihe.Punkte(), m_reihe.Abstaende(), zellen));
 }
 
+void Diagrammfenster::VergleichGeaendert()
+{
+    ZeigeVergleich();
+    m_reiheNeu = true;
+    Nachfuehren();
+}
+
+// Filled discs in the kept throws' colours, as on the picture, above everything else; made
+// with the first kept throw, so the charts stay as they were until then.
+void Diagrammfenster::NeueVergleichsreihen(Diagramm& d)
+{
+    for (QScatterSeries*& reihe : d.vergleich) {
+        reihe = new QScatterSeries(d.chart);
+        reihe->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        reihe->setMarkerSize(9);
+        d.chart->addSeries(reihe);
+        reihe->attachAxis(d.t);
+        reihe->attachAxis(d.wert);
+    }
+}
+
+void Diagrammfenster::ZeigeVergleich()
+{
+    const std::vector<Vergleichswurf> wuerfe = m_tabelle.Vergleichswuerfe();
+    for (int art : {X, Y}) {
+        Diagramm& d = m_diagramme[std::size_t(art)];
+        if (!d.vergleich[0]) {
+            if (wuerfe.empty())
+                continue;
+            NeueVergleichsreihen(d);
+        }
+        for (std::size_t i = 0; i < d.vergleich.size(); ++i) {
+            QScatterSeries* reihe = d.vergleich[i];
+            const bool da = i < wuerfe.size();
+            if (da) {
+                const Vergleichswurf& w = wuerfe[i];
+                reihe->setName(QString::number(w.nummer));
+                reihe->setColor(QColor::fromRgba(w.farbe));
+                reihe->setBorderColor(QColor::fromRgba(w.farbe));
+                reihe->replace(art == X ? w.xt : w.yt);
+            } else {
+                reihe->clear();
+            }
+            reihe->setVisible(da);
+            for (QLegendMarker* eintrag : d.chart->legend()->markers(reihe))
+                eintrag->setVisible(da);
+        }
+    }
+}
+
+Messreihe Diagrammfenster::Mitzupassen() const
+{
+    Messreihe punkte = m_reihe.Punkte();
+    for (const Vergleichswurf& w : m_tabelle.Vergleichswuerfe())
+        for (qsizetype i = 0; i < w.xt.size() && i < w.yt.size(); ++i)
+            punkte.append({w.xt[i].x(), w.xt[i].y(), w.yt[i].y()});
+    return punkte;
+}
+
 void Diagrammfenster::MessreiheGeaendert()
 {
     ZeigeMessreihe();
@@ -525,11 +585,12 @@ void Diagrammfenster::Nachfuehren()
                 r.kurve->replace(Kurve(k, b, groessen[art]));
 
     // A new run, redraw or series gets axes that fit; rows coming in one by one let them grow.
-    const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl(), reihe);
+    const Messreihe mitzupassen = Mitzupassen();
+    const Achsen passend = AchsenFuer(zeilen, k, m_tabelle.Auswahl(), mitzupassen);
     if (neuAufgebaut || m_reiheNeu || !m_achsenGesetzt) {
         SetzeAchsen(passend);
     } else {
-        SetzeAchsen(AchsenFuer(zeilen, k, m_tabelle.Auswahl(), reihe, &m_achsen));
+        SetzeAchsen(AchsenFuer(zeilen, k, m_tabelle.Auswahl(), mitzupassen, &m_achsen));
         if (!(m_achsen == passend))
             m_straffen.start();
     }
@@ -559,7 +620,7 @@ void Diagrammfenster::AchsenStraffen()
         return;
     }
     SetzeAchsen(AchsenFuer(m_tabelle.Zeilen(), KurvenBisZurLetztenMarke(), m_tabelle.Auswahl(),
-                           m_reihe.Punkte()));
+                           Mitzupassen()));
 }
 
 Kurven Diagrammfenster::KurvenBisZurLetztenMarke() const

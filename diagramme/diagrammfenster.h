@@ -42,6 +42,7 @@ public:
     void MessreiheGeaendert() override;
     void WurfGeaendert(const Winkelwurf& wurf) override;
     void ZeigeWinkel() override;
+    void VergleichGeaendert() override;
 
     // Brings the charts and the table up to the value table now rather than once the event
     // loop turns.
@@ -83,6 +84,7 @@ private:
         std::array<Reihe, 4> reihen;          // by motion
         QScatterSeries* kreuze = nullptr;     // the measured series; null in vy
         Markenschicht* kreuzschicht = nullptr;
+        std::array<QScatterSeries*, 5> vergleich{}; // the kept throws' marks; none in vy
     };
 
     void BaueDiagramm(Art art, const QString& titel, const QString& wertachse);
@@ -91,6 +93,10 @@ private:
     QTableView* NeueTabelle(QAbstractItemModel* modell, const QString& name,
                             void (Diagrammfenster::*kopierer)() const);
     void ZeigeMessreihe();
+    void ZeigeVergleich();
+    void NeueVergleichsreihen(Diagramm& d);
+    // The series and the kept throws' marks, which the axes fit too.
+    Messreihe Mitzupassen() const;
     // Wide enough for the value table's columns without scrolling sideways.
     int Tabellenbreite() const;
     void Vormerken();

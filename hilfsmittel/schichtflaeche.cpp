@@ -4,6 +4,36 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// Device pixels on a side of a tile.
+constexpr int kachel = 16;
+
+QRegion Inhalt(const QImage& bild, qreal faktor)
+{
+    QRegion inhalt;
+    for (int y0 = 0; y0 < bild.height(); y0 += kachel) {
+        for (int x0 = 0; x0 < bild.width(); x0 += kachel) {
+            const int x1 = std::min(x0 + kachel, bild.width());
+            const int y1 = std::min(y0 + kachel, bild.height());
+            bool leer = true;
+            for (int y = y0; y < y1 && leer; ++y) {
+                const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+                for (int x = x0; x < x1 && leer; ++x)
+                    leer = qAlpha(zeile[x]) == 0;
+            }
+            if (!leer)
+                inhalt += QRectF(x0 / faktor, y0 / faktor, kachel / faktor, kachel / faktor)
+                              .toAlignedRect()
+                              .adjusted(-1, -1, 1, 1);
+        }
+    }
+    return inhalt;
+}
+
+} // namespace
 
 Schichtflaeche::Schichtflaeche(QWidget& bild, std::function<TWeltfenster()> welt)
     : QWidget(&bild)
@@ -46,8 +76,12 @@ void Schichtflaeche::paintEvent(QPaintEvent* ereignis)
         Pixelschicht zeichner(maler, welt, size());
         for (const Bildschicht& schicht : m_schichten)
             schicht(zeichner);
+        maler.end();
         m_gemalt = welt;
+        m_inhalt = Inhalt(m_bild, faktor);
     }
+    if (!ereignis->region().intersects(m_inhalt))
+        return;
     const QRectF teil(ereignis->rect());
     QPainter maler(this);
     maler.drawImage(teil, m_bild, QRectF(teil.topLeft() * faktor, teil.size() * faktor));

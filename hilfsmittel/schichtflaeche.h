@@ -6,6 +6,7 @@
 #include "hilfsmittel/schichtzeichner.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -30,4 +31,7 @@ private:
     // the picture many times a second.
     QImage m_bild;
     TWeltfenster m_gemalt{};
+    // The tiles of m_bild that show anything, in the sheet's coordinates: a tick's small
+    // repaint away from them paints nothing.
+    QRegion m_inhalt;
 };

@@ -4,6 +4,7 @@
 #include "modell/abbildung.h"
 #include "modell/geraetepixel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 
@@ -80,5 +81,55 @@ void Pixelschicht::Linienzug(const QList<QPointF>& punkte, QRgb farbe)
     m_maler.translate(versatz, versatz);
     m_maler.setPen(QPen(QColor::fromRgba(farbe), 1));
     m_maler.drawPolyline(linie);
+    m_maler.restore();
+}
+
+// As the picture's own marks: the box of a mark, filled or outlined one pixel wide.
+void Pixelschicht::Kreis(double x, double y, QRgb farbe, bool gefuellt)
+{
+    const QPoint m = Punkt(x, y);
+    m_maler.save();
+    m_maler.setRenderHint(QPainter::Antialiasing, false);
+    const double versatz = Strichversatz(m_maler.device()->devicePixelRatioF());
+    m_maler.translate(versatz, versatz);
+    m_maler.setPen(QPen(QColor::fromRgba(farbe), 1));
+    m_maler.setBrush(gefuellt ? QBrush(QColor::fromRgba(farbe)) : QBrush(Qt::NoBrush));
+    m_maler.drawEllipse(QRect(m.x() - 5, m.y() - 5, 9, 9));
+    m_maler.restore();
+}
+
+void Pixelschicht::Farbmarke(double x, double y, QRgb farbe)
+{
+    Kreis(x, y, farbe, true);
+}
+
+void Pixelschicht::Farbring(double x, double y, QRgb farbe)
+{
+    Kreis(x, y, farbe, false);
+}
+
+void Pixelschicht::Linienzug(const QList<QPointF>& punkte, QRgb farbe, bool gestrichelt)
+{
+    QPolygon linie;
+    linie.reserve(punkte.size());
+    for (const QPointF& p : punkte)
+        linie << Punkt(p.x(), p.y());
+    m_maler.save();
+    m_maler.setRenderHint(QPainter::Antialiasing, false);
+    const double versatz = Strichversatz(m_maler.device()->devicePixelRatioF());
+    m_maler.translate(versatz, versatz);
+    m_maler.setPen(QPen(QColor::fromRgba(farbe), 1, gestrichelt ? Qt::DashLine : Qt::SolidLine));
+    m_maler.drawPolyline(linie);
+    m_maler.restore();
+}
+
+void Pixelschicht::Aufschrift(const QString& text, double x, double y, QRgb farbe)
+{
+    const QPoint m = Punkt(x, y);
+    m_maler.save();
+    const QFontMetrics mass(m_maler.font());
+    const int breite = mass.horizontalAdvance(text);
+    m_maler.setPen(QColor::fromRgba(farbe));
+    m_maler.drawText(QPoint(m.x() - breite / 2, m.y() - 4 - mass.descent()), text);
     m_maler.restore();
 }

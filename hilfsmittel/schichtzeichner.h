@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointF>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 class QPainter;
@@ -27,6 +28,14 @@ public:
     virtual void Kurve(const QList<QPointF>& punkte) = 0;
     // A small open square in the same grey centred on the point, 7 pixels across on the screen.
     virtual void Kaestchen(double x, double y) = 0;
+    // A filled disc of a mark's size in `farbe`.
+    virtual void Farbmarke(double x, double y, QRgb farbe) = 0;
+    // A hollow ring of a mark's size in `farbe`.
+    virtual void Farbring(double x, double y, QRgb farbe) = 0;
+    // A line through the points one picture pixel wide in `farbe`, solid or dashed.
+    virtual void Linienzug(const QList<QPointF>& punkte, QRgb farbe, bool gestrichelt) = 0;
+    // A short text in `farbe`, centred just above the point.
+    virtual void Aufschrift(const QString& text, double x, double y, QRgb farbe) = 0;
 };
 
 using Bildschicht = std::function<void(Schichtzeichner&)>;
@@ -40,8 +49,14 @@ public:
     void Bahn(const QList<QPointF>& punkte) override;
     void Kurve(const QList<QPointF>& punkte) override;
     void Kaestchen(double x, double y) override;
+    void Farbmarke(double x, double y, QRgb farbe) override;
+    void Farbring(double x, double y, QRgb farbe) override;
+    void Linienzug(const QList<QPointF>& punkte, QRgb farbe, bool gestrichelt) override;
+    void Aufschrift(const QString& text, double x, double y, QRgb farbe) override;
 
 private:
+    void Kreis(double x, double y, QRgb farbe, bool gefuellt);
+
     QPoint Punkt(double x, double y) const;
     void Linienzug(const QList<QPointF>& punkte, QRgb farbe);
 

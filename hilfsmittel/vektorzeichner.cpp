@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -174,8 +175,76 @@ void Vektorzeichner::Kaestchen(double x, double y)
     m_maler.restore();
 }
 
-// Cut to the world rectangle (Liang and Barsky), then drawn.
-void Vektorzeichner::Strecke(const QPen& stift, double x1, double y1, double x2, double y2)
+void Vektorzeichner::Farbmarke(double x, double y, QRgb farbe)
+{
+    if (!Innen(float(x), float(y)))
+        return;
+    m_maler.save();
+    m_maler.setPen(Qt::NoPen);
+    m_maler.setBrush(QColor::fromRgba(farbe));
+    const double r = markeMm / 2 * m_proMm;
+    m_maler.drawEllipse(Punkt(x, y), r, r);
+    m_maler.restore();
+}
+
+void Vektorzeichner::Farbring(double x, double y, QRgb farbe)
+{
+    if (!Innen(float(x), float(y)))
+        return;
+    m_maler.save();
+    m_maler.setPen(QPen(QColor::fromRgba(farbe), 0.25 * m_proMm));
+    m_maler.setBrush(Qt::NoBrush);
+    const double r = (markeMm - 0.25) / 2 * m_proMm;
+    m_maler.drawEllipse(Punkt(x, y), r, r);
+    m_maler.restore();
+}
+
+void Vektorzeichner::Linienzug(const QList<QPointF>& punkte, QRgb farbe, bool gestrichelt)
+{
+    // One polyline for each run inside, so a dash goes on across the points.
+    m_maler.save();
+    m_maler.setPen(QPen(QColor::fromRgba(farbe), 0.2 * m_proMm,
+                        gestrichelt ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+    QPolygonF linie;
+    const auto zeichne = [&] {
+        if (linie.size() > 1)
+            m_maler.drawPolyline(linie);
+        linie.clear();
+    };
+    for (qsizetype i = 1; i < punkte.size(); ++i) {
+        const auto teil =
+            Schnitt(punkte[i - 1].x(), punkte[i - 1].y(), punkte[i].x(), punkte[i].y());
+        if (!teil) {
+            zeichne();
+            continue;
+        }
+        if (linie.isEmpty() || linie.last() != teil->first) {
+            zeichne();
+            linie << teil->first;
+        }
+        linie << teil->second;
+    }
+    zeichne();
+    m_maler.restore();
+}
+
+void Vektorzeichner::Aufschrift(const QString& text, double x, double y, QRgb farbe)
+{
+    if (!Innen(float(x), float(y)))
+        return;
+    const QFontMetricsF mass(m_maler.font(), m_maler.device());
+    const QPointF m = Punkt(x, y);
+    m_maler.save();
+    m_maler.setPen(QColor::fromRgba(farbe));
+    m_maler.drawText(QPointF(m.x() - mass.horizontalAdvance(text) / 2,
+                             m.y() - markeMm / 2 * m_proMm - mass.descent()),
+                     text);
+    m_maler.restore();
+}
+
+// Cut to the world rectangle (Liang and Barsky); none where nothing of it lies inside.
+std::optional<std::pair<QPointF, QPointF>> Vektorzeichner::Schnitt(double x1, double y1, double x2,
+                                                                   double y2) const
 {
     const double xa = std::min(m_welt.Links, m_welt.Rechts);
     const double xb = std::max(m_welt.Links, m_welt.Rechts);
@@ -190,7 +259,7 @@ void Vektorzeichner::Strecke(const QPen& stift, double x1, double y1, double x2,
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
-                return;
+                return std::nullopt;
             continue;
         }
         const double r = q[i] / p[i];
@@ -200,10 +269,18 @@ void Vektorzeichner::Strecke(const QPen& stift, double x1, double y1, double x2,
             ende = std::min(ende, r);
     }
     if (!(anfang <= ende))
+        return std::nullopt;
+    return std::pair(Punkt(x1 + anfang * dx, y1 + anfang * dy),
+                     Punkt(x1 + ende * dx, y1 + ende * dy));
+}
+
+void Vektorzeichner::Strecke(const QPen& stift, double x1, double y1, double x2, double y2)
+{
+    const auto teil = Schnitt(x1, y1, x2, y2);
+    if (!teil)
         return;
     m_maler.save();
     m_maler.setPen(stift);
-    m_maler.drawLine(Punkt(x1 + anfang * dx, y1 + anfang * dy),
-                     Punkt(x1 + ende * dx, y1 + ende * dy));
+    m_maler.drawLine(teil->first, teil->second);
     m_maler.restore();
 }

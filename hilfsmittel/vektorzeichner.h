@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <optional>
+#include <utility>
 
 class QPainter;
 class QPen;
@@ -44,6 +45,11 @@ public:
     // From now on the connecting lines and the grid in the strong colours, `breiter` device
     // units wider: one picture pixel.
     void Kraeftig(double breiter) { m_kraeftig = breiter; }
+    // A kept throw's marks and lines, as wide as the black ones.
+    void Farbmarke(double x, double y, QRgb farbe) override;
+    void Farbring(double x, double y, QRgb farbe) override;
+    void Linienzug(const QList<QPointF>& punkte, QRgb farbe, bool gestrichelt) override;
+    void Aufschrift(const QString& text, double x, double y, QRgb farbe) override;
 
     // Diameter of a mark on paper.
     static constexpr double markeMm = 2.0;
@@ -51,6 +57,8 @@ public:
     static constexpr double kaestchenMm = 1.4;
 
 private:
+    std::optional<std::pair<QPointF, QPointF>> Schnitt(double x1, double y1, double x2,
+                                                       double y2) const;
     void Strecke(const QPen& stift, double x1, double y1, double x2, double y2);
 
     QPainter& m_maler;

@@ -67,3 +67,16 @@ QString Bildbeschreibung(const Parameter& p, const Markenzahl& marken, bool rast
                 QCoreApplication::translate("Bildbeschreibung", "Raster eingeblendet.");
     return text;
 }
+
+QString Vergleichsbeschreibung(const Wurfvergleichsstand& stand)
+{
+    QStringList saetze;
+    if (!stand.behalten.isEmpty())
+        saetze.append(QCoreApplication::translate("Bildbeschreibung", "Behaltene Würfe: %1.")
+                          .arg(stand.behalten.join(QStringLiteral("; "))));
+    if (stand.schar)
+        saetze.append(QCoreApplication::translate(
+            "Bildbeschreibung",
+            "Wurfschar unter 15°, 30°, 45°, 60° und 75° mit ihrer Einhüllenden eingeblendet."));
+    return saetze.join(QLatin1Char(' '));
+}

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 struct Parameter;
 
@@ -15,6 +16,14 @@ struct Markenzahl {
     int gleichf = 0;
     bool operator==(const Markenzahl&) const = default;
 };
+
+// The throws kept for comparison, by their legend's lines, and the family of throws.
+struct Wurfvergleichsstand {
+    QStringList behalten;
+    bool schar = false;
+};
+// Their sentences for the description; empty while neither is shown.
+QString Vergleichsbeschreibung(const Wurfvergleichsstand& stand);
 
 // `pfeile` the marks carry velocity arrows, and `zerlegen` the throw's its parts too.
 QString Bildbeschreibung(const Parameter& parameter, const Markenzahl& marken, bool raster,

@@ -15,6 +15,7 @@
 #include "unterricht/markenhinweis.h"
 #include "unterricht/pfeillegende.h"
 #include "unterricht/vorhersageuebung.h"
+#include "unterricht/wurfvergleich.h"
 #include "zugang/bildbeschreiber.h"
 #include "zugang/fenstertasten.h"
 #include "zugang/langdruck.h"
@@ -53,5 +54,11 @@ void Ausstatten(Hauptfenster& fenster)
          {Dateiart::Messreihe,
           [&fenster, messreihe](const QString& d) { OeffneMessreihe(fenster, *messreihe, d); }},
          {Dateiart::Foto, [&foto](const QString& d) { OeffneFotodatei(foto, d); }}});
-    new Bildbeschreiber(fenster);
+    auto* beschreiber = new Bildbeschreiber(fenster);
+    Wurfvergleich* vergleich = &menue->vergleich();
+    beschreiber->SetzeVergleich([vergleich] {
+        return Wurfvergleichsstand{vergleich->Legendenzeilen(), vergleich->ScharGezeigt()};
+    });
+    QObject::connect(vergleich, &Wurfvergleich::geaendert, beschreiber,
+                     &Bildbeschreiber::Vormerken);
 }

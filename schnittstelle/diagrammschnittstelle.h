@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QtPlugin>
+#include <cstdint>
 #include <vector>
 
 class QImage;
@@ -16,9 +18,18 @@ struct Zeichenauswahl;
 // Raised with every change to this file, and to the model's types it names: a module built
 // against another number is not loaded. The build writes it into the module's plug-in data,
 // where the program reads it before it loads the module.
-inline constexpr int DiagrammSchnittstellenVersion = 7;
+inline constexpr int DiagrammSchnittstellenVersion = 8;
 // The key of that number in the plug-in data.
 inline constexpr char DiagrammversionSchluessel[] = "Schnittstelle";
+
+// A throw kept on the picture to compare with: its number in the picture's legend, its colour
+// (0xAARRGGBB), and its marks' x and y over t, in s and cm.
+struct Vergleichswurf {
+    int nummer = 0;
+    std::uint32_t farbe = 0;
+    QList<QPointF> xt;
+    QList<QPointF> yt;
+};
 
 // The value table as the module reads it. The module is handed this rather than the table's
 // QObject, whose type information only the program has: a module built with the undefined-
@@ -38,6 +49,8 @@ public:
     virtual double k() const = 0;
     // The motions ticked for the run or redraw: the ones the charts draw.
     virtual const Zeichenauswahl& Auswahl() const = 0;
+    // The throws kept on the picture, by number; x and y over t show their marks.
+    virtual std::vector<Vergleichswurf> Vergleichswuerfe() const = 0;
 
 protected:
     ~Messtabelle() = default;
@@ -93,6 +106,8 @@ public:
     virtual void WurfGeaendert(const Winkelwurf& wurf) = 0;
     // Brings the tab of the range over the angle to the front.
     virtual void ZeigeWinkel() = 0;
+    // A throw was kept or the kept ones removed; the window follows at once.
+    virtual void VergleichGeaendert() = 0;
 
 protected:
     ~Diagrammanzeige() = default;

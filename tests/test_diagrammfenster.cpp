@@ -16,6 +16,7 @@
 #include "unterricht/bildmenue.h"
 #include "unterricht/diagramme.h"
 #include "unterricht/kennwertfenster.h"
+#include "unterricht/wurfvergleich.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -172,6 +173,7 @@ private Q_SLOTS:
     void energie();
     void energieMitLuft();
     void energieEnglisch();
+    void behalteneWuerfe();
 };
 
 void TestDiagrammfenster::initTestCase()
@@ -1174,6 +1176,47 @@ void TestDiagrammfenster::energieEnglisch()
         QStringLiteral("[äöüÄÖÜß„“]|Wurf|Luft|Summe|über|Marken|Werte|Strg"));
     for (const QString& text : std::as_const(texte))
         QVERIFY2(!deutsch.match(text).hasMatch(), qPrintable(text));
+}
+
+// Kept throws in x and y over t: their marks in their colours, named by their numbers, and
+// gone with them.
+void TestDiagrammfenster::behalteneWuerfe()
+{
+    Lauf lauf;
+    lauf.f->SB_Winkel->setValue(30);
+    LaufBisZumEnde(lauf);
+    Wurfvergleich& vergleich = lauf.f->findChild<Bildmenue*>()->vergleich();
+    vergleich.Behalte();
+    const std::vector<Messzeile> erste = Anschluss(*lauf.f).Messtabelle().zeilen();
+    ZeigeDiagramme(Anschluss(*lauf.f), nullptr, &vergleich);
+    Diagrammfenster* d = OffenesFenster();
+    QVERIFY(d);
+    d->SetzeMindestabstand(0);
+    d->Nachfuehren();
+    QList<QPointF> xt, yt;
+    for (const Messzeile& z : erste) {
+        xt.append({z.genau.t, z.x});
+        yt.append({z.genau.t, z.yWurf});
+    }
+    QCOMPARE(Marken(d->xAnsicht(), QStringLiteral("1")), xt);
+    QCOMPARE(Marken(d->yAnsicht(), QStringLiteral("1")), yt);
+    QCOMPARE(Serie<QScatterSeries>(d->xAnsicht(), QStringLiteral("1"))->color(),
+             QColor::fromRgba(wurffarben[0]));
+    QVERIFY(Legende(d->yAnsicht()).contains(QStringLiteral("1")));
+    // Above the axis the current throw alone would have.
+    QVERIFY(
+        Achse(d->yAnsicht(), Qt::Vertical)->max() >=
+        std::max_element(yt.begin(), yt.end(), [](auto a, auto b) { return a.y() < b.y(); })->y());
+
+    lauf.f->SB_Winkel->setValue(60);
+    lauf.uhr.stelle(0); // the second run's clock from 0 too
+    LaufBisZumEnde(lauf);
+    vergleich.Behalte();
+    QCOMPARE(Legende(d->xAnsicht()).filter(QRegularExpression(QStringLiteral("^[0-9]$"))),
+             (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    vergleich.Entferne();
+    QVERIFY(!Legende(d->xAnsicht()).contains(QStringLiteral("1")));
+    QVERIFY(!Serie<QScatterSeries>(d->xAnsicht(), QStringLiteral("1"))->isVisible());
 }
 
 QTEST_MAIN(TestDiagrammfenster)

@@ -121,7 +121,9 @@ QList<Fundstelle> Zusatztexte()
         if (!a->isSeparator())
             texte << Fundstelle{QStringLiteral("Menü"), a->text()};
     }
-    for (const QAction* a : Wurfvergleichmenue(Anschluss(*f), nullptr, f.get())->actions())
+    Bildmenue& menue = *f->findChild<Bildmenue*>();
+    for (const QAction* a :
+         Wurfvergleichmenue(Anschluss(*f), nullptr, menue.vergleich(), f.get())->actions())
         texte << Fundstelle{QStringLiteral("Würfe vergleichen"), a->text()};
     texte << Fundstelle{QStringLiteral("Ziel"), Zielwurf::Anweisungstext()};
     for (const QString& kopf : Spaltenkoepfe())

@@ -91,7 +91,7 @@ class TestZielwurf : public QObject
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
-    // Room for the kept throws and their family before these two.
+    // The kept throws and their family first, then these two.
     void untermenue()
     {
         auto f = NeuesFenster();
@@ -101,7 +101,10 @@ private Q_SLOTS:
         QStringList texte;
         for (const QAction* a : menue->actions())
             texte << a->text();
-        QCOMPARE(texte, (QStringList{QStringLiteral("&Weite über Winkel …"),
+        QCOMPARE(texte, (QStringList{QStringLiteral("Wurf &behalten"),
+                                     QStringLiteral("Behaltene Würfe &entfernen"),
+                                     QStringLiteral("Wurf&schar"),
+                                     QStringLiteral("&Weite über Winkel …"),
                                      QStringLiteral("&Ziel treffen")}));
     }
 

@@ -481,6 +481,14 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <source>Fallbeschleunigung %1 cm/s².</source>
         <translation>Gravity %1 cm/s².</translation>
     </message>
+    <message>
+        <source>Behaltene Würfe: %1.</source>
+        <translation>Kept throws: %1.</translation>
+    </message>
+    <message>
+        <source>Wurfschar unter 15°, 30°, 45°, 60° und 75° mit ihrer Einhüllenden eingeblendet.</source>
+        <translation>Family of throws at 15°, 30°, 45°, 60° and 75° shown with its envelope.</translation>
+    </message>
 </context>
 <context>
     <name>Bildmenue</name>
@@ -2413,7 +2421,42 @@ Are FFmpeg's libraries installed?</translation>
     </message>
 </context>
 <context>
+    <name>Wurflegende</name>
+    <message>
+        <source>%1  %2 cm/s, %3°</source>
+        <translation>%1  %2 cm/s, %3°</translation>
+    </message>
+    <message>
+        <source>, %1 cm hoch</source>
+        <translation>, %1 cm high</translation>
+    </message>
+    <message>
+        <source>, g = %1 cm/s²</source>
+        <translation>, g = %1 cm/s²</translation>
+    </message>
+    <message>
+        <source>, Luft</source>
+        <translation>, air</translation>
+    </message>
+</context>
+<context>
     <name>Wurfvergleich</name>
+    <message>
+        <source>Wurf &amp;behalten</source>
+        <translation>&amp;Keep throw</translation>
+    </message>
+    <message>
+        <source>Behaltene Würfe &amp;entfernen</source>
+        <translation>R&amp;emove kept throws</translation>
+    </message>
+    <message>
+        <source>Wurf&amp;schar</source>
+        <translation>&amp;Family of throws</translation>
+    </message>
+    <message>
+        <source>Behaltener Wurf %1</source>
+        <translation>Kept throw %1</translation>
+    </message>
     <message>
         <source>Würfe verglei&amp;chen</source>
         <translation>Compare throws side &amp;by side</translation>

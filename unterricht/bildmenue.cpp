@@ -12,6 +12,7 @@
 #include "unterricht/ueber.h"
 #include "unterricht/umgebungsdialog.h"
 #include "unterricht/vorhersageuebung.h"
+#include "unterricht/wurfvergleich.h"
 #include "unterricht/wurfvergleichmenue.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ Bildmenue::Bildmenue(Hauptfenster& fenster, Vorhersageuebung& vorhersage,
     , m_reihe(reihe)
     , m_animation(std::move(animation))
     , m_menue(new QMenu(&fenster.Fenster()))
+    , m_vergleich(new Wurfvergleich(fenster))
 {
     Baue();
     // The labels on the picture let the mouse through, so this covers them too.
@@ -88,7 +90,7 @@ void Bildmenue::Baue()
     connect(&f, &Hauptfenster::bildGeleert, this, gezeigt(false));
     connect(&f, &Hauptfenster::bildWiederhergestellt, this, gezeigt(true));
     Eintrag(tr("Dia&gramme …"), QKeySequence(Qt::CTRL | Qt::Key_G),
-            [this, &f] { ZeigeDiagramme(f, &m_reihe); });
+            [this, &f] { ZeigeDiagramme(f, &m_reihe, m_vergleich); });
     Eintrag(tr("Ke&nnwerte …"), QKeySequence(Qt::CTRL | Qt::Key_N), [&f] { ZeigeKennwerte(f); });
     m_menue->addSeparator();
     Eintrag(tr("Einstellungen sp&eichern …"), QKeySequence(), [&f] { EinstellungenSpeichern(f); });
@@ -116,7 +118,7 @@ void Bildmenue::Baue()
         kraeftig->setChecked(s.kraeftig);
     });
     Eintrag(tr("&Umgebung …"), QKeySequence(), [&f] { ZeigeUmgebung(f); });
-    m_menue->addMenu(Wurfvergleichmenue(f, &m_reihe, m_menue));
+    m_menue->addMenu(Wurfvergleichmenue(f, &m_reihe, *m_vergleich, m_menue));
 }
 
 void Bildmenue::BauePfeile()

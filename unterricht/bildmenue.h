@@ -12,6 +12,7 @@ class QPoint;
 class Hauptfenster;
 class Messreihenstand;
 class Vorhersageuebung;
+class Wurfvergleich;
 
 class Bildmenue : public QObject
 {
@@ -27,6 +28,8 @@ public:
               Animation animation);
 
     QMenu* menue() const { return m_menue; }
+    // The throws kept and the family of throws, under "Würfe vergleichen".
+    Wurfvergleich& vergleich() const { return *m_vergleich; }
     // From the keyboard, where no mouse position says where.
     void ZeigeInBildmitte();
     // After a long press at `stelle` on the picture, while the button may still be down.
@@ -47,6 +50,7 @@ private:
     const Messreihenstand& m_reihe;
     Animation m_animation;
     QMenu* m_menue = nullptr;
+    Wurfvergleich* m_vergleich = nullptr;
     QAction* m_wiederherstellen = nullptr;
     // The latest marks stand on the picture: no clearing since their last flash.
     bool m_markenGezeigt = true;

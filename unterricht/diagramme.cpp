@@ -8,6 +8,7 @@
 #include "schnittstelle/hauptfenster.h"
 #include "unterricht/diagrammdienste.h"
 #include "unterricht/nebenfenster.h"
+#include "unterricht/wurfvergleich.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,8 +29,9 @@ QString modulverzeichnis; // set by tests; empty: the usual place
 class Tabellenquelle final : public QObject, public Messtabelle
 {
 public:
-    explicit Tabellenquelle(const TMesswerte& tabelle)
+    Tabellenquelle(const TMesswerte& tabelle, const Wurfvergleich* vergleich)
         : m_tabelle(tabelle)
+        , m_vergleich(vergleich)
     {
     }
     const std::vector<Messzeile>& Zeilen() const override { return m_tabelle.zeilen(); }
@@ -39,9 +41,33 @@ public:
     int Hoehe() const override { return m_tabelle.wurf() ? m_tabelle.wurf()->Hoehe : 0; }
     double k() const override { return m_tabelle.k(); }
     const Zeichenauswahl& Auswahl() const override { return m_tabelle.auswahl(); }
+    std::vector<Vergleichswurf> Vergleichswuerfe() const override
+    {
+        std::vector<Vergleichswurf> wuerfe;
+        if (!m_vergleich)
+            return wuerfe;
+        const auto& plaetze = m_vergleich->behalten().Plaetze();
+        for (std::size_t i = 0; i < plaetze.size(); ++i) {
+            if (!plaetze[i])
+                continue;
+            const BehaltenerWurf& w = *plaetze[i];
+            // The ideal throw's marks, or the one's in air where only it was drawn.
+            const bool ideal = !w.marken.isEmpty();
+            const QList<QPointF>& orte = ideal ? w.marken : w.ringe;
+            const QList<double>& zeiten = ideal ? w.zeiten : w.luftzeiten;
+            Vergleichswurf v{int(i) + 1, wurffarben[i], {}, {}};
+            for (qsizetype j = 0; j < orte.size() && j < zeiten.size(); ++j) {
+                v.xt.append({zeiten[j], orte[j].x()});
+                v.yt.append({zeiten[j], orte[j].y()});
+            }
+            wuerfe.push_back(std::move(v));
+        }
+        return wuerfe;
+    }
 
 private:
     const TMesswerte& m_tabelle;
+    QPointer<const Wurfvergleich> m_vergleich;
 };
 
 // Owned by the window it serves; the series may go first, with the main window's objects.
@@ -169,7 +195,7 @@ QString Modul()
 
 // The window from the module, or null after a message.
 Diagrammanzeige* NeueAnzeige(const TMesswerte& tabelle, QWidget* hauptfenster,
-                             const Messreihenstand* reihe)
+                             const Messreihenstand* reihe, const Wurfvergleich* vergleich)
 {
     const QString pfad = Modul();
     if (pfad.isEmpty())
@@ -177,7 +203,7 @@ Diagrammanzeige* NeueAnzeige(const TMesswerte& tabelle, QWidget* hauptfenster,
     Diagrammmodul* modul = ModulAus(pfad);
     if (!modul)
         return nullptr;
-    auto quelle = std::make_unique<Tabellenquelle>(tabelle);
+    auto quelle = std::make_unique<Tabellenquelle>(tabelle, vergleich);
     auto reihenquelle = std::make_unique<Reihenquelle>(reihe);
     Diagrammanzeige* anzeige =
         modul->NeueAnzeige(*quelle, *reihenquelle, ProgrammDiagrammdienste(), hauptfenster);
@@ -217,14 +243,15 @@ void SetzeModulverzeichnis(const QString& verzeichnis)
     modulverzeichnis = verzeichnis;
 }
 
-void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe, Diagrammseite seite)
+void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe,
+                    const Wurfvergleich* vergleich, Diagrammseite seite)
 {
     static QPointer<QWidget> offen;
     static Diagrammanzeige* offeneAnzeige = nullptr; // valid while `offen` is
     QWidget* const hauptfenster = &fenster.Fenster();
     if (!offen) {
         const TMesswerte& tabelle = fenster.Messtabelle();
-        Diagrammanzeige* anzeige = NeueAnzeige(tabelle, hauptfenster, reihe);
+        Diagrammanzeige* anzeige = NeueAnzeige(tabelle, hauptfenster, reihe, vergleich);
         if (!anzeige)
             return;
         offen = anzeige->Fenster();
@@ -244,6 +271,9 @@ void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe, Diagram
         if (reihe)
             QObject::connect(reihe, &Messreihenstand::modellGeaendert, offen,
                              [anzeige] { anzeige->MessreiheGeaendert(); });
+        if (vergleich)
+            QObject::connect(vergleich, &Wurfvergleich::geaendert, offen,
+                             [anzeige] { anzeige->VergleichGeaendert(); });
         RichteEin(*offen, fenster);
     }
     if (seite == Diagrammseite::winkel)

@@ -8,14 +8,17 @@
 class Hauptfenster;
 class Messreihenstand;
 class QWidget;
+class Wurfvergleich;
 
 // Which tab the window comes up on: the one it shows, or the range over the angle.
 enum class Diagrammseite { gezeigte, winkel };
 
 // Opens the window "Diagramme" beside the main window, or raises it when it is open. When the
 // module cannot be loaded, says so in a message box. The window shows `reihe` from when it
-// opens, none when it is null.
+// opens, none when it is null, and the throws `vergleich` keeps in x and y over t; on the tab
+// `seite`.
 void ZeigeDiagramme(Hauptfenster& fenster, const Messreihenstand* reihe = nullptr,
+                    const Wurfvergleich* vergleich = nullptr,
                     Diagrammseite seite = Diagrammseite::gezeigte);
 
 // The module's file for the program at `programmdatei`: an installed program only ever loads

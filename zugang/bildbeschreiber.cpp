@@ -33,6 +33,12 @@ Bildbeschreiber::Bildbeschreiber(Hauptfenster& fenster)
     Beschreibe();
 }
 
+void Bildbeschreiber::SetzeVergleich(std::function<Wurfvergleichsstand()> stand)
+{
+    m_vergleich = std::move(stand);
+    Vormerken();
+}
+
 void Bildbeschreiber::Geloescht()
 {
     m_marken = {};
@@ -52,8 +58,12 @@ void Bildbeschreiber::Beschreibe()
     const Fensterstand stand = m_fenster.Stand();
     // The arrows as the marks on the picture were drawn.
     const Zeichenauswahl& gezeichnet = m_fenster.Messtabelle().auswahl();
-    const QString text = Bildbeschreibung(stand.werte, m_marken, stand.auswahl.raster, QLocale(),
-                                          gezeichnet.pfeile, gezeichnet.zerlegen);
+    QString text = Bildbeschreibung(stand.werte, m_marken, stand.auswahl.raster, QLocale(),
+                                    gezeichnet.pfeile, gezeichnet.zerlegen);
+    if (m_vergleich) {
+        if (const QString vergleich = Vergleichsbeschreibung(m_vergleich()); !vergleich.isEmpty())
+            text += QLatin1Char(' ') + vergleich;
+    }
     QWidget* bild = &m_fenster.Bildflaeche();
     if (text == bild->accessibleDescription())
         return;

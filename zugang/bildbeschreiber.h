@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 class Hauptfenster;
 
@@ -22,6 +23,9 @@ public:
     void Vormerken();
     // Sets the description now and announces it when it changed; not while a run is going.
     void Beschreibe();
+    // The lines of the throws kept for comparison, and whether the family of throws is shown;
+    // the description names them. Vormerken when they change.
+    void SetzeVergleich(std::function<Wurfvergleichsstand()> stand);
 
 Q_SIGNALS:
     // The description changed and screen readers were told.
@@ -31,4 +35,5 @@ private:
     Hauptfenster& m_fenster;
     Markenzahl m_marken;
     QTimer m_spaeter;
+    std::function<Wurfvergleichsstand()> m_vergleich;
 };
