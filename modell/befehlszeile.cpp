@@ -202,49 +202,6 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente)
     return ergebnis;
 }
 
-namespace {
-
-// The words of "--draw" with the box each ticks.
-template <class Wahl> auto Zeichenwoerter(Wahl& z)
-{
-    const auto& w = zeichenwoerter;
-    static_assert(w.size() == 12, "a box for each word");
-    return std::array{
-        std::pair{w[0].wort, &z.auswahl.gleichf},  std::pair{w[1].wort, &z.auswahl.fall},
-        std::pair{w[2].wort, &z.auswahl.ueberl},   std::pair{w[3].wort, &z.auswahl.verbGleich},
-        std::pair{w[4].wort, &z.auswahl.verbFall}, std::pair{w[5].wort, &z.auswahl.raster},
-        std::pair{w[6].wort, &z.anpassen},         std::pair{w[7].wort, &z.amBoden},
-        std::pair{w[8].wort, &z.auswahl.pfeile},   std::pair{w[9].wort, &z.auswahl.zerlegen},
-        std::pair{w[10].wort, &z.flugbahn},        std::pair{w[11].wort, &z.kraeftig}};
-}
-
-} // namespace
-
-std::optional<Zeichenwahl> LiesZeichenliste(const QString& text)
-{
-    Zeichenwahl wahl;
-    wahl.auswahl.ueberl = false;
-    const auto woerter = Zeichenwoerter(wahl);
-    for (const QString& teil : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString name = teil.trimmed();
-        const auto gefunden = std::ranges::find_if(
-            woerter, [&](const auto& w) { return name == QLatin1String(w.first); });
-        if (gefunden == woerter.end())
-            return std::nullopt;
-        *gefunden->second = true;
-    }
-    return wahl;
-}
-
-QString Zeichenlistentext(const Zeichenwahl& wahl)
-{
-    QStringList namen;
-    for (const auto& [name, an] : Zeichenwoerter(wahl))
-        if (*an)
-            namen << QLatin1String(name);
-    return namen.join(QLatin1Char(','));
-}
-
 double PassenderZoom(double gewuenscht, double freiBreite, double freiHoehe, double fensterBreite,
                      double fensterHoehe)
 {

@@ -6,25 +6,13 @@
 #include "modell/umgebung.h"
 #include "modell/ursprungsangabe.h"
 #include "modell/wertebereiche.h"
-#include "modell/zeichenauswahl.h"
+#include "modell/zeichenwahl.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
-
-// What "--draw" ticks: the check boxes under "Zeichnen", "anpassen bei Änderungen" and the
-// picture menu's "Am Boden anhalten", "Geschwindigkeitspfeile", "Pfeile zerlegen", "Flugbahn" and
-// "Kräftige Farben".
-struct Zeichenwahl {
-    Zeichenauswahl auswahl;
-    bool anpassen = false;
-    bool amBoden = false;
-    bool flugbahn = false;
-    bool kraeftig = false;
-    bool operator==(const Zeichenwahl&) const = default;
-};
 
 struct Befehlszeile {
     enum class Art { Starten, Hilfe, Version, Fehler };
@@ -41,11 +29,6 @@ struct Befehlszeile {
     Umgebungsangabe umgebung{};
     std::optional<Ursprungsangabe> ursprung{};
 };
-
-// "--draw"'s list: the words of what is ticked, separated by commas; the rest is not ticked.
-// Empty for a word it does not know.
-std::optional<Zeichenwahl> LiesZeichenliste(const QString& text);
-QString Zeichenlistentext(const Zeichenwahl& wahl);
 
 // `argumente` as the program received them, its own name first.
 Befehlszeile LiesBefehlszeile(const QStringList& argumente);

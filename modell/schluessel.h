@@ -5,11 +5,11 @@
 // so a test holds them to it.
 #pragma once
 
-#include "modell/befehlszeile.h"
 #include "modell/fallbeschleunigung.h"
 #include "modell/umgebung.h"
 #include "modell/ursprungsangabe.h"
 #include "modell/wertebereiche.h"
+#include "modell/zeichenwahl.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -206,3 +206,8 @@ QString Unvertraeglich(const Schluessel& s, const Schluessel& anderer, const QSt
 // The help's lines of a group, each "  --NAME WERT  text" with the text broken to fit
 // 79 columns; the texts of all keys begin in the same column.
 QString Hilfezeilen(Schluesselgruppe gruppe);
+
+// "--draw"'s list: the words of what is ticked, separated by commas; the rest is not ticked.
+// Empty for a word it does not know.
+std::optional<Zeichenwahl> LiesZeichenliste(const QString& text);
+QString Zeichenlistentext(const Zeichenwahl& wahl);

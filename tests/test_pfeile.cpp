@@ -14,6 +14,7 @@
 #include "modell/einstellungsdatei.h"
 #include "modell/laufzeilen.h"
 #include "modell/messwerte.h"
+#include "modell/schluessel.h"
 #include "testhilfe.h"
 #include "zeichnung/szenenzeichnung.h"
 

@@ -153,6 +153,26 @@
         <source>Luftwiderstand mitbestimmen</source>
         <translation>Fit air resistance too</translation>
     </message>
+    <message>
+        <source>Erst unter „Umgebung …“ im Menü des Bildes eine Luft wählen.</source>
+        <translation>First choose an air under “Environment …” in the picture&apos;s menu.</translation>
+    </message>
+    <message>
+        <source>Die Messreihe zeigt keinen messbaren Luftwiderstand.</source>
+        <translation>The measured series shows no measurable air resistance.</translation>
+    </message>
+    <message>
+        <source>Die Punkte folgen dem Modell schlecht.</source>
+        <translation>The points follow the model poorly.</translation>
+    </message>
+    <message>
+        <source>Übernimmt Geschwindigkeit, Winkel und Blitzabstand.</source>
+        <translation>Takes over the speed, the angle and the strobe interval.</translation>
+    </message>
+    <message>
+        <source>Übernimmt Geschwindigkeit und Winkel.</source>
+        <translation>Takes over the speed and the angle.</translation>
+    </message>
 </context>
 <context>
     <name>Arbeitsblatt</name>
@@ -578,6 +598,13 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     </message>
 </context>
 <context>
+    <name>Bildmodi</name>
+    <message>
+        <source>Anweisung zum Bild</source>
+        <translation>Instruction on the picture</translation>
+    </message>
+</context>
+<context>
     <name>Dateiablage</name>
     <message>
         <source>Datei öffnen</source>
@@ -594,13 +621,6 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
     <message>
         <source>Die Datei „%1“ öffnet Parabolix nicht. Es nimmt Einstellungen (.parabolix), Messreihen (.csv, .tsv, .txt) und Fotos (.png, .jpg, .jpeg).</source>
         <translation>Parabolix does not open the file &quot;%1&quot;. It takes settings (.parabolix), measured series (.csv, .tsv, .txt) and photos (.png, .jpg, .jpeg).</translation>
-    </message>
-</context>
-<context>
-    <name>Bildmodi</name>
-    <message>
-        <source>Anweisung zum Bild</source>
-        <translation>Instruction on the picture</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1616,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>y in cm</source>
         <translation>y in cm</translation>
     </message>
+    <message>
+        <source>„%1“</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Die Kopfzeile nennt keine Spalte x und y. Gefundene Spalten: %2.</source>
+        <translation>Line %1: the header names no column x and y. Columns found: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Pfeillegende</name>
@@ -2227,7 +2255,7 @@ Sind die Bibliotheken von FFmpeg installiert?</source>
         <translation>The film module could not be loaded:
 %1
 
-Are FFmpeg's libraries installed?</translation>
+Are FFmpeg&apos;s libraries installed?</translation>
     </message>
     <message>
         <source>Das Filmmodul wurde nicht gefunden. Gesucht:
@@ -2333,7 +2361,7 @@ Are FFmpeg's libraries installed?</translation>
     </message>
     <message>
         <source>Die Bilder des Films lassen sich nicht alle dekodieren.</source>
-        <translation>Not all of the film's frames can be decoded.</translation>
+        <translation>Not all of the film&apos;s frames can be decoded.</translation>
     </message>
 </context>
 <context>

@@ -36,23 +36,27 @@ QDialog* ZeigeUeber(Hauptfenster& fenster)
     auto* dialog = new QDialog(&fenster.Fenster());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(QStringLiteral("Ueber"));
-    dialog->setWindowTitle(Text("Über Parabolix"));
+    dialog->setWindowTitle(Text(QT_TRANSLATE_NOOP("Ueber", "Über Parabolix")));
     auto* spalte = new QVBoxLayout(dialog);
 
-    QLabel* kopf = Zeile(Text("Parabolix %1").arg(Programmversion()), dialog);
+    QLabel* kopf =
+        Zeile(Text(QT_TRANSLATE_NOOP("Ueber", "Parabolix %1")).arg(Programmversion()), dialog);
     QFont fett = kopf->font();
     fett.setBold(true);
     fett.setPointSizeF(fett.pointSizeF() * 1.4);
     kopf->setFont(fett);
     spalte->addWidget(kopf);
-    spalte->addWidget(Zeile(Text("Ein Unterrichtsprogramm: Es zeigt einen Wurf als Überlagerung "
-                                 "einer gleichförmigen Bewegung in Abwurfrichtung und eines "
-                                 "freien Falls."),
-                            dialog));
-    spalte->addWidget(Zeile(Text("Lizenz: GNU General Public License, Version 3 oder später "
-                                 "(GPL-3.0-or-later)."),
-                            dialog));
-    spalte->addWidget(Zeile(Text("Verwendete Bibliotheken:"), dialog));
+    spalte->addWidget(Zeile(
+        Text(QT_TRANSLATE_NOOP("Ueber",
+                               "Ein Unterrichtsprogramm: Es zeigt einen Wurf als Überlagerung "
+                               "einer gleichförmigen Bewegung in Abwurfrichtung und eines "
+                               "freien Falls.")),
+        dialog));
+    spalte->addWidget(Zeile(
+        Text(QT_TRANSLATE_NOOP("Ueber", "Lizenz: GNU General Public License, Version 3 oder später "
+                                        "(GPL-3.0-or-later).")),
+        dialog));
+    spalte->addWidget(Zeile(Text(QT_TRANSLATE_NOOP("Ueber", "Verwendete Bibliotheken:")), dialog));
     auto* tafel = new QFormLayout;
     for (const Bibliothek& b : Bibliotheken()) {
         QLabel* name = Zeile(b.name, dialog);
