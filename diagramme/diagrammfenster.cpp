@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/diagrammfenster.h"
 
+#include "diagramme/diagrammstil.h"
+
 #include "diagramme/energieseite.h"
 #include "diagramme/markenschicht.h"
 #include "diagramme/messreihenmodell.h"
@@ -202,20 +204,7 @@ void Diagrammfenster::BaueDiagramm(Art art, const QString& titel, const QString&
 {
     Diagramm& d = m_diagramme[art];
     d.chart = new QChart;
-    d.chart->setTitle(titel);
-    QFont schrift = d.chart->titleFont();
-    schrift.setBold(true);
-    d.chart->setTitleFont(schrift);
-    QLocale ort; // the program's language, without thousands separators as in its fields
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    d.chart->setLocale(ort);
-    d.chart->setLocalizeNumbers(true);
-    d.chart->legend()->setAlignment(Qt::AlignBottom);
-    d.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    d.chart->setMargins(QMargins(4, 4, 4, 4));
-    // A plain background: the theme's gradient with round corners costs a fifth of each paint.
-    d.chart->setBackgroundBrush(Qt::white);
-    d.chart->setBackgroundRoundness(0);
+    RichteDiagrammEin(*d.chart, titel);
 
     d.t = new QValueAxis;
     d.t->setTitleText(tr("t in s"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/energieseite.h"
 
+#include "diagramme/diagrammstil.h"
+
 #include "diagramme/markenschicht.h"
 #include "modell/bewegungen.h"
 #include "modell/energie.h"
@@ -64,17 +66,6 @@ bool Gewaehlt(const Messtabelle& tabelle, Bewegung b)
     return b == Bewegung::Luft ? tabelle.k() > 0 : Gezeichnet(b, tabelle.Auswahl());
 }
 
-// Each change lays the axis' labels out anew, so only what changed is set.
-void Setze(QValueAxis& achse, const Achsteilung& neu, std::optional<Achsteilung>& alt)
-{
-    if (alt && *alt == neu)
-        return;
-    achse.setLabelFormat(QStringLiteral("%.%1f").arg(neu.stellen));
-    achse.setTickCount(neu.striche);
-    achse.setRange(neu.von, neu.bis);
-    alt = neu;
-}
-
 } // namespace
 
 Energieseite::Energieseite(const Messtabelle& tabelle, Diagrammdienste& dienste, QWidget* eltern)
@@ -84,19 +75,7 @@ Energieseite::Energieseite(const Messtabelle& tabelle, Diagrammdienste& dienste,
 {
     const QString titel = QCoreApplication::translate("Diagrammfenster", "Energie über t");
     m_chart = new QChart;
-    m_chart->setTitle(titel);
-    QFont schrift = m_chart->titleFont();
-    schrift.setBold(true);
-    m_chart->setTitleFont(schrift);
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    m_chart->setLocale(ort);
-    m_chart->setLocalizeNumbers(true);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    m_chart->setMargins(QMargins(4, 4, 4, 4));
-    m_chart->setBackgroundBrush(Qt::white);
-    m_chart->setBackgroundRoundness(0);
+    RichteDiagrammEin(*m_chart, titel);
     m_t = new QValueAxis;
     m_t->setTitleText(QCoreApplication::translate("Diagrammfenster", "t in s"));
     m_e = new QValueAxis;
@@ -260,8 +239,8 @@ void Energieseite::SetzeAchsen(double tMax, double eMin, double eMax)
     if (!(eMax > eMin))
         eMax = eMin + 1;
     const double rand = 0.03 * (eMax - eMin);
-    Setze(*m_t, Teilung(0, tMax * 1.03), m_tAchse);
-    Setze(*m_e, Teilung(eMin < 0 ? eMin - rand : 0, eMax + rand), m_eAchse);
+    SetzeAchse(*m_t, Teilung(0, tMax * 1.03), m_tAchse);
+    SetzeAchse(*m_e, Teilung(eMin < 0 ? eMin - rand : 0, eMax + rand), m_eAchse);
 }
 
 void Energieseite::KopiereWerte() const

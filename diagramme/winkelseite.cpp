@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramme/winkelseite.h"
 
+#include "diagramme/diagrammstil.h"
+
 #include "modell/bewegungen.h"
 #include "modell/winkeltext.h"
 
@@ -50,16 +52,6 @@ double Groesstes(const std::vector<Winkelwerte>& tabelle, double Winkelwerte::*w
         if (std::isfinite(w.*wert))
             groesstes = std::max(groesstes, w.*wert);
     return groesstes;
-}
-
-void SetzeAchse(QValueAxis& achse, const Achsteilung& neu, std::optional<Achsteilung>& alt)
-{
-    if (alt && *alt == neu)
-        return;
-    achse.setLabelFormat(QStringLiteral("%.%1f").arg(neu.stellen));
-    achse.setTickCount(neu.striche);
-    achse.setRange(neu.von, neu.bis);
-    alt = neu;
 }
 
 } // namespace
@@ -130,19 +122,7 @@ Winkelseite::Diagramm Winkelseite::NeuesDiagramm(const QString& titel, const QSt
 {
     Diagramm d;
     d.chart = new QChart;
-    d.chart->setTitle(titel);
-    QFont schrift = d.chart->titleFont();
-    schrift.setBold(true);
-    d.chart->setTitleFont(schrift);
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    d.chart->setLocale(ort);
-    d.chart->setLocalizeNumbers(true);
-    d.chart->legend()->setAlignment(Qt::AlignBottom);
-    d.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    d.chart->setMargins(QMargins(4, 4, 4, 4));
-    d.chart->setBackgroundBrush(Qt::white);
-    d.chart->setBackgroundRoundness(0);
+    RichteDiagrammEin(*d.chart, titel);
     d.winkel = new QValueAxis;
     d.winkel->setTitleText(Text(QT_TRANSLATE_NOOP("Diagrammfenster", "Abwurfwinkel in °")));
     d.winkel->setRange(0, 90);

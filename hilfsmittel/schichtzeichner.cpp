@@ -70,18 +70,7 @@ void Pixelschicht::Kaestchen(double x, double y)
 
 void Pixelschicht::Linienzug(const QList<QPointF>& punkte, QRgb farbe)
 {
-    QPolygon linie;
-    linie.reserve(punkte.size());
-    for (const QPointF& p : punkte)
-        linie << Punkt(p.x(), p.y());
-    m_maler.save();
-    m_maler.setRenderHint(QPainter::Antialiasing, false);
-    // One picture pixel wide, on the device pixels of the picture pixels it runs through.
-    const double versatz = Strichversatz(m_maler.device()->devicePixelRatioF());
-    m_maler.translate(versatz, versatz);
-    m_maler.setPen(QPen(QColor::fromRgba(farbe), 1));
-    m_maler.drawPolyline(linie);
-    m_maler.restore();
+    Linienzug(punkte, farbe, false);
 }
 
 // As the picture's own marks: the box of a mark, filled or outlined one pixel wide.
@@ -116,6 +105,7 @@ void Pixelschicht::Linienzug(const QList<QPointF>& punkte, QRgb farbe, bool gest
         linie << Punkt(p.x(), p.y());
     m_maler.save();
     m_maler.setRenderHint(QPainter::Antialiasing, false);
+    // One picture pixel wide, on the device pixels of the picture pixels it runs through.
     const double versatz = Strichversatz(m_maler.device()->devicePixelRatioF());
     m_maler.translate(versatz, versatz);
     m_maler.setPen(QPen(QColor::fromRgba(farbe), 1, gestrichelt ? Qt::DashLine : Qt::SolidLine));

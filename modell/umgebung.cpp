@@ -74,29 +74,9 @@ std::optional<int> LiesFallbeschleunigung(const QString& text)
     return u.zahl;
 }
 
-std::optional<double> LiesWiderstand(const QString& text, bool komma)
-{
-    // No sign, exponent, "inf" or "nan"; a long text is no number anyone typed.
-    static const QRegularExpression punkt(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,12})?$"));
-    static const QRegularExpression beides(QStringLiteral("^[0-9]{1,6}([.,][0-9]{1,12})?$"));
-    if (!(komma ? beides : punkt).match(text).hasMatch())
-        return std::nullopt;
-    QString zahl = text;
-    zahl.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double k = QLocale::c().toDouble(zahl);
-    if (!(k > 0) || k > groesstesK)
-        return std::nullopt;
-    return k;
-}
-
-QString Widerstandstext(double k)
-{
-    return QLocale::c().toString(k, 'f', QLocale::FloatingPointShortest);
-}
-
 std::optional<double> LiesBallwert(const QString& text, bool komma)
 {
-    // As a k of one's own: no sign, exponent, "inf" or "nan", and not long.
+    // No sign, exponent, "inf" or "nan"; a long text is no number anyone typed.
     static const QRegularExpression punkt(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,12})?$"));
     static const QRegularExpression beides(QStringLiteral("^[0-9]{1,6}([.,][0-9]{1,12})?$"));
     if (!(komma ? beides : punkt).match(text).hasMatch())
@@ -107,6 +87,19 @@ std::optional<double> LiesBallwert(const QString& text, bool komma)
     if (!(wert > 0))
         return std::nullopt;
     return wert;
+}
+
+std::optional<double> LiesWiderstand(const QString& text, bool komma)
+{
+    const std::optional<double> k = LiesBallwert(text, komma);
+    if (!k || *k > groesstesK)
+        return std::nullopt;
+    return k;
+}
+
+QString Widerstandstext(double k)
+{
+    return QLocale::c().toString(k, 'f', QLocale::FloatingPointShortest);
 }
 
 std::optional<Ballwerte> BallMitK(const Ballwerte& ball)
