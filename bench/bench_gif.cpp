@@ -5,6 +5,7 @@
 #include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "ausgabe/laufaufnahme.h"
+#include "fensterbench.h"
 #include "hilfsmittel/gifschreiber.h"
 #include "hilfsmittel/stoppuhr.h"
 #include "hilfsmittel/zeitgeber.h"
@@ -110,17 +111,8 @@ BENCHMARK(BM_AnimationSpeichern)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TForm1 fenster;
-    Ausstatten(*fenster.anschluss);
-    fenster.show();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarks(argc, argv, {.vorDerAnwendung = [] {
+                                 qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
+                                 QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
+                             }});
 }

@@ -7,6 +7,7 @@
 #include "Hauptprogramm/szene.h"
 #include "ausgabe/animation.h"
 #include "diagramme/diagrammfenster.h"
+#include "fensterbench.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/dateiausgabe.h"
 #include "hilfsmittel/stoppuhr.h"
@@ -372,22 +373,8 @@ BENCHMARK(BM_NachzeichnenLangerFlug)->DenseRange(0, 2)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetzeUhrZaehler([] { return uhrzeit; }, 1000000000);
-    TForm1 fenster;
-    Ausstatten(*fenster.anschluss);
-    fenster.show();
-    // Until the window is exposed, a repaint paints nothing.
-    QElapsedTimer warten;
-    warten.start();
-    while (!fenster.windowHandle()->isExposed() && warten.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarks(
+        argc, argv,
+        {.vorDemFenster = [] { SetzeUhrZaehler([] { return uhrzeit; }, 1000000000); },
+         .sichtbarAbwarten = true});
 }

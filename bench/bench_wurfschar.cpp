@@ -5,6 +5,7 @@
 #include "Hauptprogramm/anschluss.h"
 #include "Hauptprogramm/form1.h"
 #include "Hauptprogramm/szene.h"
+#include "fensterbench.h"
 #include "hilfsmittel/bildfeld.h"
 #include "hilfsmittel/schichtzeichner.h"
 #include "hilfsmittel/stoppuhr.h"
@@ -90,22 +91,8 @@ BENCHMARK(BM_LaufMitBehaltenen)->Arg(0)->Arg(1)->Arg(5)->MeasureProcessCPUTime()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetzeUhrZaehler([] { return uhrzeit; }, 1000000000);
-    TForm1 fenster;
-    Ausstatten(*fenster.anschluss);
-    fenster.show();
-    // Until the window is exposed, a repaint paints nothing.
-    QElapsedTimer warten;
-    warten.start();
-    while (!fenster.windowHandle()->isExposed() && warten.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarks(
+        argc, argv,
+        {.vorDemFenster = [] { SetzeUhrZaehler([] { return uhrzeit; }, 1000000000); },
+         .sichtbarAbwarten = true});
 }
