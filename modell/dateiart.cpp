@@ -7,11 +7,12 @@ namespace {
 
 const struct {
     Dateiart art;
-    const char* endungen[3];
+    const char* endungen[6];
 } arten[] = {
     {Dateiart::Einstellungen, {"parabolix"}},
     {Dateiart::Messreihe, {"csv", "tsv", "txt"}},
     {Dateiart::Foto, {"png", "jpg", "jpeg"}},
+    {Dateiart::Film, {"mp4", "mov", "m4v", "webm", "mkv", "avi"}},
 };
 
 } // namespace

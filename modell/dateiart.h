@@ -5,7 +5,7 @@
 
 #include <QString>
 
-enum class Dateiart { Einstellungen, Messreihe, Foto, Unbekannt };
+enum class Dateiart { Einstellungen, Messreihe, Foto, Film, Unbekannt };
 
 // The suffix in any case; a name without one, or a hidden file's bare name, is unknown.
 Dateiart DateiartVon(const QString& name);

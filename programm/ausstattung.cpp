@@ -6,6 +6,7 @@
 #include "experiment/experimentmenue.h"
 #include "experiment/fotoeintraege.h"
 #include "experiment/messkreuze.h"
+#include "experiment/videoeintrag.h"
 #include "modell/messreihenstand.h"
 #include "schnittstelle/hauptfenster.h"
 #include "unterricht/bildmenue.h"
@@ -53,7 +54,10 @@ void Ausstatten(Hauptfenster& fenster)
           [&fenster](const QString& d) { OeffneEinstellungen(fenster, d); }},
          {Dateiart::Messreihe,
           [&fenster, messreihe](const QString& d) { OeffneMessreihe(fenster, *messreihe, d); }},
-         {Dateiart::Foto, [&foto](const QString& d) { OeffneFotodatei(foto, d); }}});
+         {Dateiart::Foto, [&foto](const QString& d) { OeffneFotodatei(foto, d); }},
+         {Dateiart::Film, [&fenster, &foto, messreihe](const QString& d) {
+              OeffneVideo(fenster, foto, *messreihe, d);
+          }}});
     auto* beschreiber = new Bildbeschreiber(fenster);
     Wurfvergleich* vergleich = &menue->vergleich();
     beschreiber->SetzeVergleich([vergleich] {

@@ -155,9 +155,10 @@ private Q_SLOTS:
         QTest::newRow("pdf") << "notiz.pdf" << QByteArray("%PDF") << "Bild"
                              << "Datei öffnen"
                              << "öffnet Parabolix nicht";
-        QTest::newRow("Film, noch nicht") << "wurf.mp4" << QByteArray("....") << "Feld"
-                                          << "Datei öffnen"
-                                          << "öffnet Parabolix nicht";
+        // Taken as a film, as "Video öffnen …" would take it, and refused there.
+        QTest::newRow("Film, der keiner ist") << "wurf.mp4" << QByteArray("....") << "Feld"
+                                              << "Video öffnen"
+                                              << "";
         QTest::newRow("ohne Endung") << "wurf" << einstellungsinhalt << "Bild"
                                      << "Datei öffnen"
                                      << "öffnet Parabolix nicht";

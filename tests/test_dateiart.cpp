@@ -23,7 +23,9 @@ private Q_SLOTS:
         QTest::newRow("jpg") << "foto.JPG" << Dateiart::Foto;
         QTest::newRow("jpeg") << "foto.jpeg" << Dateiart::Foto;
         QTest::newRow("zwei Punkte") << "wurf.csv.png" << Dateiart::Foto;
-        QTest::newRow("Film, noch nicht") << "wurf.mp4" << Dateiart::Unbekannt;
+        QTest::newRow("Film") << "wurf.mp4" << Dateiart::Film;
+        QTest::newRow("Film vom Handy, groß geschrieben") << "IMG_0042.MOV" << Dateiart::Film;
+        QTest::newRow("WebM") << "wurf.webm" << Dateiart::Film;
         QTest::newRow("andere") << "notiz.pdf" << Dateiart::Unbekannt;
         QTest::newRow("ohne Endung") << "parabolix" << Dateiart::Unbekannt;
         QTest::newRow("Punkt am Ende") << "reihe.csv." << Dateiart::Unbekannt;

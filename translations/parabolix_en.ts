@@ -619,8 +619,8 @@ Qt&apos;s own options work too, such as -platform NAME and -style NAME.
         <translation>&quot;%1&quot; is not a file on this computer.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ öffnet Parabolix nicht. Es nimmt Einstellungen (.parabolix), Messreihen (.csv, .tsv, .txt) und Fotos (.png, .jpg, .jpeg).</source>
-        <translation>Parabolix does not open the file &quot;%1&quot;. It takes settings (.parabolix), measured series (.csv, .tsv, .txt) and photos (.png, .jpg, .jpeg).</translation>
+        <source>Die Datei „%1“ öffnet Parabolix nicht. Es nimmt Einstellungen (.parabolix), Messreihen (.csv, .tsv, .txt), Fotos (.png, .jpg, .jpeg) und Filme (.mp4, .mov, .m4v, .webm, .mkv, .avi).</source>
+        <translation>Parabolix does not open the file &quot;%1&quot;. It takes settings (.parabolix), measured series (.csv, .tsv, .txt), photos (.png, .jpg, .jpeg) and films (.mp4, .mov, .m4v, .webm, .mkv, .avi).</translation>
     </message>
 </context>
 <context>

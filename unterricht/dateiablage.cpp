@@ -85,8 +85,9 @@ void Dateiablage::Oeffne(const QList<QUrl>& adressen)
         ZeigeFehler(Titel(),
                     QCoreApplication::translate(
                         "Dateiablage", "Die Datei „%1“ öffnet Parabolix nicht. Es nimmt "
-                                       "Einstellungen (.parabolix), Messreihen (.csv, .tsv, .txt) "
-                                       "und Fotos (.png, .jpg, .jpeg).")
+                                       "Einstellungen (.parabolix), Messreihen (.csv, .tsv, .txt), "
+                                       "Fotos (.png, .jpg, .jpeg) und Filme (.mp4, .mov, .m4v, "
+                                       ".webm, .mkv, .avi).")
                         .arg(QDir::toNativeSeparators(datei)));
         return;
     }
