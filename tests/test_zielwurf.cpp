@@ -101,11 +101,11 @@ private Q_SLOTS:
         QStringList texte;
         for (const QAction* a : menue->actions())
             texte << a->text();
-        QCOMPARE(texte, (QStringList{QStringLiteral("Wurf &behalten"),
-                                     QStringLiteral("Behaltene Würfe &entfernen"),
-                                     QStringLiteral("Wurf&schar"),
-                                     QStringLiteral("&Weite über Winkel …"),
-                                     QStringLiteral("&Ziel treffen")}));
+        QCOMPARE(
+            texte,
+            (QStringList{QStringLiteral("Wurf &behalten"),
+                         QStringLiteral("Behaltene Würfe &entfernen"), QStringLiteral("Wurf&schar"),
+                         QStringLiteral("&Weite über Winkel …"), QStringLiteral("&Ziel treffen")}));
     }
 
     // Esc cancels the waiting: no target, no window.
