@@ -172,7 +172,9 @@ Zielloesung Zielwinkel(double v, double x, double y, double g, double k)
 
 double Zielabstand(double v, double winkel, double x, double y, double g, double k, double boden)
 {
-    const auto [vx, vy] = StartBei(v, winkel);
+    // Named, not bound, so the closed form's lambda may take them.
+    const Start start = StartBei(v, winkel);
+    const double vx = start.vx, vy = start.vy;
     const double tiefe = std::max(boden, -y) + unterZiel;
     std::function<Luftzustand(double)> bei;
     double ende = 0;
