@@ -32,7 +32,7 @@ Fensteranschluss::Fensteranschluss(TForm1& fenster)
     // A run or redraw draws over what a clearing took away.
     connect(&Messwerte(), &TMesswerte::begonnen, this,
             [this] { m_fenster.wiederherstellung.Vergiss(); });
-    m_modi = new Bildmodi(*this);
+    m_modi = new Bildmodi(*this, *fenster.Image1, fenster.Tasten());
 }
 
 Fensteranschluss::~Fensteranschluss()

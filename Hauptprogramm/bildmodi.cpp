@@ -3,12 +3,12 @@
 
 #include "hilfsmittel/beschriftung.h"
 #include "hilfsmittel/bildfeld.h"
+#include "hilfsmittel/tastenvorschau.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-Bildmodi::Bildmodi(Hauptfenster& fenster)
+Bildmodi::Bildmodi(Hauptfenster& fenster, Bildfeld& bild, Tastenvorschau& tasten)
     : QObject(&fenster)
     , m_fenster(fenster)
     , m_anweisung(new Beschriftung(QString(), nullptr))
@@ -18,6 +18,10 @@ Bildmodi::Bildmodi(Hauptfenster& fenster)
     m_anweisung->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A screen reader reads what it says, and a name of its own before the first mode.
     m_anweisung->setzeZugang(tr("Anweisung zum Bild"), QStringLiteral("%1"));
+    // The picture and the window's key preview ask the active mode first, so its clicks come
+    // before the origin's drag and its keys, Esc among them, before the cancel buttons.
+    bild.setzeMausvorrang([this](const QMouseEvent& maus) { return m_modus && Maus(maus); });
+    tasten.setzeVorrang([this](const QKeyEvent& taste) { return m_modus && Taste(taste); });
 }
 
 bool Bildmodi::Beginne(Bildmodus modus)
@@ -32,9 +36,6 @@ bool Bildmodi::Beginne(Bildmodus modus)
     Beende();
     m_modus = std::move(modus);
     m_druck = {-1, -1};
-    // Keys must reach the mode before the window's cancel buttons, which would clear the
-    // picture on Esc; and its clicks before the origin's drag.
-    qApp->installEventFilter(this);
     m_fenster.SetzeBildzeiger(Qt::CrossCursor);
     ZeigeAnweisung();
     Q_EMIT m_fenster.modusGeaendert();
@@ -47,7 +48,6 @@ void Bildmodi::Beende()
         return;
     const std::function<void()> beendet = std::move(m_modus->beendet);
     m_modus.reset();
-    qApp->removeEventFilter(this);
     m_anweisung->hide();
     m_fenster.SetzeBildzeiger(Qt::ArrowCursor);
     if (beendet)
@@ -70,29 +70,9 @@ void Bildmodi::ZeigeAnweisung()
     m_anweisung->show();
 }
 
-bool Bildmodi::eventFilter(QObject* objekt, QEvent* ereignis)
+bool Bildmodi::Taste(const QKeyEvent& taste)
 {
-    if (!m_modus)
-        return false;
-    switch (ereignis->type()) {
-    case QEvent::KeyPress:
-        return Taste(objekt, static_cast<const QKeyEvent&>(*ereignis));
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        return objekt == &m_fenster.Bildflaeche() &&
-               Maus(static_cast<const QMouseEvent&>(*ereignis));
-    default:
-        return false;
-    }
-}
-
-bool Bildmodi::Taste(QObject* objekt, const QKeyEvent& taste)
-{
-    auto* ziel = qobject_cast<QWidget*>(objekt);
-    if (!ziel || ziel->window() != &m_fenster.Fenster() ||
-        (taste.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if ((taste.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     // A copy: the mode may end while its handler runs.
     if (const std::function<bool(int)> eigen = m_modus->taste; eigen && eigen(taste.key()))

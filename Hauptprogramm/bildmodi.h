@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture's one mode at a time: its instruction over the picture, and its clicks and keys
-// taken before the window's own.
+// The picture's one mode at a time: its instruction over the picture, and its clicks and keys,
+// which the picture and the window's key preview hand it before their own handling.
 #pragma once
 
 #include "schnittstelle/hauptfenster.h"
@@ -10,8 +10,10 @@
 #include <optional>
 
 class Beschriftung;
+class Bildfeld;
 class QKeyEvent;
 class QMouseEvent;
+class Tastenvorschau;
 
 class Bildmodi : public QObject
 {
@@ -19,17 +21,15 @@ class Bildmodi : public QObject
 public:
     // The instruction is laid on the picture at once, so it measures its text in the picture's
     // font.
-    explicit Bildmodi(Hauptfenster& fenster);
+    Bildmodi(Hauptfenster& fenster, Bildfeld& bild, Tastenvorschau& tasten);
 
     bool Beginne(Bildmodus modus);
     void Beende();
     QString Name() const { return m_modus ? m_modus->name : QString(); }
     const Beschriftung& Anweisung() const { return *m_anweisung; }
 
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
-    bool Taste(QObject* objekt, const QKeyEvent& taste);
+    bool Taste(const QKeyEvent& taste);
     bool Maus(const QMouseEvent& maus);
     void ZeigeAnweisung();
 

@@ -122,6 +122,9 @@ public:
     // again while adapting, else cleared so that "Bild wiederherstellen" brings them back.
     void SetzeUrsprung(float x, float y);
 
+    // The window's keyboard rules, which additions' modes of the picture are asked through.
+    Tastenvorschau& Tasten() { return *m_tasten; }
+
     // Handlers.
     void FormCreate();
     void FormKeyPress(QChar& key);

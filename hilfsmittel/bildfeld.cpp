@@ -38,6 +38,24 @@ Bildfeld::Bildfeld(QSize groesse, QWidget* eltern)
     m_leinwand.geaendert = [this](const QRect& bereich) { update(bereich); };
 }
 
+bool Bildfeld::event(QEvent* ereignis)
+{
+    switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (m_mausvorrang && m_mausvorrang(static_cast<const QMouseEvent&>(*ereignis))) {
+            ereignis->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(ereignis);
+}
+
 void Bildfeld::paintEvent(QPaintEvent*)
 {
     // The canvas holds the screen's device pixels and says so, so it is copied 1:1. Should the

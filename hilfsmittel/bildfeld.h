@@ -6,6 +6,9 @@
 #include "hilfsmittel/leinwand.h"
 
 #include <QWidget>
+#include <functional>
+
+class QMouseEvent;
 
 class Bildfeld : public QWidget
 {
@@ -16,18 +19,25 @@ public:
     Leinwand& leinwand() { return m_leinwand; }
     const Leinwand& leinwand() const { return m_leinwand; }
 
+    // Asked first with each press, release and move of the mouse over the picture, before the
+    // picture's own handling; true when it took the event. Empty: none.
+    using Mausvorrang = std::function<bool(const QMouseEvent& maus)>;
+    void setzeMausvorrang(Mausvorrang vorrang) { m_mausvorrang = std::move(vorrang); }
+
 Q_SIGNALS:
     // Every mouse move over the picture, with or without buttons held; while a button is held
     // the moves keep coming from outside the picture too (the press grabs the mouse).
     void mausBewegt(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten, int x, int y);
 
 protected:
+    bool event(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
 
 private:
     Leinwand m_leinwand;
+    Mausvorrang m_mausvorrang;
 };
 
 // The picture pixel a mouse position lies in; on a scaled screen positions carry fractions.

@@ -82,10 +82,15 @@ bool Tastenvorschau::eventFilter(QObject* objekt, QEvent* ereignis)
     // once, on the first delivery, and only inside our window. The window's own focus widget,
     // not the application's: some window systems deliver keys to a window that is not active.
     auto* ziel = qobject_cast<QWidget*>(objekt);
-    if (!ziel || ziel->window() != m_fenster || ziel != m_fenster->focusWidget())
+    if (!ziel || ziel->window() != m_fenster)
         return false;
     // Our own replacement of a changed character has been through the handlers already.
     if (ereignis == m_ersatz)
+        return false;
+    // What has precedence takes a key wherever in the window it arrives, as it is passed on.
+    if (art == QEvent::KeyPress && m_vorrang && m_vorrang(static_cast<const QKeyEvent&>(*ereignis)))
+        return true;
+    if (ziel != m_fenster->focusWidget())
         return false;
     if (art == QEvent::InputMethod)
         return EingabemethodeGefiltert(ziel, static_cast<QInputMethodEvent&>(*ereignis));

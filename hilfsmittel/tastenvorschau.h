@@ -29,6 +29,10 @@ public:
 
     void setzeZeichenbehandlung(QWidget* steuerelement, Zeichenbehandlung behandlung);
     void setzeLoslassbehandlung(QWidget* steuerelement, Loslassbehandlung behandlung);
+    // Asked first with each key pressed anywhere in the window, before the window's and the
+    // controls' handlers and the cancel buttons; true when it took the key. Empty: none.
+    using Vorrang = std::function<bool(const QKeyEvent& taste)>;
+    void setzeVorrang(Vorrang vorrang) { m_vorrang = std::move(vorrang); }
     // Cancel buttons in their order; Esc is not theirs while `ausgenommen` has the focus.
     void setzeAbbrechknoepfe(std::vector<QAbstractButton*> knoepfe, QWidget* ausgenommen);
 
@@ -49,6 +53,7 @@ private:
     Zeichenbehandlung m_fensterZeichen;
     std::map<QWidget*, Zeichenbehandlung> m_zeichen;
     std::map<QWidget*, Loslassbehandlung> m_loslassen;
+    Vorrang m_vorrang;
     std::vector<QPointer<QAbstractButton>> m_abbrechknoepfe;
     QPointer<QWidget> m_ausgenommen;
     const QEvent* m_ersatz = nullptr;
