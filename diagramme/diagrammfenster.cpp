@@ -103,13 +103,10 @@ constexpr Groesse groessen[] = {Groesse::X, Groesse::Y, Groesse::Vy};
 // Each change lays the axis' labels out anew, so only what changed is set.
 void Setze(QValueAxis& achse, const Achsteilung& neu, const Achsteilung* alt)
 {
-    if (alt && *alt == neu)
-        return;
-    if (!alt || alt->stellen != neu.stellen)
-        achse.setLabelFormat(QStringLiteral("%.%1f").arg(neu.stellen));
-    if (!alt || alt->striche != neu.striche)
-        achse.setTickCount(neu.striche);
-    achse.setRange(neu.von, neu.bis);
+    std::optional<Achsteilung> vorher;
+    if (alt)
+        vorher = *alt;
+    SetzeAchse(achse, neu, vorher);
 }
 
 // The grid and the axes' lines change only with the axes, yet every update of the curves paints
