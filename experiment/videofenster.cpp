@@ -5,6 +5,7 @@
 #include "experiment/fotomessung.h"
 #include "experiment/streckenregler.h"
 #include "experiment/stroboskopfilm.h"
+#include "experiment/videomodul.h"
 #include "hilfsmittel/meldung.h"
 #include "modell/fotomassstab.h"
 #include "modell/messreihenstand.h"
@@ -16,9 +17,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QThread>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -44,7 +47,12 @@ Videofenster::Videofenster(Hauptfenster& fenster, Fotomessung& messung, Messreih
     setWindowTitle(QCoreApplication::translate("Video", "Video"));
     setObjectName(QStringLiteral("video"));
     m_bild = new Filmflaeche(this);
-    m_bild->klick = [this](QPointF punkt) { SetzePunkt(m_aktuell, punkt); };
+    m_bild->klick = [this](QPointF punkt) {
+        if (m_waehlen)
+            VerfolgeAb(m_aktuell, punkt);
+        else
+            SetzePunkt(m_aktuell, punkt);
+    };
     m_regler = new Streckenregler(this);
     m_regler->setObjectName(QStringLiteral("regler"));
     m_regler->setAccessibleName(QCoreApplication::translate("Video", "Bild"));
@@ -68,6 +76,11 @@ Videofenster::Videofenster(Hauptfenster& fenster, Fotomessung& messung, Messreih
     knoepfe->addWidget(anfang);
     knoepfe->addWidget(ende);
     knoepfe->addStretch();
+    m_verfolgen = new QPushButton(QCoreApplication::translate("Video", "Ball &verfolgen"), this);
+    m_verfolgen->setObjectName(QStringLiteral("verfolgen"));
+    auto* verfolgen = new QHBoxLayout;
+    verfolgen->addWidget(m_verfolgen);
+    verfolgen->addStretch();
 
     m_zeitlupe = new QSpinBox(this);
     m_zeitlupe->setObjectName(QStringLiteral("zeitlupe"));
@@ -104,6 +117,7 @@ Videofenster::Videofenster(Hauptfenster& fenster, Fotomessung& messung, Messreih
     spalte->addWidget(m_fehlt);
     spalte->addLayout(knoepfe);
     spalte->addLayout(zeitlupe);
+    spalte->addLayout(verfolgen);
     spalte->addWidget(m_punktzeile);
     spalte->addLayout(jedes);
     spalte->addWidget(m_uebernehmen);
@@ -117,11 +131,15 @@ Videofenster::Videofenster(Hauptfenster& fenster, Fotomessung& messung, Messreih
     connect(m_zeitlupe, &QSpinBox::valueChanged, this, &Videofenster::Folgen);
     connect(m_jedes, &QSpinBox::valueChanged, this, &Videofenster::FolgeAbstand);
     connect(m_uebernehmen, &QPushButton::clicked, this, &Videofenster::Uebernehmen);
+    connect(m_verfolgen, &QPushButton::clicked, this, &Videofenster::WaehleBall);
     resize(640, 600);
     Folgen();
 }
 
-Videofenster::~Videofenster() = default;
+Videofenster::~Videofenster()
+{
+    StoppeVerfolgung();
+}
 
 int Videofenster::bilder() const
 {
@@ -155,6 +173,8 @@ QPoint Videofenster::StelleVon(QPointF bildpunkt) const
 
 void Videofenster::SetzeFilm(std::unique_ptr<Film> film)
 {
+    StoppeVerfolgung();
+    m_waehlen = false;
     m_film = std::move(film);
     m_vorrat.clear();
     m_punkte.clear();
@@ -194,6 +214,9 @@ QImage Videofenster::Bild(int i)
     for (const auto& [nummer, bild] : m_vorrat)
         if (nummer == i)
             return bild;
+    // The follower decodes through the film while it runs.
+    if (m_arbeit)
+        return {};
     QImage bild = m_film ? m_film->Bild(i) : QImage();
     m_vorrat.emplace_back(i, bild);
     if (m_vorrat.size() > vorratsgroesse)
@@ -212,7 +235,8 @@ void Videofenster::Zeige(int i)
         m_regler->setValue(i);
     }
     const auto kreuz = m_punkte.contains(i) ? std::optional(m_punkte.value(i)) : std::nullopt;
-    m_bild->Setze(Bild(i), kreuz);
+    if (const QImage bild = Bild(i); !bild.isNull() || !m_arbeit)
+        m_bild->Setze(bild, kreuz);
     Folgen();
 }
 
@@ -255,6 +279,7 @@ void Videofenster::Folgen()
         m_zeile->setText(QCoreApplication::translate("Video", "Kein Film geöffnet."));
         m_punktzeile->clear();
         m_uebernehmen->setEnabled(false);
+        m_verfolgen->setEnabled(false);
         FolgeAbstand();
         return;
     }
@@ -262,7 +287,10 @@ void Videofenster::Folgen()
                          .arg(m_aktuell + 1)
                          .arg(bilder())
                          .arg(Sekunden(Zeit(m_aktuell))));
-    if (m_punkte.isEmpty())
+    m_verfolgen->setEnabled(!m_arbeit);
+    if (m_waehlen)
+        m_punktzeile->setText(QCoreApplication::translate("Video", "Klicken Sie auf den Ball."));
+    else if (m_punkte.isEmpty())
         m_punktzeile->setText(QCoreApplication::translate(
             "Video", "Noch kein Bild mit Ball: Klicken Sie im Bild auf den Ball."));
     else if (m_punkte.size() == 1)
@@ -304,6 +332,12 @@ bool Videofenster::Taste(int taste)
     case Qt::Key_End:
         Zeige(bilder() - 1);
         return true;
+    case Qt::Key_Escape:
+        if (!m_waehlen)
+            return false;
+        m_waehlen = false;
+        Folgen();
+        return true;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         EntfernePunkt(m_aktuell);
@@ -311,6 +345,14 @@ bool Videofenster::Taste(int taste)
     default:
         return false;
     }
+}
+
+void Videofenster::closeEvent(QCloseEvent* ereignis)
+{
+    StoppeVerfolgung();
+    m_waehlen = false;
+    Folgen();
+    QWidget::closeEvent(ereignis);
 }
 
 void Videofenster::keyPressEvent(QKeyEvent* ereignis)
@@ -379,4 +421,109 @@ void Videofenster::Uebernehmen()
                 welt.append(FotoZuWelt(p, faktor, ausschnitt));
             return welt;
         });
+}
+
+void Videofenster::WaehleBall()
+{
+    if (!m_film || bilder() == 0 || m_arbeit)
+        return;
+    m_waehlen = true;
+    m_bild->setFocus();
+    Folgen();
+}
+
+void Videofenster::VerfolgeAb(int bild, QPointF ball)
+{
+    m_waehlen = false;
+    const QString titel = QCoreApplication::translate("Video", "Ball verfolgen");
+    if (!m_film || bild < 0 || bild >= bilder() || m_arbeit) {
+        Folgen();
+        return;
+    }
+    QString grund;
+    Videomodul* modul = LadeVideomodul(grund);
+    if (!modul) {
+        Folgen();
+        ZeigeFehler(titel, grund);
+        return;
+    }
+    const int ende = std::max(bild, m_strecke.ende);
+    const int lauf = ++m_lauf;
+    m_verfolgtAb = bild;
+    auto halt = std::make_shared<std::atomic<bool>>(false);
+    m_halt = halt;
+    m_fortschritt = new QProgressDialog(
+        QCoreApplication::translate("Video", "Der Ball wird von Bild %1 bis Bild %2 verfolgt.")
+            .arg(bild + 1)
+            .arg(ende + 1),
+        QCoreApplication::translate("Video", "Abbrechen"), 0, ende - bild + 1, this);
+    m_fortschritt->setObjectName(QStringLiteral("fortschritt"));
+    m_fortschritt->setWindowTitle(titel);
+    m_fortschritt->setWindowModality(Qt::WindowModal);
+    m_fortschritt->setAutoClose(false);
+    m_fortschritt->setAutoReset(false);
+    m_fortschritt->setMinimumDuration(0);
+    // Cancelling only stops the thread; its end closes the dialog.
+    connect(m_fortschritt, &QProgressDialog::canceled, this, [halt] { *halt = true; });
+    Film* film = m_film.get();
+    m_arbeit.reset(QThread::create([this, modul, film, bild, ende, ball, halt, lauf] {
+        bool keiner = true;
+        modul->Verfolge(*film, bild, ende, ball, [&](int i, QPointF punkt) {
+            if (*halt)
+                return false;
+            keiner = false;
+            QMetaObject::invokeMethod(
+                this, [this, lauf, i, punkt] { Gefunden(lauf, i, punkt); }, Qt::QueuedConnection);
+            return true;
+        });
+        QMetaObject::invokeMethod(
+            this, [this, lauf, keiner] { Verfolgt(lauf, keiner); }, Qt::QueuedConnection);
+    }));
+    m_arbeit->start();
+    m_fortschritt->setValue(0);
+    m_fortschritt->show();
+    Folgen();
+}
+
+void Videofenster::Gefunden(int lauf, int i, QPointF punkt)
+{
+    if (lauf != m_lauf)
+        return;
+    m_punkte.insert(i, punkt);
+    if (m_fortschritt)
+        m_fortschritt->setValue(std::min(i - m_verfolgtAb + 1, m_fortschritt->maximum()));
+    if (i == m_aktuell)
+        Zeige(i);
+    Folgen();
+}
+
+void Videofenster::Verfolgt(int lauf, bool keiner)
+{
+    if (lauf != m_lauf)
+        return;
+    const bool abgebrochen = m_halt && *m_halt;
+    StoppeVerfolgung();
+    Zeige(m_aktuell);
+    if (keiner && !abgebrochen)
+        ZeigeFehler(QCoreApplication::translate("Video", "Ball verfolgen"),
+                    QCoreApplication::translate(
+                        "Video", "An dieser Stelle ist kein Ball zu erkennen, der sich bewegt."));
+}
+
+void Videofenster::StoppeVerfolgung()
+{
+    if (m_halt)
+        *m_halt = true;
+    if (m_arbeit)
+        m_arbeit->wait();
+    m_arbeit.reset();
+    m_halt.reset();
+    // What the stopped run still sent is dropped by its number.
+    ++m_lauf;
+    if (m_fortschritt) {
+        m_fortschritt->hide();
+        m_fortschritt->deleteLater();
+    }
+    if (m_film)
+        Folgen();
 }

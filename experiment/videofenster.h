@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -21,8 +22,10 @@ class Fotomessung;
 class Hauptfenster;
 class Messreihenstand;
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QSpinBox;
+class QThread;
 class Streckenregler;
 
 class Videofenster : public QWidget
@@ -55,11 +58,20 @@ public:
     // The strobe picture behind the main picture, and its points as the measured series.
     void Uebernehmen();
 
+    // The next click on the frame picks the ball, which is then followed; Esc cancels.
+    void WaehleBall();
+    bool waehltBall() const { return m_waehlen; }
+    // Follows the ball at `ball` in frame `bild` to the end of the stretch, beside the
+    // user-interface thread, with a progress dialog; the points found replace those frames'.
+    void VerfolgeAb(int bild, QPointF ball);
+    bool verfolgt() const { return m_arbeit != nullptr; }
+
     // Where the frame's point lies on the frame's widget, for clicks.
     QPoint StelleVon(QPointF bildpunkt) const;
     QWidget& Bildflaeche() const;
 
 protected:
+    void closeEvent(QCloseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -68,6 +80,10 @@ private:
     bool Taste(int taste);
     void Folgen();
     void FolgeAbstand();
+    void Gefunden(int lauf, int i, QPointF punkt);
+    void Verfolgt(int lauf, bool keiner);
+    // Stops the following and waits for its thread; what it found is kept.
+    void StoppeVerfolgung();
 
     Hauptfenster& m_fenster;
     QPointer<Fotomessung> m_messung;
@@ -87,4 +103,13 @@ private:
     QSpinBox* m_jedes = nullptr;
     QLabel* m_abstand = nullptr;
     QPushButton* m_uebernehmen = nullptr;
+    QPushButton* m_verfolgen = nullptr;
+    bool m_waehlen = false;
+    // The follower's thread while it runs, the flag that stops it, and the dialog. Each run
+    // has its number: what a stopped run still sent is dropped.
+    std::unique_ptr<QThread> m_arbeit;
+    std::shared_ptr<std::atomic<bool>> m_halt;
+    QPointer<QProgressDialog> m_fortschritt;
+    int m_lauf = 0;
+    int m_verfolgtAb = 0;
 };

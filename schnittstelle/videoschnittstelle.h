@@ -4,15 +4,18 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <QtPlugin>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
 // Raised with every change to this file: a module built against another number is not loaded.
 // The build writes it into the module's plug-in data, where the program reads it first.
-inline constexpr int VideoSchnittstellenVersion = 1;
+inline constexpr int VideoSchnittstellenVersion = 2;
 // The key of that number in the plug-in data.
 inline constexpr char VideoversionSchluessel[] = "Schnittstelle";
 
@@ -43,6 +46,18 @@ struct Filmoeffnung {
     QString grund; // why there is none, in the user's words
 };
 
+// Why following the ball ended.
+enum class Verfolgungsende {
+    strecke,   // the last frame asked for was reached
+    verlassen, // the ball left the frame
+    verloren,  // the ball was not found again
+    gestoppt,  // the caller said stop
+};
+
+// Told of each frame followed, in order: the frame and the ball's centre in its pixels (a
+// pixel's centre at +0.5). Answers false to stop; it runs on the thread that follows.
+using Verfolgungsmeldung = std::function<bool(int bild, QPointF ball)>;
+
 // What the module's plug-in object offers.
 class Videomodul
 {
@@ -50,6 +65,11 @@ public:
     // Reads the film from `datei`, an opened device, which the film keeps and reads from as
     // long as it lives; nothing else is ever opened.
     virtual Filmoeffnung Oeffne(std::unique_ptr<QIODevice> datei) = 0;
+    // Follows the ball clicked at `ball` in frame `anfang` through the frames after it up to
+    // `ende`, reporting each frame it is found in; decodes through `film`, which nothing else
+    // may use meanwhile. May run on any one thread.
+    virtual Verfolgungsende Verfolge(Film& film, int anfang, int ende, QPointF ball,
+                                     const Verfolgungsmeldung& melde) = 0;
 
 protected:
     ~Videomodul() = default;

@@ -69,7 +69,7 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     AVDictionary* optionen = nullptr;
     if (!png) {
         av_dict_set(&optionen, "preset", "ultrafast", 0);
-        av_dict_set(&optionen, "qp", "0", 0);
+        av_dict_set(&optionen, "qp", std::to_string(a.qp).c_str(), 0);
     }
     const int offen = avcodec_open2(kodierer.get(), codec, &optionen);
     av_dict_free(&optionen);
@@ -101,8 +101,10 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     bild->width = a.breite;
     bild->height = a.hoehe;
     av_frame_get_buffer(bild.get(), 0);
+    // The colours filtered down to half the resolution, as a camera does: picked from one pixel
+    // of each four they would stand half a pixel off the light.
     Z<SwsContext> umwandler(sws_getContext(a.breite, a.hoehe, AV_PIX_FMT_RGB32, a.breite, a.hoehe,
-                                           kodierer->pix_fmt, SWS_POINT, nullptr, nullptr,
+                                           kodierer->pix_fmt, SWS_BILINEAR, nullptr, nullptr,
                                            nullptr));
     Z<AVPacket> paket(av_packet_alloc());
     QMap<std::int64_t, std::int64_t> dauern; // ms from each frame's time

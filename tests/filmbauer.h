@@ -18,6 +18,7 @@ struct Filmauftrag {
     Filmcodec codec = Filmcodec::h264;
     const char* format = "mp4"; // FFmpeg's muxer
     int drehung = 0;            // clockwise, as a phone held upright writes it
+    int qp = 0;                 // H.264's quantiser: 0 is lossless, a phone's films near 20
 };
 
 // Writes the film to `datei`; empty when it worked, otherwise why not.

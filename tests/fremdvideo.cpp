@@ -34,6 +34,11 @@ public:
         Spur("oeffne");
         return {};
     }
+    Verfolgungsende Verfolge(Film&, int, int, QPointF, const Verfolgungsmeldung&) override
+    {
+        Spur("verfolge");
+        return Verfolgungsende::verloren;
+    }
 };
 
 #include "fremdvideo.moc"

@@ -1468,6 +1468,14 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>steht; F1 zeigt oder verbirgt diesen Text; Strg+Q beendet das Programm. </source>
         <translation>F1 shows or hides this text; Ctrl+Q quits the program. </translation>
     </message>
+    <message>
+        <source>Im Fenster &quot;Video&quot; folgt &quot;Ball verfolgen&quot; nach einem Klick auf den </source>
+        <translation>In the window &quot;Video&quot;, &quot;Follow ball&quot; and a click on the </translation>
+    </message>
+    <message>
+        <source>Ball ihm von selbst durch die Bilder des Films. </source>
+        <translation>ball follow it by itself through the film&apos;s frames. </translation>
+    </message>
 </context>
 <context>
     <name>Kennwerte</name>
@@ -2362,6 +2370,30 @@ Are FFmpeg&apos;s libraries installed?</translation>
     <message>
         <source>Die Bilder des Films lassen sich nicht alle dekodieren.</source>
         <translation>Not all of the film&apos;s frames can be decoded.</translation>
+    </message>
+    <message>
+        <source>Ball &amp;verfolgen</source>
+        <translation>&amp;Follow ball</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf den Ball.</source>
+        <translation>Click on the ball.</translation>
+    </message>
+    <message>
+        <source>Ball verfolgen</source>
+        <translation>Follow ball</translation>
+    </message>
+    <message>
+        <source>Der Ball wird von Bild %1 bis Bild %2 verfolgt.</source>
+        <translation>Following the ball from frame %1 to frame %2.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>An dieser Stelle ist kein Ball zu erkennen, der sich bewegt.</source>
+        <translation>No moving ball can be seen at this spot.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // before it loads the module; the build writes the version into video.json.
 #include "schnittstelle/videoschnittstelle.h"
 #include "video/film.h"
+#include "video/verfolger.h"
 
 #include <QObject>
 
@@ -16,6 +17,11 @@ public:
     Filmoeffnung Oeffne(std::unique_ptr<QIODevice> datei) override
     {
         return OeffneFilm(std::move(datei));
+    }
+    Verfolgungsende Verfolge(Film& film, int anfang, int ende, QPointF ball,
+                             const Verfolgungsmeldung& melde) override
+    {
+        return VerfolgeBall(film, anfang, ende, ball, melde);
     }
 };
 
