@@ -16,6 +16,8 @@ namespace {
 
 // Frames the background is the median of: a passer-by may stand in three of them.
 constexpr int hintergrundbilder = 7;
+// The most those frames may take together.
+constexpr double probenBytesHoechstens = 128.0 * 1024 * 1024;
 // Below this difference between ball and background (0–255 per channel, as a distance) a
 // pixel tells nothing of the ball.
 constexpr double kontrastMindestens = 24;
@@ -33,11 +35,6 @@ struct Farbe {
     double b = 0, g = 0, r = 0;
 };
 
-cv::Mat Matte(QImage& bild)
-{
-    return {bild.height(), bild.width(), CV_8UC4, bild.bits(), std::size_t(bild.bytesPerLine())};
-}
-
 QImage Gleichartig(QImage bild)
 {
     if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
@@ -46,37 +43,89 @@ QImage Gleichartig(QImage bild)
 }
 
 // The still background: each pixel's median over frames spread over the stretch, so that
-// whatever moves through it is gone.
-QImage Hintergrund(Film& film, int anfang, int ende)
+// whatever moves through it is gone. Worked out only where the ball is looked for, when first
+// needed there.
+class Stillbild
 {
-    const int n = std::min(hintergrundbilder, ende - anfang + 1) | 1;
-    std::vector<QImage> bilder;
-    std::vector<cv::Mat> matten;
-    for (int k = 0; k < n; ++k) {
-        const int i =
-            n == 1 ? anfang : anfang + int(std::lround(double(k) * (ende - anfang) / (n - 1)));
-        QImage bild = Gleichartig(film.Bild(std::min(i, ende)));
-        if (bild.isNull() || (!bilder.empty() && bild.size() != bilder.front().size()))
-            continue;
-        bilder.push_back(bild);
-    }
-    if (bilder.empty())
-        return {};
-    if (bilder.size() % 2 == 0)
-        bilder.pop_back();
-    for (QImage& b : bilder)
-        matten.push_back(Matte(b));
-    // An odd count sorted pixel by pixel far enough that the middle one is in place.
-    const std::size_t m = matten.size();
-    cv::Mat klein;
-    for (std::size_t runde = 0; runde <= m / 2; ++runde)
-        for (std::size_t j = 0; j + 1 + runde < m; ++j) {
-            cv::min(matten[j], matten[j + 1], klein);
-            cv::max(matten[j], matten[j + 1], matten[j + 1]);
-            klein.copyTo(matten[j]);
+public:
+    Stillbild(Film& film, int anfang, int ende)
+    {
+        int n = std::min(hintergrundbilder, ende - anfang + 1) | 1;
+        for (int k = 0; k < n; ++k) {
+            const int i =
+                n == 1 ? anfang : anfang + int(std::lround(double(k) * (ende - anfang) / (n - 1)));
+            QImage bild = Gleichartig(film.Bild(std::min(i, ende)));
+            if (bild.isNull() || (!m_proben.empty() && bild.size() != m_proben.front().size()))
+                continue;
+            // A film of huge frames keeps fewer of them.
+            if (!m_proben.empty() &&
+                double(bild.sizeInBytes()) * double(m_proben.size() + 1) > probenBytesHoechstens)
+                break;
+            m_proben.push_back(std::move(bild));
         }
-    return bilder[m / 2].copy();
-}
+        if (m_proben.size() % 2 == 0 && !m_proben.empty())
+            m_proben.pop_back();
+        if (m_proben.empty())
+            return;
+        m_grund = QImage(m_proben.front().size(), QImage::Format_RGB32);
+        m_bekannt.assign(std::size_t((m_grund.width() + kachel - 1) / kachel) *
+                             std::size_t((m_grund.height() + kachel - 1) / kachel),
+                         false);
+    }
+    bool isNull() const { return m_grund.isNull(); }
+    QSize size() const { return m_grund.size(); }
+    // The pixel's blue, green and red; only inside what Bereite was asked for.
+    const std::uint8_t* Pixel(int x, int y) const { return m_grund.constScanLine(y) + 4 * x; }
+    void Bereite(QRect feld)
+    {
+        feld &= m_grund.rect();
+        if (feld.isEmpty())
+            return;
+        const int spalten = (m_grund.width() + kachel - 1) / kachel;
+        for (int ky = feld.top() / kachel; ky <= feld.bottom() / kachel; ++ky)
+            for (int kx = feld.left() / kachel; kx <= feld.right() / kachel; ++kx) {
+                const std::size_t k = std::size_t(ky) * std::size_t(spalten) + std::size_t(kx);
+                if (m_bekannt[k])
+                    continue;
+                m_bekannt[k] = true;
+                Kachel(QRect(kx * kachel, ky * kachel, kachel, kachel) & m_grund.rect());
+            }
+    }
+
+private:
+    // Squares of the background worked out at once, with OpenCV's vector code.
+    static constexpr int kachel = 64;
+
+    static cv::Mat Matte(const QImage& bild, QRect feld)
+    {
+        return cv::Mat(bild.height(), bild.width(), CV_8UC4, const_cast<uchar*>(bild.constBits()),
+                       std::size_t(bild.bytesPerLine()))(
+            cv::Rect(feld.x(), feld.y(), feld.width(), feld.height()));
+    }
+
+    // Sorted pixel by pixel far enough that the middle one is in place.
+    void Kachel(QRect feld)
+    {
+        const std::size_t m = m_proben.size();
+        std::vector<cv::Mat> werte(m);
+        for (std::size_t k = 0; k < m; ++k)
+            Matte(m_proben[k], feld).copyTo(werte[k]);
+        cv::Mat klein;
+        for (std::size_t runde = 0; runde <= m / 2; ++runde)
+            for (std::size_t j = 0; j + 1 + runde < m; ++j) {
+                cv::min(werte[j], werte[j + 1], klein);
+                cv::max(werte[j], werte[j + 1], werte[j + 1]);
+                std::swap(werte[j], klein);
+            }
+        cv::Mat ziel = Matte(m_grund, feld);
+        werte[m - 1 - m / 2].copyTo(ziel);
+    }
+
+private:
+    std::vector<QImage> m_proben;
+    QImage m_grund;
+    std::vector<bool> m_bekannt; // by square
+};
 
 // The frame before and where its ball was: what moves there besides the ball (someone walking
 // past behind it) is its background now, rather than the still one.
@@ -107,26 +156,28 @@ double Anteil(const std::uint8_t* bild, const std::uint8_t* grund, const Farbe& 
     const double db = bild[0] - grund[0], dg = bild[1] - grund[1], dr = bild[2] - grund[2];
     const double anteil = (db * eb + dg * eg + dr * er) / ee;
     const double fb = db - anteil * eb, fg = dg - anteil * eg, fr = dr - anteil * er;
-    const double abweichung = std::max(abweichungHoechstens, 0.15 * std::sqrt(ee));
-    if (fb * fb + fg * fg + fr * fr > abweichung * abweichung)
+    // Off the mix by more than 30 or more than 15 % of the difference itself.
+    const double abweichung2 = std::max(abweichungHoechstens * abweichungHoechstens, 0.0225 * ee);
+    if (fb * fb + fg * fg + fr * fr > abweichung2)
         return std::nan("");
     return anteil;
 }
 
 // The ball's blob within `suche` nearest to `erwartet`, of about `flaeche` pixels when that is
 // known; its centre is the centroid of the ball's coverage around it.
-std::optional<Fund> Finde(const QImage& bild, const QImage& grund, const Farbe& ball, QRect suche,
+std::optional<Fund> Finde(const QImage& bild, Stillbild& grund, const Farbe& ball, QRect suche,
                           QPointF erwartet, double flaeche, const Vorher& vorher = {})
 {
     suche &= bild.rect();
     if (suche.width() < 2 || suche.height() < 2)
         return std::nullopt;
     const int w = suche.width(), h = suche.height();
+    grund.Bereite(suche);
     cv::Mat anteile(h, w, CV_32F);
     cv::Mat maske(h, w, CV_8U);
     for (int y = 0; y < h; ++y) {
         const auto* zb = bild.constScanLine(suche.top() + y) + 4 * suche.left();
-        const auto* zg = grund.constScanLine(suche.top() + y) + 4 * suche.left();
+        const auto* zg = grund.Pixel(suche.left(), suche.top() + y);
         const auto* zv =
             vorher.bild ? vorher.bild->constScanLine(suche.top() + y) + 4 * suche.left() : nullptr;
         auto* za = anteile.ptr<float>(y);
@@ -193,6 +244,9 @@ std::optional<Fund> Finde(const QImage& bild, const QImage& grund, const Farbe& 
     // frame differs from that just beyond the rim, on the ray from the centre, that is what the
     // rim's pixels are mixed with. Outside the rim such a pixel is its own background.
     const double weite = std::max(blob.width(), blob.height()) / 2.0 + rand;
+    grund.Bereite(feld.translated(suche.topLeft())
+                      .adjusted(-2 * int(weite) - 2, -2 * int(weite) - 2, 2 * int(weite) + 2,
+                                2 * int(weite) + 2));
     for (int runde = 0; runde < 2; ++runde) {
         const QPointF mitte(suche.left() + sx / summe, suche.top() + sy / summe);
         double s0 = 0, s1 = 0, s2 = 0;
@@ -209,10 +263,10 @@ std::optional<Fund> Finde(const QImage& bild, const QImage& grund, const Farbe& 
                 QPoint aussen = p.toPoint();
                 if (r < weite + 1)
                     aussen = (mitte + (p - mitte) * ((weite + 1) / std::max(r, 1e-6))).toPoint();
-                const std::uint8_t* hinten = grund.constScanLine(by) + 4 * bx;
+                const std::uint8_t* hinten = grund.Pixel(bx, by);
                 if (bild.rect().contains(aussen)) {
                     const std::uint8_t* v = bild.constScanLine(aussen.y()) + 4 * aussen.x();
-                    const std::uint8_t* g = grund.constScanLine(aussen.y()) + 4 * aussen.x();
+                    const std::uint8_t* g = grund.Pixel(aussen.x(), aussen.y());
                     if (std::abs(v[0] - g[0]) + std::abs(v[1] - g[1]) + std::abs(v[2] - g[2]) >
                         bewegtAb)
                         hinten = v;
@@ -317,11 +371,13 @@ QPointF Vorhersage(const QList<Ort>& orte, double t)
 Verfolgungsende VerfolgeBall(Film& film, int anfang, int ende, QPointF ball,
                              const Verfolgungsmeldung& melde)
 {
+    // Its pieces are small: OpenCV's thread pool would only spin beside the decoder's threads.
+    cv::setNumThreads(0);
     const int bilder = film.Bilder();
     if (anfang < 0 || anfang >= bilder)
         return Verfolgungsende::verloren;
     ende = std::clamp(ende, anfang, bilder - 1);
-    const QImage grund = Hintergrund(film, anfang, ende);
+    Stillbild grund(film, anfang, ende);
     if (grund.isNull())
         return Verfolgungsende::verloren;
 
