@@ -14,8 +14,9 @@
 
 namespace {
 
-// Frames the background is the median of: a passer-by may stand in three of them.
-constexpr int hintergrundbilder = 7;
+// Frames the background is the median of: a passer-by may stand in two of them. Each costs a
+// seek and the decoding from a key frame on, the most of what following adds to decoding.
+constexpr int hintergrundbilder = 5;
 // The most those frames may take together.
 constexpr double probenBytesHoechstens = 128.0 * 1024 * 1024;
 // Below this difference between ball and background (0–255 per channel, as a distance) a
@@ -29,7 +30,7 @@ constexpr int fehlendeHoechstens = 3;
 // The first search around the click, and beside the prediction once the ball moves: pixels,
 // and ball radii.
 constexpr double ersteSuche = 48;
-constexpr double sucheInRadien = 3;
+constexpr double sucheInRadien = 2;
 
 struct Farbe {
     double b = 0, g = 0, r = 0;
@@ -50,17 +51,25 @@ class Stillbild
 public:
     Stillbild(Film& film, int anfang, int ende)
     {
+        // From the last to the first, so that following goes on from the first without seeking
+        // back; as many as fit, which the last one's size tells.
         int n = std::min(hintergrundbilder, ende - anfang + 1) | 1;
-        for (int k = 0; k < n; ++k) {
-            const int i =
-                n == 1 ? anfang : anfang + int(std::lround(double(k) * (ende - anfang) / (n - 1)));
-            QImage bild = Gleichartig(film.Bild(std::min(i, ende)));
+        const auto bildnummer = [&](int k) {
+            return n == 1 ? anfang
+                          : anfang + int(std::lround(double(k) * (ende - anfang) / (n - 1)));
+        };
+        for (int k = n - 1; k >= 0; --k) {
+            QImage bild = Gleichartig(film.Bild(bildnummer(k)));
             if (bild.isNull() || (!m_proben.empty() && bild.size() != m_proben.front().size()))
                 continue;
-            // A film of huge frames keeps fewer of them.
-            if (!m_proben.empty() &&
-                double(bild.sizeInBytes()) * double(m_proben.size() + 1) > probenBytesHoechstens)
-                break;
+            if (m_proben.empty() && n > 1) {
+                // A film of huge frames keeps fewer of them.
+                const int passen = int(probenBytesHoechstens / double(bild.sizeInBytes()));
+                n = std::clamp(passen - 1 + passen % 2, 1, n);
+                k = n - 1; // the last frame is the last at any count
+            }
+            if (k == 0)
+                m_erstes = bild;
             m_proben.push_back(std::move(bild));
         }
         if (m_proben.size() % 2 == 0 && !m_proben.empty())
@@ -73,6 +82,8 @@ public:
                          false);
     }
     bool isNull() const { return m_grund.isNull(); }
+    // The stretch's first frame, decoded last.
+    QImage Erstes() const { return m_erstes; }
     QSize size() const { return m_grund.size(); }
     // The pixel's blue, green and red; only inside what Bereite was asked for.
     const std::uint8_t* Pixel(int x, int y) const { return m_grund.constScanLine(y) + 4 * x; }
@@ -123,6 +134,7 @@ private:
 
 private:
     std::vector<QImage> m_proben;
+    QImage m_erstes;
     QImage m_grund;
     std::vector<bool> m_bekannt; // by square
 };
@@ -381,7 +393,9 @@ Verfolgungsende VerfolgeBall(Film& film, int anfang, int ende, QPointF ball,
     if (grund.isNull())
         return Verfolgungsende::verloren;
 
-    QImage bild = Gleichartig(film.Bild(anfang));
+    QImage bild = grund.Erstes();
+    if (bild.isNull())
+        bild = Gleichartig(film.Bild(anfang));
     if (bild.size() != grund.size() || !bild.rect().contains(ball.toPoint()))
         return Verfolgungsende::verloren;
     // The ball where it was clicked, its colour taken from there and then from the ball found.
