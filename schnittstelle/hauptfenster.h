@@ -191,6 +191,8 @@ Q_SIGNALS:
     void ursprungVerschoben();
     // A mode of the picture began or ended.
     void modusGeaendert();
+    // A layer over the picture was set or taken away (SetzeBildschicht).
+    void schichtenGeaendert();
 
 private:
     std::vector<std::pair<QString, std::function<bool()>>> m_sperren;
