@@ -29,7 +29,7 @@ public:
     std::function<void(QPointF)> klick;
 
     // For the tests: the magnifier.
-    const Lupe& lupe() const { return *m_lupe; }
+    Lupe& lupe() const { return *m_lupe; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

@@ -40,7 +40,7 @@ public:
     // For the tests: what the picture says while clicks are awaited, and the magnifier, once
     // shown.
     const Beschriftung& anweisung() const;
-    const Lupe* lupe() const { return m_lupe; }
+    Lupe* lupe() const { return m_lupe; }
 
 Q_SIGNALS:
     // The photo or its scale changed.

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -52,31 +51,34 @@ void Lupe::Zeige(const QImage& quelle, QPointF punkt, QPoint zeiger, const QRect
         m_bild = QImage(n, n, QImage::Format_RGB32);
         m_bild.setDevicePixelRatio(dpr);
     }
-    const QImage quelle32 =
-        quelle.format() == QImage::Format_RGB32 || quelle.format() == QImage::Format_ARGB32
-            ? quelle
-            : quelle.convertToFormat(QImage::Format_RGB32);
-    std::vector<int> spalten(std::size_t(n), 0);
-    for (int i = 0; i < n; ++i)
-        spalten[std::size_t(i)] =
-            int(std::floor(punkt.x() + ((i + 0.5) / dpr - (mitte + 0.5)) / vergroesserung));
+    const auto quellpixel = [&](int i) {
+        return int(std::floor(punkt.x() + ((i + 0.5) / dpr - (mitte + 0.5)) / vergroesserung));
+    };
+    const auto quellzeile = [&](int j) {
+        return int(std::floor(punkt.y() + ((j + 0.5) / dpr - (mitte + 0.5)) / vergroesserung));
+    };
+    // Only the few source pixels shown are converted, whatever the photo's format and size.
+    const QRect noetig =
+        QRect(QPoint(quellpixel(0), quellzeile(0)), QPoint(quellpixel(n - 1), quellzeile(n - 1))) &
+        quelle.rect();
+    const QImage teil = quelle.copy(noetig).convertToFormat(QImage::Format_RGB32);
     const QRgb grau = ausserhalb.rgb();
     for (int j = 0; j < n; ++j) {
-        const int zeile =
-            int(std::floor(punkt.y() + ((j + 0.5) / dpr - (mitte + 0.5)) / vergroesserung));
         auto* ziel = reinterpret_cast<QRgb*>(m_bild.scanLine(j));
-        if (zeile < 0 || zeile >= quelle32.height()) {
+        const int zeile = quellzeile(j);
+        if (zeile < noetig.top() || zeile > noetig.bottom()) {
             std::fill(ziel, ziel + n, grau);
             continue;
         }
-        const auto* von = reinterpret_cast<const QRgb*>(quelle32.constScanLine(zeile));
+        const auto* von = reinterpret_cast<const QRgb*>(teil.constScanLine(zeile - noetig.top()));
         for (int i = 0; i < n; ++i) {
-            const int spalte = spalten[std::size_t(i)];
-            ziel[i] = spalte < 0 || spalte >= quelle32.width() ? grau : (von[spalte] | 0xff000000u);
+            const int spalte = quellpixel(i);
+            ziel[i] = spalte < noetig.left() || spalte > noetig.right()
+                          ? grau
+                          : von[spalte - noetig.left()];
         }
     }
     move(Ecke(zeiger, bereich));
-    raise();
     show();
     update();
 }
