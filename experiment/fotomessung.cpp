@@ -219,6 +219,11 @@ void Fotomessung::Zeiger(Zeigerschritt schritt, QPointF stelle)
 
 void Fotomessung::ZeigeLupe(QPointF kreuz, QPointF stelle)
 {
+    // Beside the photo there is nothing to magnify, but a held button keeps its cross.
+    if (!m_druck && !QRectF(m_foto.rect()).contains(kreuz)) {
+        VerbergeLupe();
+        return;
+    }
     if (!m_lupe) {
         m_lupe = new Lupe(&m_fenster.Bildflaeche());
         m_fenster.LegeAufBild(*m_lupe);

@@ -150,6 +150,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("wie");
         QTest::newRow("Esc") << QStringLiteral("Esc");
         QTest::newRow("Bild verlassen") << QStringLiteral("weg");
+        QTest::newRow("neben dem Foto") << QStringLiteral("neben");
         QTest::newRow("anderer Modus") << QStringLiteral("anderer");
         QTest::newRow("Modus beendet") << QStringLiteral("beendet");
         QTest::newRow("Foto entfernt") << QStringLiteral("entfernt");
@@ -161,7 +162,8 @@ private Q_SLOTS:
         TForm1& form = *lauf.f;
         Hauptfenster& f = Anschluss(form);
         auto* messung = form.findChild<Fotomessung*>();
-        messung->SetzeFoto(Muster(grossesFoto));
+        // A narrow photo leaves room beside it.
+        messung->SetzeFoto(Muster(wie == QLatin1String("neben") ? QSize(1000, 3000) : grossesFoto));
         AktionNamens(form, QStringLiteral("Foto-&Maßstab festlegen"))->trigger();
         Maus(form.Image1, QEvent::MouseMove, QPointF(100, 100), Qt::NoButton);
         QVERIFY(messung->lupe() && messung->lupe()->isVisible());
@@ -170,6 +172,10 @@ private Q_SLOTS:
         } else if (wie == QLatin1String("weg")) {
             QEvent weg(QEvent::Leave);
             QApplication::sendEvent(form.Image1, &weg);
+            QCOMPARE(messung->modus(), Fotomessung::Modus::massstab);
+        } else if (wie == QLatin1String("neben")) {
+            const double rechts = 1000 * f.Stand().fotofaktor;
+            Maus(form.Image1, QEvent::MouseMove, QPointF(rechts + 5, 100), Qt::NoButton);
             QCOMPARE(messung->modus(), Fotomessung::Modus::massstab);
         } else if (wie == QLatin1String("anderer")) {
             Bildmodus anderer;
