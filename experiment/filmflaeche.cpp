@@ -90,7 +90,8 @@ void Filmflaeche::mousePressEvent(QMouseEvent* ereignis)
     if (ereignis->button() != Qt::LeftButton || !ziel.contains(ereignis->position()) || !klick)
         return;
     m_druck.reset();
-    m_druck.emplace(ereignis->position(), Punkt(ereignis->position()));
+    const QPointF gedrueckt = Punkt(ereignis->position());
+    m_druck.emplace(ereignis->position(), gedrueckt);
     ZeigeLupe(ereignis->position());
 }
 

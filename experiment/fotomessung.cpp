@@ -194,10 +194,12 @@ void Fotomessung::Zeiger(Zeigerschritt schritt, QPointF stelle)
         if (!m_druck)
             VerbergeLupe();
         return;
-    case Zeigerschritt::druck:
+    case Zeigerschritt::druck: {
         m_druck.reset();
-        m_druck.emplace(stelle, Kreuz(stelle));
+        const QPointF gedrueckt = Kreuz(stelle);
+        m_druck.emplace(stelle, gedrueckt);
         break;
+    }
     case Zeigerschritt::los: {
         if (!m_druck)
             return;
