@@ -1468,6 +1468,18 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <source>steht; F1 zeigt oder verbirgt diesen Text; Strg+Q beendet das Programm. </source>
         <translation>F1 shows or hides this text; Ctrl+Q quits the program. </translation>
     </message>
+    <message>
+        <source>Beim Klicken zeigt eine Lupe neben dem Mauszeiger die Pixel des Fotos </source>
+        <translation>While you click, a magnifier beside the pointer shows the photo&apos;s </translation>
+    </message>
+    <message>
+        <source>oder Films vierfach; bei gehaltener Maustaste wandert ihr Kreuz viermal </source>
+        <translation>or film&apos;s pixels four times enlarged; with the mouse button held its cross moves four times </translation>
+    </message>
+    <message>
+        <source>langsamer, und Loslassen nimmt diese Stelle. </source>
+        <translation>slower, and releasing takes that spot. </translation>
+    </message>
 </context>
 <context>
     <name>Kennwerte</name>
