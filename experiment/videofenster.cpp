@@ -29,8 +29,11 @@ QString Sekunden(double t)
     return QLocale().toString(t, 'f', 3);
 }
 
-// Frames kept decoded: enough to step back and forth without decoding again.
-constexpr std::size_t vorratsgroesse = 12;
+// Frames kept decoded: enough to step back and forth without decoding again, bounded by
+// their bytes, since a frame of the largest film alone takes 256 MiB; the frame shown always
+// stays.
+constexpr std::size_t vorratsbilder = 12;
+constexpr qint64 vorratsbytes = qint64(96) << 20;
 
 } // namespace
 
@@ -196,7 +199,13 @@ QImage Videofenster::Bild(int i)
             return bild;
     QImage bild = m_film ? m_film->Bild(i) : QImage();
     m_vorrat.emplace_back(i, bild);
-    if (m_vorrat.size() > vorratsgroesse)
+    const auto bytes = [this] {
+        qint64 summe = 0;
+        for (const auto& eintrag : m_vorrat)
+            summe += eintrag.second.sizeInBytes();
+        return summe;
+    };
+    while (m_vorrat.size() > 1 && (m_vorrat.size() > vorratsbilder || bytes() > vorratsbytes))
         m_vorrat.pop_front();
     return bild;
 }

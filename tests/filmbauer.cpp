@@ -62,6 +62,7 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     const bool png = a.codec == Filmcodec::png;
     const bool voll = a.breite % 2 || a.hoehe % 2;
     kodierer->pix_fmt = png ? AV_PIX_FMT_RGB24 : voll ? AV_PIX_FMT_YUV444P : AV_PIX_FMT_YUV420P;
+    kodierer->sample_aspect_ratio = {a.pixelform.width(), a.pixelform.height()};
     kodierer->gop_size = 10;
     kodierer->max_b_frames = png ? 0 : 2;
     if (format->oformat->flags & AVFMT_GLOBALHEADER)
@@ -80,11 +81,13 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     avcodec_parameters_from_context(strom->codecpar, kodierer.get());
     // The track's matrix as a phone writes it for a film held upright: read back, FFmpeg
     // reports it as the counter-clockwise angle -drehung, as it does for a phone's film.
-    if (a.drehung != 0) {
+    if (a.drehung != 0 || a.gespiegelt) {
         auto* matrix = reinterpret_cast<std::int32_t*>(
             av_stream_new_side_data(strom, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(std::int32_t)));
         av_display_rotation_set(matrix, a.drehung);
+        av_display_matrix_flip(matrix, a.gespiegelt, 0);
     }
+    strom->sample_aspect_ratio = kodierer->sample_aspect_ratio;
     if (int r = avio_open(&format->pb, name.constData(), AVIO_FLAG_WRITE); r < 0)
         return Fehler("file", r);
     // The index before the frames, as phones write it, so that a film cut off keeps it.

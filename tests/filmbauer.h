@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Films the tests make themselves, encoded with libavcodec: each frame at its own time, with a
-// rotation in the display matrix, cut off part-way, or in a codec the program refuses.
+// rotation or a mirror in the display matrix, with pixels not square, cut off part-way, or in a
+// codec the program refuses.
 #pragma once
 
 #include <QImage>
@@ -18,6 +19,8 @@ struct Filmauftrag {
     Filmcodec codec = Filmcodec::h264;
     const char* format = "mp4"; // FFmpeg's muxer
     int drehung = 0;            // clockwise, as a phone held upright writes it
+    bool gespiegelt = false;    // the matrix mirrored left to right after the turn
+    QSize pixelform{1, 1};      // a pixel's width to its height, the sample aspect ratio
 };
 
 // Writes the film to `datei`; empty when it worked, otherwise why not.
