@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-enum class Filmcodec { h264, png };
+enum class Filmcodec { h264, png, mjpeg };
 
 struct Filmauftrag {
     int breite = 64;
@@ -17,6 +17,7 @@ struct Filmauftrag {
     QList<double> zeiten;              // each frame's presentation time in s
     std::function<QImage(int i)> bild; // frame i, of the film's size
     Filmcodec codec = Filmcodec::h264;
+    int qp = 0;                 // H.264's quantiser: 0 is lossless, a phone's is near 23
     const char* format = "mp4"; // FFmpeg's muxer
     int drehung = 0;            // clockwise, as a phone held upright writes it
     bool gespiegelt = false;    // the matrix mirrored left to right after the turn
