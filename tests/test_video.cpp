@@ -595,6 +595,37 @@ private Q_SLOTS:
                      0xffffffff));
         QVERIFY(v->isVisible());
     }
+
+    // A film mirrored, with wide pixels: the points are the shown frame's, and so is the strobe
+    // picture, its balls under them.
+    void stroboskopbildAusgerichtet()
+    {
+        Meldungsfaenger meldungen;
+        auto f = NeuesFenster();
+        auto& stand = *f->findChild<Messreihenstand*>();
+        Filmauftrag a = Auftrag(Gleichmaessig(6, 10));
+        a.pixelform = {2, 1};
+        a.gespiegelt = true;
+        QVERIFY(OeffneVideo(Anschluss(*f), *f->findChild<Fotomessung*>(), stand,
+                            Baue(QStringLiteral("strobo-ausgerichtet.mp4"), a)));
+        Videofenster* v = OffenesVideofenster();
+        QVERIFY(v);
+        // Twice as wide, and from the right.
+        const auto gezeigt = [](int i) { return QPointF(192 - 2 * Ballmitte(i).x(), 12); };
+        for (int i = 0; i < 6; ++i)
+            v->SetzePunkt(i, gezeigt(i));
+        v->findChild<QSpinBox*>(QStringLiteral("jedes"))->setValue(2);
+        v->Uebernehmen();
+        QVERIFY(meldungen.meldungen.isEmpty());
+        const QImage foto = Anschluss(*f).Stand().foto;
+        QCOMPARE(foto.size(), QSize(192, 32));
+        for (int i : {0, 2, 4})
+            QVERIFY2(Nahe(foto.pixel(gezeigt(i).toPoint()), 0xffffffff, 40),
+                     qPrintable(QString::number(i)));
+        QVERIFY(Nahe(foto.pixel(40, 12), grund));
+        QVERIFY(Nahe(foto.pixel(gezeigt(1).toPoint() + QPoint(0, 14)), grund));
+        QCOMPARE(stand.fotopunkte(), (QList<QPointF>{gezeigt(0), gezeigt(2), gezeigt(4)}));
+    }
 };
 
 QTEST_MAIN(TestVideo)

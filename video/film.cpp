@@ -430,7 +430,10 @@ QImage Ffmpegfilm::Umwandeln(const AVFrame& bild)
         return {};
     if (m_drehung == 0 && !m_gespiegelt)
         return bildchen;
-    // The mirror first, then the turn, as FFmpeg's own players read the matrix.
+    // The mirror first, then the turn, as FFmpeg's own players read the matrix. A half turn is
+    // both mirrors, done in place: a large frame is not held twice.
+    if (m_drehung % 180 == 0)
+        return std::move(bildchen).mirrored(m_gespiegelt != (m_drehung == 180), m_drehung == 180);
     QTransform ausrichtung;
     if (m_gespiegelt)
         ausrichtung = QTransform::fromScale(-1, 1);
