@@ -20,6 +20,7 @@
 #include <QTest>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace {
 
@@ -32,7 +33,7 @@ QPointF Ball(int i)
 {
     const double t = i / 30.0;
     const double proMeter = groesse.width() / 2.0;
-    const double winkel = 55 * M_PI / 180;
+    const double winkel = 55 * std::numbers::pi / 180;
     return {proMeter * (0.25 + 3 * std::cos(winkel) * t),
             groesse.height() - proMeter * (0.4 + 3 * std::sin(winkel) * t - 4.905 * t * t)};
 }

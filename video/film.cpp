@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
 extern "C" {
@@ -452,7 +453,7 @@ void Ffmpegfilm::Richte(const std::int32_t (&matrix)[9])
     m_gespiegelt = a * d - b * c < 0;
     // What turns after the mirror of x, clockwise on the screen.
     const double grad = m_gespiegelt ? std::atan2(-b, -a) : std::atan2(b, a);
-    m_drehung = ((int(std::lround(grad * 2 / M_PI)) % 4 + 4) % 4) * 90;
+    m_drehung = ((int(std::lround(grad * 2 / std::numbers::pi)) % 4 + 4) % 4) * 90;
 }
 
 } // namespace
