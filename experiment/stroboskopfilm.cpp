@@ -32,17 +32,21 @@ QImage Stroboskopbild(const std::function<QImage(int)>& bild, Filmstrecke streck
     const QSize groesse = bild(strecke.anfang).size();
     if (groesse.isEmpty())
         return {};
-    // The frames are read in place; only the background and the picture are new pixels.
+    // The frames are read in place, and the background is written into the first of them
+    // (each pixel's median is taken before it is written): the picture is the only new frame.
     QList<QImage> grundbilder;
-    QList<Pixelsicht> sichten;
-    for (int i : Verteilt(strecke, Hintergrundbilder(groesse))) {
+    for (int i : Verteilt(strecke, Hintergrundbilder(groesse)))
         grundbilder.append(bild(i).convertToFormat(QImage::Format_RGB32));
-        sichten.append(Sicht(grundbilder.last()));
-    }
-    QImage grund(groesse, QImage::Format_RGB32);
-    if (grund.isNull() || Sicht(grund).breite != groesse.width() ||
-        !HintergrundIn(sichten, reinterpret_cast<Pixel*>(grund.bits())))
+    if (grundbilder.isEmpty() || grundbilder.first().size() != groesse)
         return {};
+    // Its own copy first, where the cache or the window still shows it.
+    auto* ziel = reinterpret_cast<Pixel*>(grundbilder.first().bits());
+    QList<Pixelsicht> sichten;
+    for (const QImage& b : grundbilder)
+        sichten.append(Sicht(b));
+    if (!ziel || !HintergrundIn(sichten, ziel))
+        return {};
+    QImage grund = std::move(grundbilder.first());
     grundbilder.clear();
     sichten.clear();
     QImage strobo = grund.copy();
