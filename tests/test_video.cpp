@@ -625,6 +625,11 @@ private Q_SLOTS:
         QVERIFY(Nahe(foto.pixel(40, 12), grund));
         QVERIFY(Nahe(foto.pixel(gezeigt(1).toPoint() + QPoint(0, 14)), grund));
         QCOMPARE(stand.fotopunkte(), (QList<QPointF>{gezeigt(0), gezeigt(2), gezeigt(4)}));
+        // The background was made in a frame's pixels, but never in the frames the window keeps:
+        // the first frame still shows its ball.
+        v->Zeige(0);
+        const QImage gezeigtesBild = v->Bildflaeche().grab().toImage();
+        QVERIFY(Nahe(gezeigtesBild.pixel(v->StelleVon(gezeigt(0)) + QPoint(0, 4)), 0xffffffff, 40));
     }
 };
 
