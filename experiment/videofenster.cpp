@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -29,8 +30,11 @@ QString Sekunden(double t)
     return QLocale().toString(t, 'f', 3);
 }
 
-// Frames kept decoded: enough to step back and forth without decoding again.
-constexpr std::size_t vorratsgroesse = 12;
+// Frames kept decoded: enough to step back and forth without decoding again, bounded by
+// their bytes, since a frame of the largest film alone takes 256 MiB; the frame decoded last
+// always stays.
+constexpr std::size_t vorratsbilder = 12;
+constexpr qint64 vorratsbytes = qint64(96) << 20;
 
 } // namespace
 
@@ -194,10 +198,18 @@ QImage Videofenster::Bild(int i)
     for (const auto& [nummer, bild] : m_vorrat)
         if (nummer == i)
             return bild;
+    const auto bytes = [this] {
+        qint64 summe = 0;
+        for (const auto& eintrag : m_vorrat)
+            summe += eintrag.second.sizeInBytes();
+        return summe;
+    };
+    // Room for the new frame before it is decoded, taking it to be as large as the last.
+    const qint64 neu = m_vorrat.empty() ? 0 : m_vorrat.back().second.sizeInBytes();
+    while (!m_vorrat.empty() && (m_vorrat.size() >= vorratsbilder || bytes() + neu > vorratsbytes))
+        m_vorrat.pop_front();
     QImage bild = m_film ? m_film->Bild(i) : QImage();
     m_vorrat.emplace_back(i, bild);
-    if (m_vorrat.size() > vorratsgroesse)
-        m_vorrat.pop_front();
     return bild;
 }
 
@@ -212,6 +224,10 @@ void Videofenster::Zeige(int i)
         m_regler->setValue(i);
     }
     const auto kreuz = m_punkte.contains(i) ? std::optional(m_punkte.value(i)) : std::nullopt;
+    // A frame not kept is decoded with the one shown let go: a large film's frames are then
+    // not held twice.
+    if (std::ranges::none_of(m_vorrat, [i](const auto& eintrag) { return eintrag.first == i; }))
+        m_bild->Setze({}, std::nullopt);
     m_bild->Setze(Bild(i), kreuz);
     Folgen();
 }
