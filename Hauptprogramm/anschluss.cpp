@@ -338,6 +338,7 @@ void Fensteranschluss::SetzeBildschicht(const QString& name, Bildschicht schicht
         m_schichtflaeche = new Schichtflaeche(*m_fenster.Image1, [] { return Weltfenster; });
     if (m_schichtflaeche)
         m_schichtflaeche->SetzeSchichten(Schichten());
+    Q_EMIT schichtenGeaendert();
 }
 
 double Fensteranschluss::Fotofaktor() const

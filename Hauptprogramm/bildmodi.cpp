@@ -11,6 +11,7 @@
 Bildmodi::Bildmodi(Hauptfenster& fenster, Bildfeld& bild, Tastenvorschau& tasten)
     : QObject(&fenster)
     , m_fenster(fenster)
+    , m_bild(bild)
     , m_anweisung(new Beschriftung(QString(), nullptr))
 {
     m_anweisung->hide();
@@ -22,6 +23,17 @@ Bildmodi::Bildmodi(Hauptfenster& fenster, Bildfeld& bild, Tastenvorschau& tasten
     // before the origin's drag and its keys, Esc among them, before the cancel buttons.
     bild.setzeMausvorrang([this](const QMouseEvent& maus) { return m_modus && Maus(maus); });
     tasten.setzeVorrang([this](const QKeyEvent& taste) { return m_modus && Taste(taste); });
+    // A mode that follows the pointer hears that it left.
+    bild.installEventFilter(this);
+}
+
+bool Bildmodi::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == &m_bild && ereignis->type() == QEvent::Leave && m_modus) {
+        if (const std::function<void(Zeigerschritt, QPointF)> zeiger = m_modus->zeiger)
+            zeiger(Zeigerschritt::weg, QPointF());
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 bool Bildmodi::Beginne(Bildmodus modus)
@@ -83,8 +95,38 @@ bool Bildmodi::Taste(const QKeyEvent& taste)
     return true;
 }
 
+bool Bildmodi::Zeiger(const QMouseEvent& maus)
+{
+    // Qt gives the device pixel's top-left corner; its centre is half a device pixel on, which
+    // at a ratio of 1 is where a click always took its spot.
+    const QPointF stelle = maus.position() + QPointF(0.5, 0.5) / m_bild.devicePixelRatioF();
+    // A copy: the mode may end while its handler runs.
+    const std::function<void(Zeigerschritt, QPointF)> zeiger = m_modus->zeiger;
+    const bool links = maus.button() == Qt::LeftButton;
+    switch (maus.type()) {
+    case QEvent::MouseMove: {
+        const bool gehalten = maus.buttons() & Qt::LeftButton;
+        zeiger(gehalten ? Zeigerschritt::zug : Zeigerschritt::ueber, stelle);
+        return gehalten;
+    }
+    case QEvent::MouseButtonPress:
+        if (links)
+            zeiger(Zeigerschritt::druck, stelle);
+        return links;
+    case QEvent::MouseButtonRelease:
+        if (links)
+            zeiger(Zeigerschritt::los, stelle);
+        return links;
+    default:
+        // A double click's second press takes no second spot, as with `klick`.
+        return links;
+    }
+}
+
 bool Bildmodi::Maus(const QMouseEvent& maus)
 {
+    if (m_modus->zeiger && !m_modus->ziehenErlaubt)
+        return Zeiger(maus);
     const QPoint stelle = Bildpixel(maus.position());
     // Copies: the mode may end while its handler runs.
     const std::function<void(QPoint)> klick = m_modus->klick;

@@ -28,12 +28,16 @@ public:
     QString Name() const { return m_modus ? m_modus->name : QString(); }
     const Beschriftung& Anweisung() const { return *m_anweisung; }
 
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     bool Taste(const QKeyEvent& taste);
     bool Maus(const QMouseEvent& maus);
+    bool Zeiger(const QMouseEvent& maus);
     void ZeigeAnweisung();
 
     Hauptfenster& m_fenster;
+    Bildfeld& m_bild;
     Beschriftung* m_anweisung = nullptr;
     std::optional<Bildmodus> m_modus;
     QPoint m_druck{-1, -1}; // where the left button went down on the picture; -1: not there

@@ -8,7 +8,9 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -17,6 +19,7 @@ namespace {
 struct Gemerkt {
     QPointer<const Hauptfenster> fenster;
     std::unique_ptr<Laufaufnahme> lauf;
+    float letzterSchritt = 0; // the motion time of the run's latest tick
 };
 Gemerkt gemerkt;
 
@@ -31,8 +34,20 @@ void MerkeLauf(const Hauptfenster& f)
     lauf->auswahl = stand.auswahl;
     lauf->kraeftig = stand.kraeftig;
     lauf->auflagen = f.Auflagen();
-    lauf->schichten = stand.schichten;
-    gemerkt = {&f, std::move(lauf)};
+    lauf->schichten = {{0, stand.schichten}};
+    gemerkt = {&f, std::move(lauf), 0};
+}
+
+// The layers changed in `f`: while its run goes on, its later frames show them.
+void MerkeSchichten(const Hauptfenster& f)
+{
+    if (gemerkt.fenster.data() != &f || !gemerkt.lauf || !f.Laeuft())
+        return;
+    std::vector<Schichtstand>& folge = gemerkt.lauf->schichten;
+    // Several changes between two ticks are one.
+    if (folge.back().ab == gemerkt.letzterSchritt)
+        folge.pop_back();
+    folge.push_back({gemerkt.letzterSchritt, f.Stand().schichten});
 }
 
 // The run in `f` was stopped at motion time t with `blitze` flashes drawn: it ends there.
@@ -50,6 +65,12 @@ void NimmLaeufeAuf(Hauptfenster& fenster)
 {
     QObject::connect(&fenster, &Hauptfenster::laufBegonnen, &fenster,
                      [&fenster] { MerkeLauf(fenster); });
+    QObject::connect(&fenster, &Hauptfenster::schritt, &fenster, [&fenster](double t) {
+        if (gemerkt.fenster.data() == &fenster)
+            gemerkt.letzterSchritt = float(t);
+    });
+    QObject::connect(&fenster, &Hauptfenster::schichtenGeaendert, &fenster,
+                     [&fenster] { MerkeSchichten(fenster); });
     QObject::connect(&fenster, &Hauptfenster::laufAngehalten, &fenster,
                      [&fenster](double t, int blitze) { MerkeHalt(fenster, float(t), blitze); });
 }
@@ -91,7 +112,10 @@ QImage Nachspiel::NaechstesBild()
     QImage bild = m_bild.bild();
     QPainter maler(&bild);
     Pixelschicht schichtzeichner(maler, m_lauf.welt, m_lauf.groesse);
-    for (const Bildschicht& schicht : m_lauf.schichten)
+    // The latest layers the run had shown by this frame's time.
+    const auto stand = std::find_if(m_lauf.schichten.rbegin(), std::prev(m_lauf.schichten.rend()),
+                                    [t](const Schichtstand& s) { return s.ab <= t; });
+    for (const Bildschicht& schicht : stand->schichten)
         schicht(schichtzeichner);
     for (const Auflage& auflage : m_lauf.auflagen) {
         if (!auflage.scheibe)

@@ -15,6 +15,12 @@
 #include <memory>
 #include <vector>
 
+// The layers over the picture from motion time `ab` on.
+struct Schichtstand {
+    float ab = 0;
+    std::vector<Bildschicht> schichten;
+};
+
 struct Laufaufnahme {
     Leinwand start{QSize(1, 1)}; // the picture once the start has drawn its frame
     QSize groesse;               // the picture's, which the world window spans
@@ -24,11 +30,12 @@ struct Laufaufnahme {
     bool kraeftig = false; // the connecting lines in the strong colours
     // What stands on the picture: labels, and the discs, which show only while the run goes on.
     std::vector<Auflage> auflagen;
-    std::vector<Bildschicht> schichten;
+    // Those at the start, then each change while the run went on, in time order.
+    std::vector<Schichtstand> schichten;
 };
 
-// Keeps every run started in `fenster` from now on, as its start leaves the picture, and where
-// a stopped run ends.
+// Keeps every run started in `fenster` from now on, as its start leaves the picture, the layers
+// as they change while it goes on, and where a stopped run ends.
 void NimmLaeufeAuf(Hauptfenster& fenster);
 // The latest run started in `fenster`, or null.
 const Laufaufnahme* LetzterLauf(const Hauptfenster& fenster);

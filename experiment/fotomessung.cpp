@@ -3,6 +3,8 @@
 
 #include "experiment/zahlfrage.h"
 #include "hilfsmittel/beschriftung.h"
+#include "hilfsmittel/lupe.h"
+#include "modell/feinzeiger.h"
 #include "modell/fotomassstab.h"
 #include "modell/messreihenstand.h"
 #include "modell/wertebereiche.h"
@@ -126,11 +128,7 @@ void Fotomessung::Beginne(Modus modus, const QString& name, const QString& anwei
     b.name = name;
     b.anweisung = anweisung;
     // The clicks are ours: none drags the origin or names a prediction.
-    b.klick = [this](QPoint stelle) { Klick(stelle); };
-    b.bewegung = [this](QPoint stelle) {
-        if (m_modus == Modus::massstab && m_klicks.size() == 1)
-            ZeigeKlicks(stelle);
-    };
+    b.zeiger = [this](Zeigerschritt schritt, QPointF stelle) { Zeiger(schritt, stelle); };
     b.taste = [this](int taste) { return Taste(taste); };
     // Points clicked are not thrown away for another mode.
     b.belegt = [this] {
@@ -142,6 +140,8 @@ void Fotomessung::Beginne(Modus modus, const QString& name, const QString& anwei
     };
     b.beendet = [this] {
         m_modus = Modus::aus;
+        m_druck.reset();
+        VerbergeLupe();
         m_fenster.SetzeBildschicht(linienschicht, {});
         m_fenster.SetzeBildschicht(punkteschicht, {});
     };
@@ -157,12 +157,12 @@ void Fotomessung::Beende()
         m_fenster.BeendeModus();
 }
 
-void Fotomessung::ZeigeKlicks(std::optional<QPoint> maus)
+void Fotomessung::ZeigeKlicks(std::optional<QPointF> kreuz)
 {
     QList<QPointF> punkte = m_klicks;
-    // The first end of the length waits for the second: the line follows the mouse.
-    if (m_modus == Modus::massstab && punkte.size() == 1 && maus)
-        punkte.append(BildZuFoto(*maus, Faktor()));
+    // The first end of the length waits for the second: the line follows the cross.
+    if (m_modus == Modus::massstab && punkte.size() == 1 && kreuz)
+        punkte.append(*kreuz);
     const QList<QPointF> welt = ZuWelt(punkte);
     if (m_modus == Modus::massstab) {
         m_fenster.SetzeBildschicht(
@@ -177,9 +177,71 @@ void Fotomessung::ZeigeKlicks(std::optional<QPoint> maus)
         });
 }
 
-void Fotomessung::Klick(QPoint stelle)
+QPointF Fotomessung::Kreuz(QPointF stelle) const
 {
-    const QPointF punkt = BildZuFoto(stelle, Faktor());
+    const double faktor = Faktor();
+    if (!m_druck)
+        return stelle / faktor;
+    // Kept on the picture, also where the photo does not reach.
+    const QSizeF bild = QSizeF(m_fenster.Stand().bildgroesse) / faktor;
+    return Feinpunkt(m_druck->second, (stelle - m_druck->first) / faktor, bild);
+}
+
+void Fotomessung::Zeiger(Zeigerschritt schritt, QPointF stelle)
+{
+    switch (schritt) {
+    case Zeigerschritt::weg:
+        if (!m_druck)
+            VerbergeLupe();
+        return;
+    case Zeigerschritt::druck: {
+        m_druck.reset();
+        const QPointF gedrueckt = Kreuz(stelle);
+        m_druck.emplace(stelle, gedrueckt);
+        break;
+    }
+    case Zeigerschritt::los: {
+        if (!m_druck)
+            return;
+        const QPointF punkt = Kreuz(stelle);
+        m_druck.reset();
+        ZeigeLupe(punkt, stelle);
+        Klick(punkt);
+        return;
+    }
+    case Zeigerschritt::ueber:
+    case Zeigerschritt::zug:
+        break;
+    }
+    const QPointF kreuz = Kreuz(stelle);
+    ZeigeLupe(kreuz, stelle);
+    if (m_modus == Modus::massstab && m_klicks.size() == 1)
+        ZeigeKlicks(kreuz);
+}
+
+void Fotomessung::ZeigeLupe(QPointF kreuz, QPointF stelle)
+{
+    // Beside the photo there is nothing to magnify, but a held button keeps its cross.
+    if (!m_druck && !QRectF(m_foto.rect()).contains(kreuz)) {
+        VerbergeLupe();
+        return;
+    }
+    if (!m_lupe) {
+        m_lupe = new Lupe(&m_fenster.Bildflaeche());
+        m_fenster.LegeAufBild(*m_lupe);
+    }
+    const QRect bild = m_fenster.Bildflaeche().geometry();
+    m_lupe->Zeige(m_foto, kreuz, bild.topLeft() + stelle.toPoint(), bild);
+}
+
+void Fotomessung::VerbergeLupe()
+{
+    if (m_lupe)
+        m_lupe->hide();
+}
+
+void Fotomessung::Klick(QPointF punkt)
+{
     // A second click on the first end gives no length to measure.
     if (m_modus == Modus::massstab && !m_klicks.isEmpty() && m_klicks.first() == punkt)
         return;
@@ -191,6 +253,7 @@ void Fotomessung::Klick(QPoint stelle)
 
 void Fotomessung::Massstab()
 {
+    VerbergeLupe();
     const double pixel = QLineF(m_klicks[0], m_klicks[1]).length();
     const std::optional<double> laenge =
         ZahlZwischen(StreckeMinCm, StreckeMaxCm, &m_fenster.Fenster(),

@@ -12,7 +12,9 @@
 
 class Beschriftung;
 class Hauptfenster;
+class Lupe;
 class Messreihenstand;
+enum class Zeigerschritt;
 
 class Fotomessung : public QObject
 {
@@ -35,8 +37,10 @@ public:
     // Asks for the time between two images, then takes a point per click.
     void PunkteSetzen();
 
-    // For the tests: what the picture says while clicks are awaited.
+    // For the tests: what the picture says while clicks are awaited, and the magnifier, once
+    // shown.
     const Beschriftung& anweisung() const;
+    Lupe* lupe() const { return m_lupe; }
 
 Q_SIGNALS:
     // The photo or its scale changed.
@@ -47,12 +51,18 @@ private:
     QList<QPointF> ZuWelt(const QList<QPointF>& fotopunkte) const;
     void Beginne(Modus modus, const QString& name, const QString& anweisung);
     void Beende();
-    void Klick(QPoint stelle);
+    void Zeiger(Zeigerschritt schritt, QPointF stelle);
+    // The photo point the cross marks for the mouse at `stelle` on the picture.
+    QPointF Kreuz(QPointF stelle) const;
+    void ZeigeLupe(QPointF kreuz, QPointF stelle);
+    void VerbergeLupe();
+    // A point taken, in photo pixels.
+    void Klick(QPointF punkt);
     bool Taste(int taste);
     void Massstab();
     // The points clicked become the series.
     void Uebernimm();
-    void ZeigeKlicks(std::optional<QPoint> maus = std::nullopt);
+    void ZeigeKlicks(std::optional<QPointF> kreuz = std::nullopt);
     void ZeigeFoto();
 
     Hauptfenster& m_fenster;
@@ -62,4 +72,8 @@ private:
     Modus m_modus = Modus::aus;
     QList<QPointF> m_klicks;
     double m_dt = 0;
+    // Where the left button went down on the picture and the photo point it took there, while
+    // it is held.
+    std::optional<std::pair<QPointF, QPointF>> m_druck;
+    Lupe* m_lupe = nullptr; // made when first shown, laid over the picture
 };

@@ -1,33 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment/stroboskopfilm.h"
 
+#include "modell/pixelsicht.h"
+
 #include <algorithm>
 
 namespace {
 
-Pixelbild Pixelwerte(const QImage& bild)
+// The frame's own pixels where it has them as 32 bits already, as decoded frames do.
+Pixelsicht Sicht(const QImage& rgb)
 {
-    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
-    Pixelbild p{rgb.width(), rgb.height(), {}};
-    p.pixel.resize(qsizetype(rgb.width()) * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const Pixel*>(rgb.constScanLine(y));
-        std::copy(zeile, zeile + rgb.width(), p.pixel.begin() + qsizetype(y) * rgb.width());
-    }
-    return p;
+    if (rgb.format() != QImage::Format_RGB32 ||
+        rgb.bytesPerLine() != qsizetype(rgb.width()) * qsizetype(sizeof(Pixel)))
+        return {};
+    return {rgb.width(), rgb.height(), reinterpret_cast<const Pixel*>(rgb.constBits())};
 }
 
-QImage Ausgabebild(const Pixelbild& p)
-{
-    QImage bild(p.breite, p.hoehe, QImage::Format_RGB32);
-    for (int y = 0; y < p.hoehe; ++y)
-        std::copy(p.pixel.begin() + qsizetype(y) * p.breite,
-                  p.pixel.begin() + qsizetype(y + 1) * p.breite,
-                  reinterpret_cast<Pixel*>(bild.scanLine(y)));
-    return bild;
-}
-
-// Frames for the background: a median of more frames costs memory, not accuracy.
+// Frames for the background: a median of more frames costs memory, not accuracy. At most
+// 160 MB of frames, but three at least, whatever their size.
 int Hintergrundbilder(QSize bild)
 {
     const qint64 pixel = std::max<qint64>(1, qint64(bild.width()) * bild.height());
@@ -39,23 +29,34 @@ int Hintergrundbilder(QSize bild)
 QImage Stroboskopbild(const std::function<QImage(int)>& bild, Filmstrecke strecke,
                       const QList<int>& genommen, const QMap<int, QPointF>& punkte)
 {
-    const QImage erstes = bild(strecke.anfang);
-    if (erstes.isNull())
+    const QSize groesse = bild(strecke.anfang).size();
+    if (groesse.isEmpty())
         return {};
-    QList<Pixelbild> grundbilder;
-    for (int i : Verteilt(strecke, Hintergrundbilder(erstes.size()))) {
-        const QImage b = bild(i);
-        if (b.isNull())
-            return {};
-        grundbilder.append(Pixelwerte(b));
-    }
-    const Pixelbild grund = Hintergrund(grundbilder);
+    // The frames are read in place, and the background is written into the first of them
+    // (each pixel's median is taken before it is written): the picture is the only new frame.
+    QList<QImage> grundbilder;
+    for (int i : Verteilt(strecke, Hintergrundbilder(groesse)))
+        grundbilder.append(bild(i).convertToFormat(QImage::Format_RGB32));
+    if (grundbilder.isEmpty() || grundbilder.first().size() != groesse)
+        return {};
+    // Its own copy first, where the cache or the window still shows it.
+    auto* ziel = reinterpret_cast<Pixel*>(grundbilder.first().bits());
+    QList<Pixelsicht> sichten;
+    for (const QImage& b : grundbilder)
+        sichten.append(Sicht(b));
+    if (!ziel || !HintergrundIn(sichten, ziel))
+        return {};
+    QImage grund = std::move(grundbilder.first());
     grundbilder.clear();
-    if (grund.pixel.isEmpty())
+    sichten.clear();
+    QImage strobo = grund.copy();
+    if (strobo.isNull())
         return {};
-    Pixelbild strobo = grund;
-    const double radius = Ballradius(grund.breite, grund.hoehe);
-    for (int i : genommen)
-        LegeBallAuf(strobo, Pixelwerte(bild(i)), grund, punkte.value(i), radius);
-    return Ausgabebild(strobo);
+    const double radius = Ballradius(groesse.width(), groesse.height());
+    for (int i : genommen) {
+        const QImage aufnahme = bild(i).convertToFormat(QImage::Format_RGB32);
+        LegeBallAuf(reinterpret_cast<Pixel*>(strobo.bits()), Sicht(aufnahme), Sicht(grund),
+                    punkte.value(i), radius);
+    }
+    return strobo;
 }

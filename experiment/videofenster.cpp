@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -32,8 +33,11 @@ QString Sekunden(double t)
     return QLocale().toString(t, 'f', 3);
 }
 
-// Frames kept decoded: enough to step back and forth without decoding again.
-constexpr std::size_t vorratsgroesse = 12;
+// Frames kept decoded: enough to step back and forth without decoding again, bounded by
+// their bytes, since a frame of the largest film alone takes 256 MiB; the frame decoded last
+// always stays.
+constexpr std::size_t vorratsbilder = 12;
+constexpr qint64 vorratsbytes = qint64(96) << 20;
 
 } // namespace
 
@@ -217,10 +221,18 @@ QImage Videofenster::Bild(int i)
     // The follower decodes through the film while it runs.
     if (m_arbeit)
         return {};
+    const auto bytes = [this] {
+        qint64 summe = 0;
+        for (const auto& eintrag : m_vorrat)
+            summe += eintrag.second.sizeInBytes();
+        return summe;
+    };
+    // Room for the new frame before it is decoded, taking it to be as large as the last.
+    const qint64 neu = m_vorrat.empty() ? 0 : m_vorrat.back().second.sizeInBytes();
+    while (!m_vorrat.empty() && (m_vorrat.size() >= vorratsbilder || bytes() + neu > vorratsbytes))
+        m_vorrat.pop_front();
     QImage bild = m_film ? m_film->Bild(i) : QImage();
     m_vorrat.emplace_back(i, bild);
-    if (m_vorrat.size() > vorratsgroesse)
-        m_vorrat.pop_front();
     return bild;
 }
 
@@ -235,8 +247,16 @@ void Videofenster::Zeige(int i)
         m_regler->setValue(i);
     }
     const auto kreuz = m_punkte.contains(i) ? std::optional(m_punkte.value(i)) : std::nullopt;
-    if (const QImage bild = Bild(i); !bild.isNull() || !m_arbeit)
-        m_bild->Setze(bild, kreuz);
+    const bool behalten =
+        std::ranges::any_of(m_vorrat, [i](const auto& eintrag) { return eintrag.first == i; });
+    // While the follower decodes through the film, only a frame kept is shown anew.
+    if (behalten || !m_arbeit) {
+        // A frame not kept is decoded with the one shown let go: a large film's frames are then
+        // not held twice.
+        if (!behalten)
+            m_bild->Setze({}, std::nullopt);
+        m_bild->Setze(Bild(i), kreuz);
+    }
     Folgen();
 }
 

@@ -56,7 +56,7 @@ bool Bildfeld::event(QEvent* ereignis)
     return QWidget::event(ereignis);
 }
 
-void Bildfeld::paintEvent(QPaintEvent*)
+void Bildfeld::paintEvent(QPaintEvent* ereignis)
 {
     // The canvas holds the screen's device pixels and says so, so it is copied 1:1. Should the
     // window move to a screen of another ratio, Qt scales it, unsmoothed. The whole image is
@@ -65,6 +65,8 @@ void Bildfeld::paintEvent(QPaintEvent*)
     QPainter maler(this);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler.drawImage(QPoint(0, 0), m_leinwand.bild());
+    if (m_ueberzeichnung)
+        m_ueberzeichnung(maler, ereignis->region());
 }
 
 // Taking the press keeps the mouse with the picture until the button is released, also

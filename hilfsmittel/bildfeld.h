@@ -9,6 +9,8 @@
 #include <functional>
 
 class QMouseEvent;
+class QPainter;
+class QRegion;
 
 class Bildfeld : public QWidget
 {
@@ -24,6 +26,11 @@ public:
     using Mausvorrang = std::function<bool(const QMouseEvent& maus)>;
     void setzeMausvorrang(Mausvorrang vorrang) { m_mausvorrang = std::move(vorrang); }
 
+    // Paints over the canvas in each of the picture's paints, clipped to `bereich`, the part
+    // being painted. Empty: nothing.
+    using Ueberzeichnung = std::function<void(QPainter& maler, const QRegion& bereich)>;
+    void setzeUeberzeichnung(Ueberzeichnung zeichnung) { m_ueberzeichnung = std::move(zeichnung); }
+
 Q_SIGNALS:
     // Every mouse move over the picture, with or without buttons held; while a button is held
     // the moves keep coming from outside the picture too (the press grabs the mouse).
@@ -38,6 +45,7 @@ protected:
 private:
     Leinwand m_leinwand;
     Mausvorrang m_mausvorrang;
+    Ueberzeichnung m_ueberzeichnung;
 };
 
 // The picture pixel a mouse position lies in; on a scaled screen positions carry fractions.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hilfsmittel/schichtflaeche.h"
 
-#include <QEvent>
-#include <QPaintEvent>
+#include "hilfsmittel/bildfeld.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -35,54 +35,46 @@ QRegion Inhalt(const QImage& bild, qreal faktor)
 
 } // namespace
 
-Schichtflaeche::Schichtflaeche(QWidget& bild, std::function<TWeltfenster()> welt)
-    : QWidget(&bild)
+Schichtflaeche::Schichtflaeche(Bildfeld& bild, std::function<TWeltfenster()> welt)
+    : QObject(&bild)
+    , m_feld(bild)
     , m_welt(std::move(welt))
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(bild.rect());
-    bild.installEventFilter(this);
-    show();
+    // Only the picture deletes it, as it goes, and paints no more then.
+    bild.setzeUeberzeichnung(
+        [this](QPainter& maler, const QRegion& bereich) { Male(maler, bereich); });
 }
 
 void Schichtflaeche::SetzeSchichten(std::vector<Bildschicht> schichten)
 {
     m_schichten = std::move(schichten);
     m_bild = QImage();
-    update();
+    m_feld.update();
 }
 
-bool Schichtflaeche::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (objekt == parent() && ereignis->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return false;
-}
-
-void Schichtflaeche::paintEvent(QPaintEvent* ereignis)
+void Schichtflaeche::Male(QPainter& maler, const QRegion& bereich)
 {
     const TWeltfenster welt = m_welt();
     const bool gleich = welt.Links == m_gemalt.Links && welt.Rechts == m_gemalt.Rechts &&
                         welt.Oben == m_gemalt.Oben && welt.Unten == m_gemalt.Unten;
+    const QSize groesse = m_feld.size();
     // At the screen's device pixels, as the picture beneath.
-    const qreal faktor = devicePixelRatioF();
-    if (m_bild.deviceIndependentSize() != QSizeF(size()) || m_bild.devicePixelRatio() != faktor ||
+    const qreal faktor = m_feld.devicePixelRatioF();
+    if (m_bild.deviceIndependentSize() != QSizeF(groesse) || m_bild.devicePixelRatio() != faktor ||
         !gleich) {
-        m_bild = QImage((QSizeF(size()) * faktor).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_bild = QImage((QSizeF(groesse) * faktor).toSize(), QImage::Format_ARGB32_Premultiplied);
         m_bild.setDevicePixelRatio(faktor);
         m_bild.fill(Qt::transparent);
-        QPainter maler(&m_bild);
-        Pixelschicht zeichner(maler, welt, size());
+        QPainter schichtmaler(&m_bild);
+        Pixelschicht zeichner(schichtmaler, welt, groesse);
         for (const Bildschicht& schicht : m_schichten)
             schicht(zeichner);
-        maler.end();
+        schichtmaler.end();
         m_gemalt = welt;
         m_inhalt = Inhalt(m_bild, faktor);
     }
-    if (!ereignis->region().intersects(m_inhalt))
+    if (!bereich.intersects(m_inhalt))
         return;
-    const QRectF teil(ereignis->rect());
-    QPainter maler(this);
+    const QRectF teil(bereich.boundingRect());
     maler.drawImage(teil, m_bild, QRectF(teil.topLeft() * faktor, teil.size() * faktor));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modell/filmstrecke.h"
 
+#include "modell/pixelsicht.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -56,66 +58,38 @@ QList<int> Verteilt(Filmstrecke strecke, int hoechstens)
     return bilder;
 }
 
-Pixelbild Hintergrund(const QList<Pixelbild>& bilder)
-{
-    if (bilder.isEmpty())
-        return {};
-    Pixelbild grund{bilder.first().breite, bilder.first().hoehe, {}};
-    const qsizetype anzahl = qsizetype(grund.breite) * grund.hoehe;
-    for (const Pixelbild& b : bilder)
-        if (b.breite != grund.breite || b.hoehe != grund.hoehe || b.pixel.size() != anzahl)
-            return {};
-    grund.pixel.resize(anzahl);
-    const qsizetype mitte = bilder.size() / 2;
-    QList<int> werte(bilder.size());
-    for (qsizetype p = 0; p < anzahl; ++p) {
-        Pixel median = 0xFF000000u;
-        for (int kanal = 0; kanal < 3; ++kanal) {
-            const int schiebe = 16 - 8 * kanal;
-            for (qsizetype b = 0; b < bilder.size(); ++b)
-                werte[b] = int((bilder[b].pixel[p] >> schiebe) & 0xFF);
-            std::nth_element(werte.begin(), werte.begin() + mitte, werte.end());
-            median |= Pixel(werte[mitte]) << schiebe;
-        }
-        grund.pixel[p] = median;
-    }
-    return grund;
-}
-
 namespace {
 
-bool Verschieden(Pixel a, Pixel b)
+Pixelsicht Sicht(const Pixelbild& b)
 {
-    for (int schiebe : {16, 8, 0})
-        if (std::abs(int((a >> schiebe) & 0xFF) - int((b >> schiebe) & 0xFF)) > Ballschwelle)
-            return true;
-    return false;
+    if (b.pixel.size() != qsizetype(b.breite) * b.hoehe)
+        return {};
+    return {b.breite, b.hoehe, b.pixel.constData()};
 }
 
 } // namespace
 
+Pixelbild Hintergrund(const QList<Pixelbild>& bilder)
+{
+    QList<Pixelsicht> sichten;
+    for (const Pixelbild& b : bilder)
+        sichten.append(Sicht(b));
+    if (sichten.isEmpty())
+        return {};
+    Pixelbild grund{bilder.first().breite, bilder.first().hoehe, {}};
+    grund.pixel.resize(qsizetype(grund.breite) * grund.hoehe);
+    if (!HintergrundIn(sichten, grund.pixel.data()))
+        return {};
+    return grund;
+}
+
 void LegeBallAuf(Pixelbild& bild, const Pixelbild& aufnahme, const Pixelbild& hintergrund,
                  QPointF ball, double radius)
 {
-    for (const Pixelbild* b : {&aufnahme, &hintergrund})
-        if (b->breite != bild.breite || b->hoehe != bild.hoehe ||
-            b->pixel.size() != bild.pixel.size())
-            return;
-    // Photo coordinates: a pixel's centre at +0.5.
-    const int x0 = std::max(0, int(std::floor(ball.x() - radius)));
-    const int x1 = std::min(bild.breite - 1, int(std::ceil(ball.x() + radius)));
-    const int y0 = std::max(0, int(std::floor(ball.y() - radius)));
-    const int y1 = std::min(bild.hoehe - 1, int(std::ceil(ball.y() + radius)));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const double dx = x + 0.5 - ball.x();
-            const double dy = y + 0.5 - ball.y();
-            if (dx * dx + dy * dy >= radius * radius)
-                continue;
-            const qsizetype p = qsizetype(y) * bild.breite + x;
-            if (Verschieden(aufnahme.pixel[p], hintergrund.pixel[p]))
-                bild.pixel[p] = aufnahme.pixel[p];
-        }
+    if (bild.breite != aufnahme.breite || bild.hoehe != aufnahme.hoehe ||
+        bild.pixel.size() != aufnahme.pixel.size())
+        return;
+    LegeBallAuf(bild.pixel.data(), Sicht(aufnahme), Sicht(hintergrund), ball, radius);
 }
 
 double Ballradius(int breite, int hoehe)

@@ -42,6 +42,15 @@ struct Auflage {
     std::optional<Bewegung> scheibe; // the motion whose disc it is; none for a label
 };
 
+// What the mouse did on the picture, for a mode that places its clicks itself.
+enum class Zeigerschritt {
+    ueber, // moved over the picture, no button held
+    druck, // the left button went down
+    zug,   // moved while it is held, also outside the picture
+    los,   // it was released
+    weg,   // the pointer left the picture
+};
+
 // A way the picture takes clicks and keys for an addition, such as the prediction's click or the
 // photo's scale. The window keeps one at a time and shows its instruction over the picture.
 struct Bildmodus {
@@ -57,6 +66,10 @@ struct Bildmodus {
     std::function<void(QPoint)> klick;
     // The mouse moved over the picture. May be empty.
     std::function<void(QPoint)> bewegung;
+    // Where set, and ziehenErlaubt false, in place of `klick` and `bewegung`: each step of the
+    // mouse at its spot on the picture, in picture pixels to a fraction of one (the centre of
+    // the device pixel under the pointer); for `weg` none.
+    std::function<void(Zeigerschritt, QPointF)> zeiger;
     // A key pressed without Shift, Ctrl or Alt in the window, before the window sees it; true
     // when taken. Esc, when not taken, ends the mode. May be empty.
     std::function<bool(int taste)> taste;
@@ -191,6 +204,8 @@ Q_SIGNALS:
     void ursprungVerschoben();
     // A mode of the picture began or ended.
     void modusGeaendert();
+    // A layer over the picture was set or taken away (SetzeBildschicht).
+    void schichtenGeaendert();
 
 private:
     std::vector<std::pair<QString, std::function<bool()>>> m_sperren;

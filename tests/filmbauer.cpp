@@ -47,8 +47,9 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     if (int r = avformat_alloc_output_context2(&roh, nullptr, a.format, name.constData()); r < 0)
         return Fehler("muxer", r);
     Z<AVFormatContext> format(roh);
-    const AVCodec* codec = a.codec == Filmcodec::png ? avcodec_find_encoder(AV_CODEC_ID_PNG)
-                                                     : avcodec_find_encoder(AV_CODEC_ID_H264);
+    const AVCodec* codec = avcodec_find_encoder(a.codec == Filmcodec::png     ? AV_CODEC_ID_PNG
+                                                : a.codec == Filmcodec::mjpeg ? AV_CODEC_ID_MJPEG
+                                                                              : AV_CODEC_ID_H264);
     if (!codec)
         return QStringLiteral("no encoder");
     Z<AVCodecContext> kodierer(avcodec_alloc_context3(codec));
@@ -60,14 +61,19 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     kodierer->time_base = {1, jeSekunde};
     kodierer->framerate = {0, 1};
     const bool png = a.codec == Filmcodec::png;
+    const bool jpeg = a.codec == Filmcodec::mjpeg;
     const bool voll = a.breite % 2 || a.hoehe % 2;
-    kodierer->pix_fmt = png ? AV_PIX_FMT_RGB24 : voll ? AV_PIX_FMT_YUV444P : AV_PIX_FMT_YUV420P;
+    kodierer->pix_fmt = png    ? AV_PIX_FMT_RGB24
+                        : jpeg ? AV_PIX_FMT_YUVJ420P
+                        : voll ? AV_PIX_FMT_YUV444P
+                               : AV_PIX_FMT_YUV420P;
+    kodierer->sample_aspect_ratio = {a.pixelform.width(), a.pixelform.height()};
     kodierer->gop_size = 10;
-    kodierer->max_b_frames = png ? 0 : 2;
+    kodierer->max_b_frames = png || jpeg ? 0 : 2;
     if (format->oformat->flags & AVFMT_GLOBALHEADER)
         kodierer->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* optionen = nullptr;
-    if (!png) {
+    if (!png && !jpeg) {
         av_dict_set(&optionen, "preset", "ultrafast", 0);
         av_dict_set(&optionen, "qp", std::to_string(a.qp).c_str(), 0);
     }
@@ -80,11 +86,13 @@ QString BaueFilm(const QString& datei, const Filmauftrag& a)
     avcodec_parameters_from_context(strom->codecpar, kodierer.get());
     // The track's matrix as a phone writes it for a film held upright: read back, FFmpeg
     // reports it as the counter-clockwise angle -drehung, as it does for a phone's film.
-    if (a.drehung != 0) {
+    if (a.drehung != 0 || a.gespiegelt) {
         auto* matrix = reinterpret_cast<std::int32_t*>(
             av_stream_new_side_data(strom, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(std::int32_t)));
         av_display_rotation_set(matrix, a.drehung);
+        av_display_matrix_flip(matrix, a.gespiegelt, 0);
     }
+    strom->sample_aspect_ratio = kodierer->sample_aspect_ratio;
     if (int r = avio_open(&format->pb, name.constData(), AVIO_FLAG_WRITE); r < 0)
         return Fehler("file", r);
     // The index before the frames, as phones write it, so that a film cut off keeps it.

@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTransform>
 #include <cmath>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -43,6 +44,17 @@ QImage Ballbild(QSize groesse, int i)
     for (int y = 8; y < 16; ++y)
         for (int x = 4 + 6 * i; x < 12 + 6 * i && x < groesse.width(); ++x)
             bild.setPixel(x, y, 0xffffffff);
+    return bild;
+}
+
+// A 64 × 32 frame with a red mark of 8 × 8 pixels in its top-left corner.
+QImage Eckbild()
+{
+    QImage bild(64, 32, QImage::Format_RGB32);
+    bild.fill(grund);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            bild.setPixel(x, y, 0xffff0000);
     return bild;
 }
 
@@ -192,35 +204,79 @@ private Q_SLOTS:
     void drehung_data()
     {
         QTest::addColumn<int>("drehung");
-        QTest::addColumn<QPoint>("ecke"); // where the top-left corner's mark ends up
-        QTest::newRow("0") << 0 << QPoint(0, 0);
-        QTest::newRow("90") << 90 << QPoint(1, 0);
-        QTest::newRow("180") << 180 << QPoint(1, 1);
-        QTest::newRow("270") << 270 << QPoint(0, 1);
+        QTest::addColumn<bool>("gespiegelt");
+        QTest::addColumn<int>("gemeldet"); // the turn that is left after the mirror
+        QTest::addColumn<QPoint>("ecke");  // where the top-left corner's mark ends up
+        QTest::newRow("0") << 0 << false << 0 << QPoint(0, 0);
+        QTest::newRow("90") << 90 << false << 90 << QPoint(1, 0);
+        QTest::newRow("180") << 180 << false << 180 << QPoint(1, 1);
+        QTest::newRow("270") << 270 << false << 270 << QPoint(0, 1);
+        // A mirror after the turn is a mirror before the turn the other way.
+        QTest::newRow("0 mirrored") << 0 << true << 0 << QPoint(1, 0);
+        QTest::newRow("90 mirrored") << 90 << true << 270 << QPoint(0, 0);
+        QTest::newRow("180 mirrored") << 180 << true << 180 << QPoint(0, 1);
+        QTest::newRow("270 mirrored") << 270 << true << 90 << QPoint(1, 1);
     }
-    // A film held upright is shown upright: its frames turned as the display matrix says.
+    // A film held upright is shown upright: its frames turned and mirrored as the display
+    // matrix says.
     void drehung()
     {
         QFETCH(int, drehung);
+        QFETCH(bool, gespiegelt);
+        QFETCH(int, gemeldet);
         QFETCH(QPoint, ecke);
         Filmauftrag a = Auftrag({0, 0.04}, {64, 32});
         a.drehung = drehung;
-        a.bild = [](int) {
-            QImage bild(64, 32, QImage::Format_RGB32);
-            bild.fill(grund);
-            for (int y = 0; y < 8; ++y)
-                for (int x = 0; x < 8; ++x)
-                    bild.setPixel(x, y, 0xffff0000);
-            return bild;
-        };
-        const Filmoeffnung o = Oeffne(Baue(QStringLiteral("gedreht%1.mp4").arg(drehung), a));
+        a.gespiegelt = gespiegelt;
+        a.bild = [](int) { return Eckbild(); };
+        const Filmoeffnung o =
+            Oeffne(Baue(QStringLiteral("gedreht%1%2.mp4").arg(drehung).arg(gespiegelt), a));
         QVERIFY2(o.film, qPrintable(o.grund));
-        QCOMPARE(o.film->Drehung(), drehung);
+        QCOMPARE(o.film->Drehung(), gemeldet);
         const QImage bild = o.film->Bild(0);
         QCOMPARE(bild.size(), drehung % 180 ? QSize(32, 64) : QSize(64, 32));
         const QPoint mark(ecke.x() ? bild.width() - 4 : 3, ecke.y() ? bild.height() - 4 : 3);
         QVERIFY(Nahe(bild.pixel(mark), 0xffff0000, 40));
         QVERIFY(Nahe(bild.pixel(bild.width() / 2, bild.height() / 2), grund));
+    }
+
+    void pixelform_data()
+    {
+        QTest::addColumn<QSize>("pixelform");
+        QTest::addColumn<int>("drehung");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("square") << QSize(1, 1) << 0 << QSize(64, 32);
+        QTest::newRow("wide") << QSize(2, 1) << 0 << QSize(128, 32);
+        QTest::newRow("tall") << QSize(1, 2) << 0 << QSize(64, 64);
+        QTest::newRow("4:3") << QSize(4, 3) << 0 << QSize(85, 32);
+        // The pixels are the coded frame's: the frame is made square before it is turned.
+        QTest::newRow("wide, turned") << QSize(2, 1) << 90 << QSize(32, 128);
+    }
+    // Pixels not square are made square, so a point's x and y measure alike.
+    void pixelform()
+    {
+        QFETCH(QSize, pixelform);
+        QFETCH(int, drehung);
+        QFETCH(QSize, groesse);
+        Filmauftrag a = Auftrag({0, 0.04}, {64, 32});
+        a.pixelform = pixelform;
+        a.drehung = drehung;
+        a.bild = [](int) { return Eckbild(); };
+        const Filmoeffnung o = Oeffne(Baue(QStringLiteral("pixel%1x%2_%3.mp4")
+                                               .arg(pixelform.width())
+                                               .arg(pixelform.height())
+                                               .arg(drehung),
+                                           a));
+        QVERIFY2(o.film, qPrintable(o.grund));
+        const QImage bild = o.film->Bild(0);
+        QCOMPARE(bild.size(), groesse);
+        // The 8 × 8 mark, as wide and as tall as the frame has grown.
+        const QImage aufrecht = bild.transformed(QTransform().rotate(-drehung));
+        const double sx = aufrecht.width() / 64.0;
+        const double sy = aufrecht.height() / 32.0;
+        QVERIFY(Nahe(aufrecht.pixel(int(8 * sx) - 3, int(8 * sy) - 3), 0xffff0000, 40));
+        QVERIFY(Nahe(aufrecht.pixel(int(8 * sx) + 3, 3), grund));
+        QVERIFY(Nahe(aufrecht.pixel(3, int(8 * sy) + 3), grund));
     }
 
     // A film broken part-way opens up to the break, and says where it breaks.
@@ -538,6 +594,42 @@ private Q_SLOTS:
         QVERIFY(Nahe(Anschluss(*f).Stand().foto.pixel(Ballmitte(3).toPoint() + QPoint(3, 0)),
                      0xffffffff));
         QVERIFY(v->isVisible());
+    }
+
+    // A film mirrored, with wide pixels: the points are the shown frame's, and so is the strobe
+    // picture, its balls under them.
+    void stroboskopbildAusgerichtet()
+    {
+        Meldungsfaenger meldungen;
+        auto f = NeuesFenster();
+        auto& stand = *f->findChild<Messreihenstand*>();
+        Filmauftrag a = Auftrag(Gleichmaessig(6, 10));
+        a.pixelform = {2, 1};
+        a.gespiegelt = true;
+        QVERIFY(OeffneVideo(Anschluss(*f), *f->findChild<Fotomessung*>(), stand,
+                            Baue(QStringLiteral("strobo-ausgerichtet.mp4"), a)));
+        Videofenster* v = OffenesVideofenster();
+        QVERIFY(v);
+        // Twice as wide, and from the right.
+        const auto gezeigt = [](int i) { return QPointF(192 - 2 * Ballmitte(i).x(), 12); };
+        for (int i = 0; i < 6; ++i)
+            v->SetzePunkt(i, gezeigt(i));
+        v->findChild<QSpinBox*>(QStringLiteral("jedes"))->setValue(2);
+        v->Uebernehmen();
+        QVERIFY(meldungen.meldungen.isEmpty());
+        const QImage foto = Anschluss(*f).Stand().foto;
+        QCOMPARE(foto.size(), QSize(192, 32));
+        for (int i : {0, 2, 4})
+            QVERIFY2(Nahe(foto.pixel(gezeigt(i).toPoint()), 0xffffffff, 40),
+                     qPrintable(QString::number(i)));
+        QVERIFY(Nahe(foto.pixel(40, 12), grund));
+        QVERIFY(Nahe(foto.pixel(gezeigt(1).toPoint() + QPoint(0, 14)), grund));
+        QCOMPARE(stand.fotopunkte(), (QList<QPointF>{gezeigt(0), gezeigt(2), gezeigt(4)}));
+        // The background was made in a frame's pixels, but never in the frames the window keeps:
+        // the first frame still shows its ball.
+        v->Zeige(0);
+        const QImage gezeigtesBild = v->Bildflaeche().grab().toImage();
+        QVERIFY(Nahe(gezeigtesBild.pixel(v->StelleVon(gezeigt(0)) + QPoint(0, 4)), 0xffffffff, 40));
     }
 };
 

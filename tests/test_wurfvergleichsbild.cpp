@@ -3,6 +3,7 @@
 // "löschen" and new runs, in every picture that leaves the program; the family of throws with
 // its envelope following the values; and nothing of it on the picture until asked for.
 #include "Hauptprogramm/form1.h"
+#include "ausgabe/animation.h"
 #include "ausgabe/laufaufnahme.h"
 #include "ausgabe/vektorbild.h"
 #include "hilfsmittel/beschriftung.h"
@@ -19,6 +20,7 @@
 #include <QDate>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -236,6 +238,42 @@ private Q_SLOTS:
         QVERIFY(Vektorbild(a.Stand(), Vektorformat::Svg, QDate(2026, 12, 16)).contains("#0072b2"));
         QTRY_VERIFY(a.Bildflaeche().accessibleDescription().contains(
             QStringLiteral("Behaltene Würfe: 1  300 cm/s, 30°.")));
+    }
+
+    // A throw kept while its run goes on is in that run's animation from the frame of its
+    // keeping on, and in none before.
+    void behaltenImLauf()
+    {
+        Lauf lauf;
+        TForm1& f = *lauf.f;
+        Hauptfenster& a = Anschluss(f);
+        a.SetzeWerte({300, 30, 0, std::nullopt, std::nullopt, std::nullopt}, {});
+        lauf.uhr.stelle(0);
+        lauf.Los();
+        double t = 0;
+        while (lauf.Laeuft() && Marken(a).size() < 3) {
+            lauf.Tick(t);
+            t += 0.05;
+        }
+        QVERIFY(lauf.Laeuft());
+        const QPoint marke = Marken(a).at(1);
+        Vergleich(f).Behalte();
+        lauf.BisZumEnde(0.05);
+        QCOMPARE(a.Bildschirmbild().pixel(marke), wurffarben[0]);
+        QTemporaryDir ordner;
+        Dateiantwort antworten;
+        antworten.datei = ordner.filePath(QStringLiteral("behalten.gif"));
+
+        AnimationSpeichern(a);
+
+        const GifInhalt gif = LiesGif(Dateiinhalt(antworten.datei));
+        QVERIFY(gif.bilder.size() > 3);
+        qsizetype ab = 0;
+        while (ab < gif.bilder.size() && gif.bilder[ab].pixel(marke) != wurffarben[0])
+            ++ab;
+        QVERIFY2(ab > 0 && ab < gif.bilder.size() - 1, qPrintable(QString::number(ab)));
+        for (qsizetype i = ab; i < gif.bilder.size(); ++i)
+            QCOMPARE(gif.bilder[i].pixel(marke), wurffarben[0]);
     }
 
     // The family's lines and the envelope's dashes lie where the model puts them, and follow

@@ -1469,12 +1469,24 @@ Is Qt Charts (package libqt6charts6) installed?</translation>
         <translation>F1 shows or hides this text; Ctrl+Q quits the program. </translation>
     </message>
     <message>
-        <source>Im Fenster &quot;Video&quot; folgt &quot;Ball verfolgen&quot; nach einem Klick auf den </source>
-        <translation>In the window &quot;Video&quot;, &quot;Follow ball&quot; and a click on the </translation>
+        <source>Beim Klicken zeigt eine Lupe neben dem Mauszeiger die Pixel des Fotos </source>
+        <translation>While you click, a magnifier beside the pointer shows the photo&apos;s </translation>
+    </message>
+    <message>
+        <source>oder Films vierfach; bei gehaltener Maustaste wandert ihr Kreuz viermal </source>
+        <translation>or film&apos;s pixels four times enlarged; with the mouse button held its cross moves four times </translation>
     </message>
     <message>
         <source>Ball ihm von selbst durch die Bilder des Films. </source>
         <translation>ball follow it by itself through the film&apos;s frames. </translation>
+    </message>
+    <message>
+        <source>langsamer, und Loslassen nimmt diese Stelle. </source>
+        <translation>slower, and releasing takes that spot. </translation>
+    </message>
+    <message>
+        <source>Im Fenster &quot;Video&quot; folgt &quot;Ball verfolgen&quot; nach einem Klick auf den </source>
+        <translation>In the window &quot;Video&quot;, &quot;Follow ball&quot; and a click on the </translation>
     </message>
 </context>
 <context>

@@ -2,18 +2,22 @@
 #include "video/film.h"
 
 #include <QCoreApplication>
+#include <QSizeF>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avstring.h>
+#include <libavutil/cpu.h>
 #include <libavutil/display.h>
 #include <libavutil/error.h>
+#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
@@ -32,6 +36,9 @@ constexpr std::size_t bilderHoechstens = std::size_t(FilmsekundenHoechstens) * 1
 constexpr int paketeJeBildHoechstens = 4096;
 // Frames ahead that are decoded on rather than sought.
 constexpr int weiterStattSuchen = 24;
+// What the decoder's threads may hold in frames of their own (AV1's decoder keeps one frame
+// in flight for each): a film of the largest size decodes in one thread.
+constexpr std::int64_t threadbytesHoechstens = std::int64_t(128) << 20;
 
 QString Erlaubt()
 {
@@ -44,6 +51,38 @@ QString Ffmpegfehler(int fehler)
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(fehler, text, sizeof text);
     return QString::fromUtf8(text);
+}
+
+// As many threads as the machine has, fewer for large frames.
+int Threads(const AVCodecParameters& p)
+{
+    const int bild = av_image_get_buffer_size(AVPixelFormat(p.format), p.width, p.height, 1);
+    const std::int64_t bytes = bild > 0 ? bild : std::int64_t(p.width) * p.height * 4;
+    return int(
+        std::clamp<std::int64_t>(threadbytesHoechstens / bytes, 1, std::max(1, av_cpu_count())));
+}
+
+// A pixel's width to its height, where the film gives a sound one; 1 otherwise.
+AVRational Pixelform(AVRational sar)
+{
+    if (sar.num <= 0 || sar.den <= 0 || av_cmp_q(sar, {1, 16}) < 0 || av_cmp_q(sar, {16, 1}) > 0)
+        return {1, 1};
+    return av_make_q(sar.num, sar.den); // reduced
+}
+
+// The frame in square pixels: widened or heightened, never narrowed, but within the largest
+// size a film may have.
+QSize Quadratisch(QSize bild, AVRational pixelform)
+{
+    if (pixelform.num == pixelform.den)
+        return bild;
+    const double form = av_q2d(pixelform);
+    QSizeF gross = form > 1 ? QSizeF(bild.width() * form, bild.height())
+                            : QSizeF(bild.width(), bild.height() / form);
+    if (gross.width() > FilmpixelHoechstens || gross.height() > FilmpixelHoechstens)
+        gross.scale(FilmpixelHoechstens, FilmpixelHoechstens, Qt::KeepAspectRatio);
+    return QSize(std::max(1, int(std::lround(gross.width()))),
+                 std::max(1, int(std::lround(gross.height()))));
 }
 
 // FFmpeg's callbacks on the program's device.
@@ -122,6 +161,7 @@ private:
     // The next decoded frame, or null at the end or on an error.
     AVFrame* Naechstes();
     QImage Umwandeln(const AVFrame& bild);
+    void Richte(const std::int32_t (&matrix)[9]);
 
     // The device outlives FFmpeg's contexts, which read it until they are freed.
     std::unique_ptr<QIODevice> m_datei;
@@ -136,7 +176,9 @@ private:
     std::vector<std::int64_t> m_pts; // in the order the frames are shown
     int m_fehltAb = -1;
     int m_drehung = 0;
-    int m_zuletzt = -1; // the frame decoded last, from which decoding may go on
+    bool m_gespiegelt = false;
+    AVRational m_pixelform{1, 1}; // a pixel's width to its height
+    int m_zuletzt = -1;           // the frame decoded last, from which decoding may go on
     bool m_ende = false;
 };
 
@@ -228,12 +270,15 @@ QString Ffmpegfilm::Spur()
     if (strom->duration != AV_NOPTS_VALUE &&
         double(strom->duration) * av_q2d(m_zeitbasis) > FilmsekundenHoechstens)
         return zuLang();
+    std::size_t matrixbytes = 0;
     if (const std::uint8_t* matrix =
-            av_stream_get_side_data(strom, AV_PKT_DATA_DISPLAYMATRIX, nullptr)) {
-        const double gegen = av_display_rotation_get(reinterpret_cast<const std::int32_t*>(matrix));
-        if (std::isfinite(gegen))
-            m_drehung = ((int(std::lround(-gegen / 90)) % 4 + 4) % 4) * 90;
+            av_stream_get_side_data(strom, AV_PKT_DATA_DISPLAYMATRIX, &matrixbytes);
+        matrix && matrixbytes >= 9 * sizeof(std::int32_t)) {
+        std::int32_t werte[9];
+        std::memcpy(werte, matrix, sizeof werte);
+        Richte(werte);
     }
+    m_pixelform = Pixelform(av_guess_sample_aspect_ratio(m_format.get(), strom, nullptr));
 
     const AVCodec* codec = avcodec_find_decoder(p.codec_id);
     if (!codec || av_match_list(codec->name, erlaubteDecoder, ',') <= 0)
@@ -245,7 +290,7 @@ QString Ffmpegfilm::Spur()
         return QCoreApplication::translate("Video", "Für den Film ist nicht genug Speicher frei.");
     m_decoder->pkt_timebase = m_zeitbasis;
     // Slices rather than frames in threads: no frame is held back, so seeking stays exact.
-    m_decoder->thread_count = 0;
+    m_decoder->thread_count = Threads(p);
     m_decoder->thread_type = FF_THREAD_SLICE;
     AVDictionary* optionen = nullptr;
     av_dict_set(&optionen, "codec_whitelist", erlaubteDecoder, 0);
@@ -369,22 +414,46 @@ QImage Ffmpegfilm::Umwandeln(const AVFrame& bild)
     if (bild.width <= 0 || bild.height <= 0 || bild.width > FilmpixelHoechstens ||
         bild.height > FilmpixelHoechstens)
         return {};
-    m_umwandler.reset(sws_getCachedContext(
-        m_umwandler.release(), bild.width, bild.height, AVPixelFormat(bild.format), bild.width,
-        bild.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const QSize quadratisch = Quadratisch(QSize(bild.width, bild.height), m_pixelform);
+    m_umwandler.reset(sws_getCachedContext(m_umwandler.release(), bild.width, bild.height,
+                                           AVPixelFormat(bild.format), quadratisch.width(),
+                                           quadratisch.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR,
+                                           nullptr, nullptr, nullptr));
     if (!m_umwandler)
         return {};
-    QImage bildchen(bild.width, bild.height, QImage::Format_RGB32);
+    QImage bildchen(quadratisch, QImage::Format_RGB32);
     if (bildchen.isNull())
         return {};
     std::uint8_t* ziele[4] = {bildchen.bits(), nullptr, nullptr, nullptr};
     const int zeilen[4] = {int(bildchen.bytesPerLine()), 0, 0, 0};
     if (sws_scale(m_umwandler.get(), bild.data, bild.linesize, 0, bild.height, ziele, zeilen) !=
-        bild.height)
+        quadratisch.height())
         return {};
-    if (m_drehung == 0)
+    if (m_drehung == 0 && !m_gespiegelt)
         return bildchen;
-    return bildchen.transformed(QTransform().rotate(m_drehung));
+    // The mirror first, then the turn, as FFmpeg's own players read the matrix. A half turn is
+    // both mirrors, done in place: a large frame is not held twice.
+    if (m_drehung % 180 == 0)
+        return std::move(bildchen).mirrored(m_gespiegelt != (m_drehung == 180), m_drehung == 180);
+    QTransform ausrichtung;
+    if (m_gespiegelt)
+        ausrichtung = QTransform::fromScale(-1, 1);
+    return bildchen.transformed(ausrichtung * QTransform().rotate(m_drehung));
+}
+
+// FFmpeg's matrix maps a pixel (p, q) to (a p + c q, b p + d q), in 16.16 fixed point: what
+// phones and editors write is a turn by quarters, mirrored or not. Anything else (a skew, a
+// free angle) is taken as the nearest of those.
+void Ffmpegfilm::Richte(const std::int32_t (&matrix)[9])
+{
+    const double a = matrix[0] / 65536.0;
+    const double b = matrix[1] / 65536.0;
+    const double c = matrix[3] / 65536.0;
+    const double d = matrix[4] / 65536.0;
+    m_gespiegelt = a * d - b * c < 0;
+    // What turns after the mirror of x, clockwise on the screen.
+    const double grad = m_gespiegelt ? std::atan2(-b, -a) : std::atan2(b, a);
+    m_drehung = ((int(std::lround(grad * 2 / std::numbers::pi)) % 4 + 4) % 4) * 90;
 }
 
 } // namespace
