@@ -488,16 +488,20 @@ void Videofenster::VerfolgeAb(int bild, QPointF ball)
     Film* film = m_film.get();
     m_arbeit.reset(QThread::create([this, modul, film, bild, ende, ball, halt, lauf] {
         bool keiner = true;
-        modul->Verfolge(*film, bild, ende, ball, [&](int i, QPointF punkt) {
-            if (*halt)
-                return false;
-            keiner = false;
-            QMetaObject::invokeMethod(
-                this, [this, lauf, i, punkt] { Gefunden(lauf, i, punkt); }, Qt::QueuedConnection);
-            return true;
-        });
+        const Verfolgungsende grund =
+            modul->Verfolge(*film, bild, ende, ball, [&](int i, QPointF punkt) {
+                if (*halt)
+                    return false;
+                keiner = false;
+                QMetaObject::invokeMethod(
+                    this, [this, lauf, i, punkt] { Gefunden(lauf, i, punkt); },
+                    Qt::QueuedConnection);
+                return true;
+            });
+        const bool zuGross = grund == Verfolgungsende::zuGross;
         QMetaObject::invokeMethod(
-            this, [this, lauf, keiner] { Verfolgt(lauf, keiner); }, Qt::QueuedConnection);
+            this, [this, lauf, keiner, zuGross] { Verfolgt(lauf, keiner, zuGross); },
+            Qt::QueuedConnection);
     }));
     m_arbeit->start();
     m_fortschritt->setValue(0);
@@ -517,14 +521,20 @@ void Videofenster::Gefunden(int lauf, int i, QPointF punkt)
     Folgen();
 }
 
-void Videofenster::Verfolgt(int lauf, bool keiner)
+void Videofenster::Verfolgt(int lauf, bool keiner, bool zuGross)
 {
     if (lauf != m_lauf)
         return;
     const bool abgebrochen = m_halt && *m_halt;
     StoppeVerfolgung();
     Zeige(m_aktuell);
-    if (keiner && !abgebrochen)
+    if (zuGross)
+        ZeigeFehler(QCoreApplication::translate("Video", "Ball verfolgen"),
+                    QCoreApplication::translate("Video",
+                                                "Die Bilder dieses Films sind zu groß, um den Ball "
+                                                "darin zu verfolgen. Setzen Sie die Punkte von "
+                                                "Hand."));
+    else if (keiner && !abgebrochen)
         ZeigeFehler(QCoreApplication::translate("Video", "Ball verfolgen"),
                     QCoreApplication::translate(
                         "Video", "An dieser Stelle ist kein Ball zu erkennen, der sich bewegt."));

@@ -81,7 +81,7 @@ private:
     void Folgen();
     void FolgeAbstand();
     void Gefunden(int lauf, int i, QPointF punkt);
-    void Verfolgt(int lauf, bool keiner);
+    void Verfolgt(int lauf, bool keiner, bool zuGross);
     // Stops the following and waits for its thread; what it found is kept.
     void StoppeVerfolgung();
 

@@ -52,6 +52,7 @@ enum class Verfolgungsende {
     verlassen, // the ball left the frame
     verloren,  // the ball was not found again
     gestoppt,  // the caller said stop
+    zuGross,   // the frames are too large to follow the ball in the memory allowed
 };
 
 // Told of each frame followed, in order: the frame and the ball's centre in its pixels (a

@@ -323,7 +323,8 @@ private Q_SLOTS:
                  qPrintable(QString::number(a.winkel.wert)));
     }
 
-    // The caller's stop is answered at once, and the ball leaving the frame ends it too.
+    // The caller's stop is answered at once; the ball leaving the frame ends it too, and frames
+    // too large for the memory allowed or a click beside the ball begin none.
     void halt()
     {
         Szene s = Wurf(640, 360, 30, 0.6);
@@ -351,6 +352,29 @@ private Q_SLOTS:
         QCOMPARE(gemeldet.back() - gemeldet.front() + 1, gemeldet.size());
         // Its blurred streak at the edge in the next frame.
         QVERIFY(Ball(s, (gemeldet.back() + 1) / s.fps).x() + radius + 20 > s.breite - 1);
+        // Frames too large to keep a background of in the memory allowed are not followed.
+        Filmauftrag gross;
+        gross.breite = gross.hoehe = 4096;
+        gross.zeiten = {0, 0.04, 0.08};
+        gross.bild = [](int) {
+            QImage bild(4096, 4096, QImage::Format_RGB32);
+            bild.fill(0xff5a6e64);
+            return bild;
+        };
+        const QString grossdatei = m_ordner.filePath(QStringLiteral("gross.mp4"));
+        QCOMPARE(BaueFilm(grossdatei, gross), QString());
+        Geoeffnet g = OeffneDatei(grossdatei, FilmdateiHoechstens);
+        QVERIFY(g.datei);
+        const Filmoeffnung grosser = Modul().Oeffne(std::move(g.datei));
+        QVERIFY(grosser.film);
+        gemeldet.clear();
+        QCOMPARE(Modul().Verfolge(*grosser.film, 0, 2, {2048, 2048},
+                                  [&](int i, QPointF) {
+                                      gemeldet.append(i);
+                                      return true;
+                                  }),
+                 Verfolgungsende::zuGross);
+        QVERIFY(gemeldet.isEmpty());
         // A click on the wall finds no ball.
         QCOMPARE(
             Modul().Verfolge(*film, 0, s.bilder - 1, {5, 5}, [](int, QPointF) { return true; }),

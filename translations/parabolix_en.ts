@@ -2407,6 +2407,10 @@ Are FFmpeg&apos;s libraries installed?</translation>
         <source>An dieser Stelle ist kein Ball zu erkennen, der sich bewegt.</source>
         <translation>No moving ball can be seen at this spot.</translation>
     </message>
+    <message>
+        <source>Die Bilder dieses Films sind zu groß, um den Ball darin zu verfolgen. Setzen Sie die Punkte von Hand.</source>
+        <translation>The frames of this film are too large to follow the ball in them. Set the points by hand.</translation>
+    </message>
 </context>
 <context>
     <name>Vorhersage</name>

@@ -17,8 +17,11 @@ namespace {
 // Frames the background is the median of: a passer-by may stand in two of them. Each costs a
 // seek and the decoding from a key frame on, the most of what following adds to decoding.
 constexpr int hintergrundbilder = 5;
-// The most those frames may take together.
-constexpr double probenBytesHoechstens = 128.0 * 1024 * 1024;
+// The most the follower's frames may take together: those of the background, the background
+// itself, the frame and the one before it. Too large for three of the background's, a film's
+// frames are not followed at all.
+constexpr double bytesHoechstens = 256.0 * 1024 * 1024;
+constexpr int ausserProben = 3;
 // Below this difference between ball and background (0–255 per channel, as a distance) a
 // pixel tells nothing of the ball.
 constexpr double kontrastMindestens = 24;
@@ -62,10 +65,14 @@ public:
             QImage bild = Gleichartig(film.Bild(bildnummer(k)));
             if (bild.isNull() || (!m_proben.empty() && bild.size() != m_proben.front().size()))
                 continue;
-            if (m_proben.empty() && n > 1) {
-                // A film of huge frames keeps fewer of them.
-                const int passen = int(probenBytesHoechstens / double(bild.sizeInBytes()));
-                n = std::clamp(passen - 1 + passen % 2, 1, n);
+            if (m_proben.empty()) {
+                // A film of large frames keeps fewer of them.
+                const int passen = int(bytesHoechstens / double(bild.sizeInBytes())) - ausserProben;
+                if (passen < std::min(n, 3)) {
+                    m_zuGross = true;
+                    return;
+                }
+                n = std::min(n, passen - 1 + passen % 2);
                 k = n - 1; // the last frame is the last at any count
             }
             if (k == 0)
@@ -82,6 +89,7 @@ public:
                          false);
     }
     bool isNull() const { return m_grund.isNull(); }
+    bool zuGross() const { return m_zuGross; }
     // The stretch's first frame, decoded last.
     QImage Erstes() const { return m_erstes; }
     QSize size() const { return m_grund.size(); }
@@ -135,6 +143,7 @@ private:
 private:
     std::vector<QImage> m_proben;
     QImage m_erstes;
+    bool m_zuGross = false;
     QImage m_grund;
     std::vector<bool> m_bekannt; // by square
 };
@@ -390,6 +399,8 @@ Verfolgungsende VerfolgeBall(Film& film, int anfang, int ende, QPointF ball,
         return Verfolgungsende::verloren;
     ende = std::clamp(ende, anfang, bilder - 1);
     Stillbild grund(film, anfang, ende);
+    if (grund.zuGross())
+        return Verfolgungsende::zuGross;
     if (grund.isNull())
         return Verfolgungsende::verloren;
 
