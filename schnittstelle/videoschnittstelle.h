@@ -9,7 +9,6 @@
 #include <QtPlugin>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QIODevice;
 
@@ -31,13 +30,13 @@ public:
     virtual int Bilder() const = 0;
     // Frame i's own presentation time in s, counted from the first frame's.
     virtual double Zeit(int i) const = 0;
-    // Frame i as it is meant to be seen, the rotation of its display matrix applied; null when
-    // it cannot be decoded.
+    // Frame i as it is meant to be seen, the mirror and rotation of its display matrix applied
+    // and its pixels made square; null when it cannot be decoded.
     virtual QImage Bild(int i) = 0;
     // The first frame (0-based) the film should have but does not, where it breaks off part-way;
     // -1 for a whole film.
     virtual int FehltAb() const = 0;
-    // The film's clockwise rotation in degrees, as applied to its frames.
+    // The film's clockwise rotation in degrees, as applied to its frames after any mirror.
     virtual int Drehung() const = 0;
 };
 
