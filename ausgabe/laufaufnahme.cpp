@@ -33,8 +33,7 @@ void MerkeLauf(const Hauptfenster& f)
     lauf->werte = stand.lauf;
     lauf->auswahl = stand.auswahl;
     lauf->kraeftig = stand.kraeftig;
-    lauf->auflagen = f.Auflagen();
-    lauf->schichten = {{0, stand.schichten}};
+    lauf->schichten = {{0, stand.schichten, f.Auflagen()}};
     gemerkt = {&f, std::move(lauf), 0};
 }
 
@@ -47,7 +46,7 @@ void MerkeSchichten(const Hauptfenster& f)
     // Several changes between two ticks are one.
     if (folge.back().ab == gemerkt.letzterSchritt)
         folge.pop_back();
-    folge.push_back({gemerkt.letzterSchritt, f.Stand().schichten});
+    folge.push_back({gemerkt.letzterSchritt, f.Stand().schichten, f.Auflagen()});
 }
 
 // The run in `f` was stopped at motion time t with `blitze` flashes drawn: it ends there.
@@ -117,7 +116,7 @@ QImage Nachspiel::NaechstesBild()
                                     [t](const Schichtstand& s) { return s.ab <= t; });
     for (const Bildschicht& schicht : stand->schichten)
         schicht(schichtzeichner);
-    for (const Auflage& auflage : m_lauf.auflagen) {
+    for (const Auflage& auflage : stand->auflagen) {
         if (!auflage.scheibe)
             maler.drawImage(auflage.ecke, auflage.bild);
         else if (const auto& ecke = scheiben[size_t(Nummer(*auflage.scheibe))])

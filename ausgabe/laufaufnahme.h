@@ -15,10 +15,12 @@
 #include <memory>
 #include <vector>
 
-// The layers over the picture from motion time `ab` on.
+// The layers over the picture from motion time `ab` on, and what stands on it then: labels, and
+// the discs, which show only while the run goes on.
 struct Schichtstand {
     float ab = 0;
     std::vector<Bildschicht> schichten;
+    std::vector<Auflage> auflagen;
 };
 
 struct Laufaufnahme {
@@ -28,9 +30,7 @@ struct Laufaufnahme {
     Laufwerte werte;
     Zeichenauswahl auswahl;
     bool kraeftig = false; // the connecting lines in the strong colours
-    // What stands on the picture: labels, and the discs, which show only while the run goes on.
-    std::vector<Auflage> auflagen;
-    // Those at the start, then each change while the run went on, in time order.
+    // Those at the start, then each change of the layers while the run went on, in time order.
     std::vector<Schichtstand> schichten;
 };
 

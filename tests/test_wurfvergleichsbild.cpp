@@ -274,6 +274,13 @@ private Q_SLOTS:
         QVERIFY2(ab > 0 && ab < gif.bilder.size() - 1, qPrintable(QString::number(ab)));
         for (qsizetype i = ab; i < gif.bilder.size(); ++i)
             QCOMPARE(gif.bilder[i].pixel(marke), wurffarben[0]);
+        // Its legend line came with it: where it stands, the last frame differs from the first.
+        const Beschriftung* zeile = Legendenzeile(f, QStringLiteral("1  300 cm/s, 30°"));
+        QVERIFY(zeile);
+        const QRect legende(zeile->pos() - f.Image1->pos(), zeile->size());
+        const QImage erstes = gif.bilder.first().copy(legende);
+        QVERIFY(gif.bilder[ab].copy(legende) != erstes);
+        QVERIFY(gif.bilder.last().copy(legende) != erstes);
     }
 
     // The family's lines and the envelope's dashes lie where the model puts them, and follow

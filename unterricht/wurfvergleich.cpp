@@ -105,8 +105,9 @@ void Wurfvergleich::Behalte()
         }
     }
     m_wuerfe.Behalte(std::move(wurf));
-    ZeichneBehaltene();
+    // The legend first: the layer's change tells a recording run to take both.
     Beschrifte();
+    ZeichneBehaltene();
     Folge();
     Q_EMIT geaendert();
 }
@@ -116,8 +117,9 @@ void Wurfvergleich::Entferne()
     if (m_wuerfe.Leer())
         return;
     m_wuerfe.Leeren();
-    ZeichneBehaltene();
+    // The legend first: the layer's change tells a recording run to take both.
     Beschrifte();
+    ZeichneBehaltene();
     Folge();
     Q_EMIT geaendert();
 }
