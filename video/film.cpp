@@ -18,6 +18,7 @@ extern "C" {
 #include <libavutil/display.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
 #include <libswscale/swscale.h>
 }
 
@@ -464,6 +465,10 @@ Filmoeffnung OeffneFilm(std::unique_ptr<QIODevice> datei)
         return {nullptr,
                 QCoreApplication::translate("Video", "Die Datei ist nicht zum Lesen geöffnet.")};
     av_log_set_level(AV_LOG_QUIET);
+    // A demuxer sizes some tables by counts the file states: a few bytes may ask for gigabytes.
+    // No single block a film of the largest size needs (a plane of 16-bit samples, a packet)
+    // comes near this.
+    av_max_alloc(std::size_t(256) << 20);
     auto film = std::make_unique<Ffmpegfilm>(std::move(datei));
     if (QString grund = film->Oeffne(); !grund.isEmpty())
         return {nullptr, std::move(grund)};
