@@ -20,7 +20,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -225,9 +224,8 @@ private Q_SLOTS:
 
     void abgelehntAufEnglisch()
     {
-        QTranslator englisch;
-        QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
-        QCoreApplication::installTranslator(&englisch);
+        const Englisch englisch;
+        QVERIFY(englisch.geladen());
         Meldungsfaenger faenger;
         QTemporaryDir ordner;
         auto f = NeuesFenster();
@@ -240,7 +238,6 @@ private Q_SLOTS:
         QVERIFY2(faenger.meldungen.front().text.startsWith(
                      QStringLiteral("Parabolix does not open the file")),
                  qPrintable(faenger.meldungen.front().text));
-        QCoreApplication::removeTranslator(&englisch);
     }
 
     // Text alone is still the field's to take.

@@ -43,7 +43,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -912,10 +911,8 @@ void TestDiagrammfenster::menue()
 // With the English translation every text of the window is English.
 void TestDiagrammfenster::englisch()
 {
-    QTranslator englisch;
-    QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
-    QCoreApplication::installTranslator(&englisch);
-    const auto zurueck = qScopeGuard([&] { QCoreApplication::removeTranslator(&englisch); });
+    const Englisch englisch;
+    QVERIFY(englisch.geladen());
     Lauf lauf;
     const Diagrammfenster& d = Oeffnen();
     QCOMPARE(d.windowTitle(), QStringLiteral("Diagrams"));
@@ -1148,10 +1145,8 @@ void TestDiagrammfenster::energieMitLuft()
 
 void TestDiagrammfenster::energieEnglisch()
 {
-    QTranslator englisch;
-    QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
-    QCoreApplication::installTranslator(&englisch);
-    const auto zurueck = qScopeGuard([&] { QCoreApplication::removeTranslator(&englisch); });
+    const Englisch englisch;
+    QVERIFY(englisch.geladen());
     Lauf lauf;
     lauf.f->anschluss->SetzeUmgebung({erdG, Luft::eigen, 2});
     Diagrammfenster& d = Oeffnen();

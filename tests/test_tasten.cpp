@@ -31,7 +31,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -432,9 +431,8 @@ private Q_SLOTS:
     // In English: the dialog, the entry and the keys in the help text.
     void aufEnglisch()
     {
-        QTranslator englisch;
-        QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
-        QCoreApplication::installTranslator(&englisch);
+        const Englisch englisch;
+        QVERIFY(englisch.geladen());
         auto f = NeuesFenster();
         QAction* eintrag = Menue(*f)->actions().last();
         QCOMPARE(eintrag->text(), QStringLiteral("&About Parabolix …"));
@@ -450,7 +448,6 @@ private Q_SLOTS:
         const QString hilfe = f->Memo1->toPlainText();
         for (const char* taste : {"Ctrl+Return", "F1", "Ctrl+Q"})
             QVERIFY2(hilfe.contains(QLatin1String(taste)), taste);
-        QCoreApplication::removeTranslator(&englisch);
     }
 
     // The help text, the README and both man pages name the three keys.

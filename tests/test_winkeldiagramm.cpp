@@ -24,7 +24,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -157,10 +156,8 @@ private Q_SLOTS:
 
     void englisch()
     {
-        QTranslator englisch;
-        QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
-        QCoreApplication::installTranslator(&englisch);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const Englisch englisch(true);
+        QVERIFY(englisch.geladen());
         {
             Lauf l;
             Werte(*l.f, 500, 30, 0);
@@ -169,8 +166,6 @@ private Q_SLOTS:
             QCOMPARE(d.winkelseite()->groesstweite(),
                      QStringLiteral("largest range 254.8 cm at 45.0°"));
         }
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::removeTranslator(&englisch);
     }
 };
 

@@ -21,7 +21,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTranslator>
 #include <cmath>
 
 namespace {
@@ -223,10 +222,8 @@ private Q_SLOTS:
 
     void englisch()
     {
-        QTranslator englisch;
-        QVERIFY(englisch.load(QStringLiteral(":/i18n/parabolix_en.qm")));
-        QCoreApplication::installTranslator(&englisch);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const Englisch englisch(true);
+        QVERIFY(englisch.geladen());
         {
             Lauf l;
             TForm1& f = *l.f;
@@ -245,8 +242,6 @@ private Q_SLOTS:
                 QStringLiteral("At 100 cm/s the target cannot be reached; it takes at least ")));
             QCOMPARE(Knoepfe(z)[0]->text(), QStringLiteral("Take the &speed"));
         }
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCoreApplication::removeTranslator(&englisch);
     }
 };
 

@@ -25,6 +25,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -421,4 +422,20 @@ Vorhersageuebung& Vorhersage(TForm1& f)
 Bildbeschreiber& Beschreiber(TForm1& f)
 {
     return *f.findChild<Bildbeschreiber*>();
+}
+
+Englisch::Englisch(bool zahlen)
+    : m_zahlen(zahlen)
+{
+    m_geladen = m_uebersetzer.load(QStringLiteral(":/i18n/parabolix_en.qm")) &&
+                QCoreApplication::installTranslator(&m_uebersetzer);
+    if (m_zahlen)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+Englisch::~Englisch()
+{
+    if (m_zahlen)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::removeTranslator(&m_uebersetzer);
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,23 @@ class QWidget;
 class Bildbeschreiber;
 class TForm1;
 class Vorhersageuebung;
+
+// The program's English texts while it lives, and with `zahlen` English numbers too (the
+// default locale); both are back to German when it goes, also where a check failed on the way.
+class Englisch
+{
+public:
+    explicit Englisch(bool zahlen = false);
+    ~Englisch();
+    Englisch(const Englisch&) = delete;
+    Englisch& operator=(const Englisch&) = delete;
+    bool geladen() const { return m_geladen; }
+
+private:
+    QTranslator m_uebersetzer;
+    bool m_geladen = false;
+    bool m_zahlen = false;
+};
 
 // Records and accepts every modal box while it lives. Boxes are closed from inside their
 // own event loop, so code that opens one returns as it would after a user's click.
