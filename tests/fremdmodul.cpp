@@ -6,19 +6,10 @@
 // factory makes no window; FREMD_CHARTS makes it need a Qt Charts that is not there,
 // FREMD_ATTRAPPE is that stand-in. Each notes what of it ran in the file named by
 // PARABOLIX_FREMDSPUR: "geladen" once loaded, "fabrik" when its factory was called.
+#include "fremdspur.h"
 #include "schnittstelle/diagrammschnittstelle.h"
 
-#include <cstdlib>
-#include <fstream>
-
 namespace {
-
-bool Spur(const char* was)
-{
-    if (const char* datei = std::getenv("PARABOLIX_FREMDSPUR"))
-        std::ofstream(datei, std::ios::app) << was << '\n';
-    return true;
-}
 
 // Loading a library runs its code: this is how a test sees that it was loaded at all.
 [[maybe_unused]] const bool geladen = Spur("geladen");

@@ -2,20 +2,12 @@
 // A film module of another interface version in the module's place, which the program must
 // refuse from its plug-in data alone. It notes in the file named by PARABOLIX_FREMDSPUR what of
 // it ran: "geladen" once loaded, "oeffne" when asked for a film.
+#include "fremdspur.h"
 #include "schnittstelle/videoschnittstelle.h"
 
 #include <QObject>
-#include <cstdlib>
-#include <fstream>
 
 namespace {
-
-bool Spur(const char* was)
-{
-    if (const char* datei = std::getenv("PARABOLIX_FREMDSPUR"))
-        std::ofstream(datei, std::ios::app) << was << '\n';
-    return true;
-}
 
 // Loading a library runs its code: this is how a test sees that it was loaded at all.
 [[maybe_unused]] const bool geladen = Spur("geladen");
