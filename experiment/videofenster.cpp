@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment/videofenster.h"
 
+#include "experiment/ballverfolgung.h"
 #include "experiment/filmflaeche.h"
 #include "experiment/fotomessung.h"
 #include "experiment/streckenregler.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -50,6 +50,9 @@ Videofenster::Videofenster(Hauptfenster& fenster, Fotomessung& messung, Messreih
 {
     setWindowTitle(QCoreApplication::translate("Video", "Video"));
     setObjectName(QStringLiteral("video"));
+    m_verfolgung = new Ballverfolgung(this);
+    connect(m_verfolgung, &Ballverfolgung::gefunden, this, &Videofenster::Gefunden);
+    connect(m_verfolgung, &Ballverfolgung::beendet, this, &Videofenster::Verfolgt);
     m_bild = new Filmflaeche(this);
     m_bild->klick = [this](QPointF punkt) {
         if (m_waehlen)
@@ -219,7 +222,7 @@ QImage Videofenster::Bild(int i)
         if (nummer == i)
             return bild;
     // The follower decodes through the film while it runs.
-    if (m_arbeit)
+    if (m_verfolgung->laeuft())
         return {};
     const auto bytes = [this] {
         qint64 summe = 0;
@@ -250,7 +253,7 @@ void Videofenster::Zeige(int i)
     const bool behalten =
         std::ranges::any_of(m_vorrat, [i](const auto& eintrag) { return eintrag.first == i; });
     // While the follower decodes through the film, only a frame kept is shown anew.
-    if (behalten || !m_arbeit) {
+    if (behalten || !m_verfolgung->laeuft()) {
         // A frame not kept is decoded with the one shown let go: a large film's frames are then
         // not held twice.
         if (!behalten)
@@ -307,7 +310,7 @@ void Videofenster::Folgen()
                          .arg(m_aktuell + 1)
                          .arg(bilder())
                          .arg(Sekunden(Zeit(m_aktuell))));
-    m_verfolgen->setEnabled(!m_arbeit);
+    m_verfolgen->setEnabled(!m_verfolgung->laeuft());
     if (m_waehlen)
         m_punktzeile->setText(QCoreApplication::translate("Video", "Klicken Sie auf den Ball."));
     else if (m_punkte.isEmpty())
@@ -443,9 +446,14 @@ void Videofenster::Uebernehmen()
         });
 }
 
+bool Videofenster::verfolgt() const
+{
+    return m_verfolgung->laeuft();
+}
+
 void Videofenster::WaehleBall()
 {
-    if (!m_film || bilder() == 0 || m_arbeit)
+    if (!m_film || bilder() == 0 || m_verfolgung->laeuft())
         return;
     m_waehlen = true;
     m_bild->setFocus();
@@ -456,7 +464,7 @@ void Videofenster::VerfolgeAb(int bild, QPointF ball)
 {
     m_waehlen = false;
     const QString titel = QCoreApplication::translate("Video", "Ball verfolgen");
-    if (!m_film || bild < 0 || bild >= bilder() || m_arbeit) {
+    if (!m_film || bild < 0 || bild >= bilder() || m_verfolgung->laeuft()) {
         Folgen();
         return;
     }
@@ -468,10 +476,7 @@ void Videofenster::VerfolgeAb(int bild, QPointF ball)
         return;
     }
     const int ende = std::max(bild, m_strecke.ende);
-    const int lauf = ++m_lauf;
     m_verfolgtAb = bild;
-    auto halt = std::make_shared<std::atomic<bool>>(false);
-    m_halt = halt;
     m_fortschritt = new QProgressDialog(
         QCoreApplication::translate("Video", "Der Ball wird von Bild %1 bis Bild %2 verfolgt.")
             .arg(bild + 1)
@@ -484,35 +489,15 @@ void Videofenster::VerfolgeAb(int bild, QPointF ball)
     m_fortschritt->setAutoReset(false);
     m_fortschritt->setMinimumDuration(0);
     // Cancelling only stops the thread; its end closes the dialog.
-    connect(m_fortschritt, &QProgressDialog::canceled, this, [halt] { *halt = true; });
-    Film* film = m_film.get();
-    m_arbeit.reset(QThread::create([this, modul, film, bild, ende, ball, halt, lauf] {
-        bool keiner = true;
-        const Verfolgungsende grund =
-            modul->Verfolge(*film, bild, ende, ball, [&](int i, QPointF punkt) {
-                if (*halt)
-                    return false;
-                keiner = false;
-                QMetaObject::invokeMethod(
-                    this, [this, lauf, i, punkt] { Gefunden(lauf, i, punkt); },
-                    Qt::QueuedConnection);
-                return true;
-            });
-        const bool zuGross = grund == Verfolgungsende::zuGross;
-        QMetaObject::invokeMethod(
-            this, [this, lauf, keiner, zuGross] { Verfolgt(lauf, keiner, zuGross); },
-            Qt::QueuedConnection);
-    }));
-    m_arbeit->start();
+    connect(m_fortschritt, &QProgressDialog::canceled, m_verfolgung, &Ballverfolgung::Abbrechen);
+    m_verfolgung->Starte(*modul, *m_film, bild, ende, ball);
     m_fortschritt->setValue(0);
     m_fortschritt->show();
     Folgen();
 }
 
-void Videofenster::Gefunden(int lauf, int i, QPointF punkt)
+void Videofenster::Gefunden(int i, QPointF punkt)
 {
-    if (lauf != m_lauf)
-        return;
     m_punkte.insert(i, punkt);
     if (m_fortschritt)
         m_fortschritt->setValue(std::min(i - m_verfolgtAb + 1, m_fortschritt->maximum()));
@@ -521,11 +506,8 @@ void Videofenster::Gefunden(int lauf, int i, QPointF punkt)
     Folgen();
 }
 
-void Videofenster::Verfolgt(int lauf, bool keiner, bool zuGross)
+void Videofenster::Verfolgt(bool keiner, bool zuGross, bool abgebrochen)
 {
-    if (lauf != m_lauf)
-        return;
-    const bool abgebrochen = m_halt && *m_halt;
     StoppeVerfolgung();
     Zeige(m_aktuell);
     if (zuGross)
@@ -542,14 +524,7 @@ void Videofenster::Verfolgt(int lauf, bool keiner, bool zuGross)
 
 void Videofenster::StoppeVerfolgung()
 {
-    if (m_halt)
-        *m_halt = true;
-    if (m_arbeit)
-        m_arbeit->wait();
-    m_arbeit.reset();
-    m_halt.reset();
-    // What the stopped run still sent is dropped by its number.
-    ++m_lauf;
+    m_verfolgung->Stoppe();
     if (m_fortschritt) {
         m_fortschritt->hide();
         m_fortschritt->deleteLater();

@@ -11,11 +11,11 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
-#include <atomic>
 #include <deque>
 #include <memory>
 #include <utility>
 
+class Ballverfolgung;
 class Film;
 class Filmflaeche;
 class Fotomessung;
@@ -25,7 +25,6 @@ class QLabel;
 class QProgressDialog;
 class QPushButton;
 class QSpinBox;
-class QThread;
 class Streckenregler;
 
 class Videofenster : public QWidget
@@ -64,7 +63,7 @@ public:
     // Follows the ball at `ball` in frame `bild` to the end of the stretch, beside the
     // user-interface thread, with a progress dialog; the points found replace those frames'.
     void VerfolgeAb(int bild, QPointF ball);
-    bool verfolgt() const { return m_arbeit != nullptr; }
+    bool verfolgt() const;
 
     // Where the frame's point lies on the frame's widget, for clicks.
     QPoint StelleVon(QPointF bildpunkt) const;
@@ -80,8 +79,8 @@ private:
     bool Taste(int taste);
     void Folgen();
     void FolgeAbstand();
-    void Gefunden(int lauf, int i, QPointF punkt);
-    void Verfolgt(int lauf, bool keiner, bool zuGross);
+    void Gefunden(int i, QPointF punkt);
+    void Verfolgt(bool keiner, bool zuGross, bool abgebrochen);
     // Stops the following and waits for its thread; what it found is kept.
     void StoppeVerfolgung();
 
@@ -105,11 +104,8 @@ private:
     QPushButton* m_uebernehmen = nullptr;
     QPushButton* m_verfolgen = nullptr;
     bool m_waehlen = false;
-    // The follower's thread while it runs, the flag that stops it, and the dialog. Each run
-    // has its number: what a stopped run still sent is dropped.
-    std::unique_ptr<QThread> m_arbeit;
-    std::shared_ptr<std::atomic<bool>> m_halt;
+    // The follower, and its dialog while it runs from frame m_verfolgtAb on.
+    Ballverfolgung* m_verfolgung = nullptr;
     QPointer<QProgressDialog> m_fortschritt;
-    int m_lauf = 0;
     int m_verfolgtAb = 0;
 };
